@@ -1,0 +1,55 @@
+#include "platform/core/component.h"
+
+#include "platform/engine.h"
+
+namespace qe {
+
+Component::~Component() = default;
+
+void Component::setEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (Engine::exists()) Engine::get().onComponentEnabledChanged(this);
+}
+
+void Component::startTask(Task task) {
+  if (task.done() || destroyMarked_ || !object_ || !object_->activeInHierarchy()) return;
+  // Run to the first wait now, like a call. A task that ends there is simply dropped.
+  if (!task.step(0, 0)) return;
+  if (steppingTasks_)
+    startedWhileStepping_.push_back(std::move(task));
+  else
+    tasks_.push_back(std::move(task));
+}
+
+void Component::stopAllTasks() {
+  if (steppingTasks_) {
+    // Destroying a running frame from inside itself is undefined: drop them after the step.
+    stopRequested_ = true;
+    return;
+  }
+  tasks_.clear();
+  startedWhileStepping_.clear();
+}
+
+void Component::stepTasks(float scaledDt, float realDt) {
+  if (tasks_.empty()) return;
+  steppingTasks_ = true;
+  Handle<Component> self(this);
+  for (size_t i = 0; i < tasks_.size(); ++i) {
+    tasks_[i].step(scaledDt, realDt);
+    if (!self || stopRequested_) break;
+  }
+  steppingTasks_ = false;
+  if (stopRequested_) {
+    stopRequested_ = false;
+    tasks_.clear();
+    startedWhileStepping_.clear();
+    return;
+  }
+  std::erase_if(tasks_, [](const Task& t) { return t.done(); });
+  for (auto& t : startedWhileStepping_) tasks_.push_back(std::move(t));
+  startedWhileStepping_.clear();
+}
+
+}  // namespace qe

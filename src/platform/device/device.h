@@ -1,0 +1,31 @@
+#pragma once
+// What the device offers besides the screen: its folders, its name, opening an address.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace qe {
+
+class Device {
+ public:
+  Device(std::string dataDir, std::string assetsDir);
+  // The persistent, writable data folder (created on first use).
+  const std::string& persistentDataPath() const { return dataDir_; }
+  // The read-only data folder shipped with the game.
+  const std::string& streamingAssetsPath() const { return assetsDir_; }
+  std::string deviceModel() const;
+  std::string operatingSystem() const;
+  // Opens an address with the OS (a browser or mail client). Desktop: xdg-open, run without a
+  // shell so the address can never become a command. Recorded for tests either way.
+  bool openURL(const std::string& url);
+  const std::vector<std::string>& openedURLs() const { return opened_; }
+  void setOpenURLHandler(std::function<bool(const std::string&)> h) { handler_ = std::move(h); }
+
+ private:
+  std::string dataDir_;
+  std::string assetsDir_;
+  std::vector<std::string> opened_;
+  std::function<bool(const std::string&)> handler_;
+};
+
+}  // namespace qe

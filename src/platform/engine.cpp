@@ -1,0 +1,315 @@
+#include "platform/engine.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/anim/timer.h"
+#include "platform/anim/tween.h"
+#include "platform/audio/audio.h"
+#include "platform/device/device.h"
+#include "platform/device/screen.h"
+#include "platform/input/event_system.h"
+#include "platform/res/resources.h"
+#include "platform/scene/scene.h"
+
+#ifndef QUENLODE_ASSETS_DIR
+#define QUENLODE_ASSETS_DIR "assets"
+#endif
+#ifndef QUENLODE_GENERATED_ASSETS_DIR
+#define QUENLODE_GENERATED_ASSETS_DIR ""
+#endif
+
+namespace qe {
+namespace {
+
+Engine* g_engine = nullptr;
+
+std::string defaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/quenlode";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/quenlode";
+  return "quenlode-data";
+}
+
+std::vector<std::string> assetRoots(const EngineConfig& c) {
+  std::vector<std::string> roots;
+  roots.push_back(c.assetsDir.empty() ? QUENLODE_ASSETS_DIR : c.assetsDir);
+  // Generated assets (pictures and sounds our tools make at build time) sit beside the
+  // shipped ones; an explicit --assets folder may hold both, so it is searched first.
+  const std::string gen = QUENLODE_GENERATED_ASSETS_DIR;
+  if (!gen.empty() && std::filesystem::is_directory(gen)) roots.push_back(gen);
+  return roots;
+}
+
+}  // namespace
+
+Engine::Engine(EngineConfig config) : config_(std::move(config)), random_(config_.seed) {
+  g_engine = this;
+  if (config_.fixedDt > 0) time_.setFixedStep(config_.fixedDt);
+  scenes_ = std::make_unique<SceneManager>();
+  tweens_ = std::make_unique<TweenManager>();
+  timers_ = std::make_unique<TimerManager>();
+  events_ = std::make_unique<EventSystem>();
+  resources_ = std::make_unique<Resources>(assetRoots(config_));
+  audio_ = std::make_unique<Audio>();
+  screen_ = std::make_unique<Screen>(config_.screenWidth, config_.screenHeight);
+  device_ = std::make_unique<Device>(config_.dataDir.empty() ? defaultDataDir() : config_.dataDir,
+                                     resources_->roots().front());
+}
+
+Engine::~Engine() {
+  quitting_ = true;
+  scenes_->clear();
+  flushDestroyed();
+  tweens_->clear();
+  timers_->clear();
+  events_->clear();
+  audio_->stopAll();
+  if (g_engine == this) g_engine = nullptr;
+}
+
+Engine& Engine::get() { return *g_engine; }
+bool Engine::exists() { return g_engine != nullptr; }
+
+// --- objects
+
+GameObject* Engine::createObject(std::string name, GameObject* parent) {
+  auto obj = std::make_unique<GameObject>(std::move(name));
+  GameObject* raw = obj.get();
+  if (parent) {
+    raw->scene_ = parent->scene_;
+    raw->attachTo(parent, std::move(obj));
+  } else {
+    raw->scene_ = scenes_->defaultScene();
+    raw->attachTo(nullptr, std::move(obj));
+  }
+  return raw;
+}
+
+void Engine::destroy(GameObject* object) {
+  if (!object || object->destroyMarked_) return;
+  struct Mark {
+    static void run(GameObject* o) {
+      o->destroyMarked_ = true;
+      for (auto& c : o->components_) c->destroyMarked_ = true;
+      for (auto& ch : o->children_) run(ch.get());
+    }
+  };
+  Mark::run(object);
+  destroyQueue_.push_back(object);
+}
+
+void Engine::destroy(Component* component) {
+  if (!component || component->destroyMarked_) return;
+  component->destroyMarked_ = true;
+  componentDestroyQueue_.push_back(component);
+}
+
+void Engine::dontDestroyOnLoad(GameObject* object) { scenes_->dontDestroyOnLoad(object); }
+
+GameObject* Engine::find(std::string_view name) const {
+  for (Scene* s : scenes_->allScenes())
+    if (auto* o = s->find(name)) return o;
+  return nullptr;
+}
+
+GameObject* Engine::findPath(std::string_view path) const {
+  const size_t slash = path.find('/');
+  GameObject* first = find(path.substr(0, slash));
+  if (!first || slash == std::string_view::npos) return first;
+  return first->findPath(path.substr(slash + 1));
+}
+
+// --- messages
+
+void Engine::sendMessage(GameObject* object, std::string_view method) {
+  if (!object || !object->activeInHierarchy()) return;
+  Handle<GameObject> h(object);
+  for (size_t i = 0; h && i < object->components_.size(); ++i) {
+    Component* c = object->components_[i].get();
+    if (!c->destroyMarked_) c->onMessage(method);
+  }
+}
+
+void Engine::broadcastMessage(GameObject* object, std::string_view method) {
+  if (!object) return;
+  Handle<GameObject> h(object);
+  sendMessage(object, method);
+  for (size_t i = 0; h && i < object->children_.size(); ++i) broadcastMessage(object->children_[i].get(), method);
+}
+
+void Engine::broadcastToAll(std::string_view method) {
+  for (Scene* s : scenes_->allScenes()) {
+    Handle<Scene> hs(s);
+    for (size_t i = 0; hs && i < s->roots_.size(); ++i) broadcastMessage(s->roots_[i].get(), method);
+  }
+}
+
+// --- lifecycle
+
+void Engine::onComponentAdded(Component* c) {
+  c->registryIndex_ = static_cast<int>(components_.size());
+  components_.push_back(c);
+  if (c->object_->activeInHierarchy()) awakeAndEnable(c);
+}
+
+void Engine::awakeAndEnable(Component* c) {
+  if (c->destroyMarked_) return;
+  Handle<Component> h(c);
+  if (!c->awoken_) {
+    c->awoken_ = true;
+    c->awake();
+    if (!h || c->destroyMarked_ || !c->object_->activeInHierarchy()) return;
+  }
+  if (c->enabled_ && !c->enableCalled_) {
+    c->enableCalled_ = true;
+    c->onEnable();
+    if (!c->started_) toStart_.push_back(c);
+  }
+}
+
+void Engine::disable(Component* c) {
+  c->stopAllTasks();
+  if (c->enableCalled_) {
+    c->enableCalled_ = false;
+    c->onDisable();
+  }
+}
+
+void Engine::onActiveChanged(GameObject* object, bool nowActive) {
+  for (size_t i = 0; i < object->components_.size(); ++i) {
+    Component* c = object->components_[i].get();
+    if (nowActive)
+      awakeAndEnable(c);
+    else
+      disable(c);
+  }
+}
+
+void Engine::onComponentEnabledChanged(Component* c) {
+  if (!c->object_ || !c->object_->activeInHierarchy()) return;
+  if (c->enabled_)
+    awakeAndEnable(c);
+  else if (c->enableCalled_) {
+    c->enableCalled_ = false;
+    c->onDisable();
+  }
+}
+
+void Engine::forgetComponent(Component* c) {
+  if (c->registryIndex_ >= 0 && c->registryIndex_ < static_cast<int>(components_.size()) &&
+      components_[c->registryIndex_] == c) {
+    components_[c->registryIndex_] = nullptr;
+    compactNeeded_ = true;
+  }
+  c->registryIndex_ = -1;
+  std::erase(toStart_, c);
+}
+
+void Engine::runStarts() {
+  // Components enabled during these starts wait for the next frame, as engines do.
+  std::vector<Component*> batch;
+  batch.swap(toStart_);
+  std::vector<Handle<Component>> handles(batch.begin(), batch.end());
+  for (auto& h : handles) {
+    Component* c = h.get();
+    if (!c || c->started_ || c->destroyMarked_ || !c->isActiveAndEnabled()) continue;
+    c->started_ = true;
+    c->start();
+  }
+}
+
+void Engine::collectMarked(GameObject* object, std::vector<GameObject*>& out) {
+  out.push_back(object);
+  for (auto& ch : object->children_) collectMarked(ch.get(), out);
+}
+
+void Engine::flushDestroyed() {
+  // onDestroy handlers may destroy more: loop until nothing is queued.
+  while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+    std::vector<Handle<Component>> comps(componentDestroyQueue_.begin(), componentDestroyQueue_.end());
+    componentDestroyQueue_.clear();
+    for (auto& h : comps) {
+      Component* c = h.get();
+      if (!c) continue;
+      disable(c);
+      if (c->awoken_) c->onDestroy();
+      if (!h) continue;
+      GameObject* o = c->object_;
+      forgetComponent(c);
+      auto it = std::find_if(o->components_.begin(), o->components_.end(), [&](auto& p) { return p.get() == c; });
+      if (it != o->components_.end()) o->components_.erase(it);
+    }
+
+    std::vector<Handle<GameObject>> roots(destroyQueue_.begin(), destroyQueue_.end());
+    destroyQueue_.clear();
+    for (auto& hr : roots) {
+      GameObject* root = hr.get();
+      if (!root) continue;  // went with an ancestor
+      std::vector<GameObject*> subtree;
+      collectMarked(root, subtree);
+      std::vector<Handle<Component>> all;
+      for (GameObject* o : subtree)
+        for (auto& c : o->components_) all.emplace_back(c.get());
+      for (auto& h : all)
+        if (Component* c = h.get()) disable(c);
+      for (auto& h : all)
+        if (Component* c = h.get(); c && c->awoken_) c->onDestroy();
+      if (!hr) continue;
+      if (root->parent_ || root->scene_) root->detach().reset();
+    }
+  }
+  if (compactNeeded_) {
+    std::erase(components_, nullptr);
+    for (size_t i = 0; i < components_.size(); ++i) components_[i]->registryIndex_ = static_cast<int>(i);
+    compactNeeded_ = false;
+  }
+}
+
+// --- the frame
+
+void Engine::step(float measuredRealDt) {
+  time_.beginFrame(measuredRealDt);
+  const float dt = time_.deltaTime(), realDt = time_.unscaledDeltaTime();
+
+  events_->processInput();
+  runStarts();
+
+  // Loops walk the list as it was when they began: what is added meanwhile waits a frame.
+  const size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (c && c->started_ && !c->destroyMarked_ && c->isActiveAndEnabled()) c->update();
+  }
+  for (size_t i = 0; i < n && i < components_.size(); ++i) {
+    Component* c = components_[i];
+    if (c && !c->destroyMarked_ && c->object_->activeInHierarchy()) c->stepTasks(dt, realDt);
+  }
+  tweens_->tick(dt, realDt);
+  timers_->tick(dt, realDt);
+  for (size_t i = 0; i < n && i < components_.size(); ++i) {
+    Component* c = components_[i];
+    if (c && c->started_ && !c->destroyMarked_ && c->isActiveAndEnabled()) c->lateUpdate();
+  }
+  audio_->tick(realDt);
+  flushDestroyed();
+  scenes_->tick();
+  flushDestroyed();
+}
+
+void Engine::setApplicationPaused(bool paused) {
+  std::vector<Handle<Component>> all(components_.begin(), components_.end());
+  for (auto& h : all)
+    if (Component* c = h.get(); c && !c->destroyMarked_) c->onApplicationPause(paused);
+}
+
+void Engine::quit() {
+  if (quitRequested_) return;
+  quitting_ = true;
+  std::vector<Handle<Component>> all(components_.begin(), components_.end());
+  for (auto& h : all)
+    if (Component* c = h.get(); c && !c->destroyMarked_) c->onApplicationQuit();
+  quitRequested_ = true;
+}
+
+}  // namespace qe

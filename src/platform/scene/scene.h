@@ -1,0 +1,103 @@
+#pragma once
+// Scenes: a named list of top-level objects, loaded from data under assets/Scenes/.
+// The scene manager keeps them in load order, with one active (root) scene and a hidden scene
+// for objects that survive scene changes.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/game_object.h"
+#include "platform/core/handle.h"
+
+namespace qe {
+
+class Scene : public Tracked {
+ public:
+  explicit Scene(std::string name) : name_(std::move(name)) {}
+  ~Scene() override;
+  const std::string& name() const { return name_; }
+  bool isLoaded() const { return loaded_; }
+  const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+  GameObject* findRoot(std::string_view name) const;
+  GameObject* find(std::string_view name) const;  // depth first over all roots
+
+ private:
+  friend class GameObject;
+  friend class SceneManager;
+  friend class Engine;
+  std::string name_;
+  bool loaded_ = false;
+  std::vector<std::unique_ptr<GameObject>> roots_;
+};
+
+enum class LoadSceneMode { Single, Additive };
+
+// An asynchronous scene load. Progress stops at 0.9 until allowSceneActivation is set.
+class AsyncOperation : public Tracked {
+ public:
+  float progress() const { return progress_; }
+  bool isDone() const { return done_; }
+  bool allowSceneActivation = true;
+  const std::string& error() const { return error_; }
+
+ private:
+  friend class SceneManager;
+  float progress_ = 0;
+  bool done_ = false;
+  std::string error_;
+};
+
+class SceneManager {
+ public:
+  SceneManager();
+  ~SceneManager();
+
+  // Loads now (during the frame, like a load called from a component: the scene appears at
+  // once and its objects start with the next update). Returns false with a message on error.
+  bool loadScene(const std::string& name, LoadSceneMode mode, std::string* error = nullptr);
+  // Loads over a few frames; activation waits for allowSceneActivation.
+  std::shared_ptr<AsyncOperation> loadSceneAsync(const std::string& name, LoadSceneMode mode);
+  bool unloadScene(const std::string& name);
+
+  Scene* activeScene() const { return active_.get(); }
+  bool setActiveScene(Scene* scene);
+  Scene* persistentScene() const { return persistent_.get(); }
+  Scene* sceneByName(std::string_view name) const;
+  size_t sceneCount() const { return scenes_.size(); }  // loaded scenes, without the persistent one
+  Scene* sceneAt(size_t i) const { return i < scenes_.size() ? scenes_[i].get() : nullptr; }
+  // Loaded scenes in load order, then the persistent scene last.
+  std::vector<Scene*> allScenes() const;
+  // The scene new top-level objects go to (the active one, else the persistent one).
+  Scene* defaultScene() const;
+
+  void dontDestroyOnLoad(GameObject* object);
+
+  // Advances pending asynchronous loads (called by the engine once a frame).
+  void tick();
+  // Destroys every scene (engine shutdown).
+  void clear();
+
+  // How a scene's content is made from its name; set by the scene-file loader.
+  using Builder = std::function<bool(Scene& scene, const std::string& name, std::string& error)>;
+  void setBuilder(Builder b) { builder_ = std::move(b); }
+
+ private:
+  struct Pending {
+    std::string name;
+    LoadSceneMode mode;
+    std::shared_ptr<AsyncOperation> op;
+    int frames = 0;
+  };
+  bool activate(const std::string& name, LoadSceneMode mode, std::string& error);
+  void destroyScene(Scene* scene);
+
+  std::vector<std::unique_ptr<Scene>> scenes_;
+  std::unique_ptr<Scene> persistent_;
+  Handle<Scene> active_;
+  std::vector<Pending> pending_;
+  Builder builder_;
+};
+
+}  // namespace qe

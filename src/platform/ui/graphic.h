@@ -1,0 +1,55 @@
+#pragma once
+// Things the UI draws: images and text labels. Both are hit-test targets unless told otherwise.
+#include <string>
+
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+#include "platform/res/sprite.h"
+
+namespace qe {
+
+class Canvas;
+
+class Graphic : public Component {
+ public:
+  Color color = Color::white();
+  bool raycastTarget = true;
+  // The canvas that draws this graphic: the nearest one at or above its object.
+  Canvas* canvas() const;
+  void readFields(const FieldReader& f) override;
+};
+
+class Image : public Graphic {
+ public:
+  enum class Type { Simple, Filled };
+  enum class FillMethod { Horizontal, Vertical, Radial360 };
+  std::string_view typeName() const override { return "Image"; }
+
+  SpritePtr sprite;
+  Type type = Type::Simple;
+  FillMethod fillMethod = FillMethod::Horizontal;
+  int fillOrigin = 0;  // horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top; radial: 0 bottom, 1 right, 2 top, 3 left
+  float fillAmount = 1;
+  bool fillClockwise = true;
+  bool preserveAspect = false;
+  // Sets the object's size to the picture's size in pixels.
+  void setNativeSize();
+  void readFields(const FieldReader& f) override;
+};
+
+class Text : public Graphic {
+ public:
+  enum class Align { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+  std::string_view typeName() const override { return "Text"; }
+
+  std::string text;
+  float fontSize = 32;  // canvas units
+  std::string font;     // resource or file name; empty: the default (Korean and Latin) font
+  Align alignment = Align::MiddleCenter;
+  bool wrap = true;     // wrap at the rectangle's width
+  bool bold = false;
+  float lineSpacing = 1;
+  void readFields(const FieldReader& f) override;
+};
+
+}  // namespace qe
