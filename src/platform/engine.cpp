@@ -74,15 +74,19 @@ bool Engine::exists() { return g_engine != nullptr; }
 // --- objects
 
 GameObject* Engine::createObject(std::string name, GameObject* parent) {
+  if (!parent) return createObjectIn(*scenes_->defaultScene(), std::move(name));
   auto obj = std::make_unique<GameObject>(std::move(name));
   GameObject* raw = obj.get();
-  if (parent) {
-    raw->scene_ = parent->scene_;
-    raw->attachTo(parent, std::move(obj));
-  } else {
-    raw->scene_ = scenes_->defaultScene();
-    raw->attachTo(nullptr, std::move(obj));
-  }
+  raw->scene_ = parent->scene_;
+  raw->attachTo(parent, std::move(obj));
+  return raw;
+}
+
+GameObject* Engine::createObjectIn(Scene& scene, std::string name) {
+  auto obj = std::make_unique<GameObject>(std::move(name));
+  GameObject* raw = obj.get();
+  raw->scene_ = &scene;
+  raw->attachTo(nullptr, std::move(obj));
   return raw;
 }
 

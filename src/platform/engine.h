@@ -15,6 +15,7 @@
 namespace qe {
 
 class SceneManager;
+class Scene;
 class TweenManager;
 class TimerManager;
 class EventSystem;
@@ -62,6 +63,8 @@ class Engine {
   // --- objects
   // A new active object; with no parent it goes to the top level of the active scene.
   GameObject* createObject(std::string name, GameObject* parent = nullptr);
+  // A new top-level object of a given scene (scene loaders build into the scene they load).
+  GameObject* createObjectIn(Scene& scene, std::string name);
   // Marks for destruction; the object and its children go at the end of the frame.
   void destroy(GameObject* object);
   void destroy(Component* component);

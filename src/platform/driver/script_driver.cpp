@@ -1,0 +1,310 @@
+#include "platform/driver/script_driver.h"
+
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/core/component.h"
+#include "platform/device/screen.h"
+#include "platform/engine.h"
+#include "platform/input/event_system.h"
+#include "platform/render/renderer.h"
+#include "platform/render/screen_mapping.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/graphic.h"
+
+namespace qe {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+struct VerbInfo {
+  int minArgs, maxArgs;
+  bool restIsOneArg;  // the text after the verb (or after the first argument) is kept whole
+};
+
+const std::map<std::string, VerbInfo, std::less<>>& verbs() {
+  static const std::map<std::string, VerbInfo, std::less<>> v = {
+      {"wait", {1, 1, false}},        {"frames", {1, 1, false}},       {"tap", {2, 2, false}},
+      {"press", {2, 2, false}},       {"move", {2, 2, false}},         {"release", {2, 2, false}},
+      {"tapobj", {1, 1, false}},      {"key", {1, 1, false}},          {"type", {1, 1, true}},
+      {"shot", {1, 1, false}},        {"dump", {1, 1, false}},         {"expect-scene", {1, 1, false}},
+      {"expect-active", {1, 1, false}}, {"expect-inactive", {1, 1, false}}, {"expect-text", {2, 2, true}},
+      {"quit", {0, 0, false}},
+  };
+  return v;
+}
+
+std::string trim(const std::string& s) {
+  const size_t b = s.find_first_not_of(" \t\r");
+  if (b == std::string::npos) return "";
+  const size_t e = s.find_last_not_of(" \t\r");
+  return s.substr(b, e - b + 1);
+}
+
+bool parseFloat(const std::string& s, float& out) {
+  try {
+    size_t used = 0;
+    out = std::stof(s, &used);
+    return used == s.size();
+  } catch (...) {
+    return false;
+  }
+}
+
+std::string lineError(const ScriptCommand& c, const std::string& what) {
+  return "script line " + std::to_string(c.line) + ": " + what;
+}
+
+// Design pixels to screen pixels.
+Vec2 toScreen(Engine& e, float x, float y) { return e.screen().designToScreen({x, y}); }
+
+Json rectJson(Engine& e, const GameObject& o) {
+  const Rect r = screenRectOf(o);
+  const Vec2 a = e.screen().screenToDesign(r.min());
+  const Vec2 b = e.screen().screenToDesign(r.max());
+  auto round2 = [](float v) { return std::round(v * 100) / 100; };  // stable text across runs
+  return Json::array({round2(a.x), round2(a.y), round2(b.x - a.x), round2(b.y - a.y)});
+}
+
+Json objectJson(Engine& e, const GameObject& o) {
+  Json j;
+  j["name"] = o.name();
+  j["active"] = o.activeSelf();
+  j["activeInHierarchy"] = o.activeInHierarchy();
+  j["rect"] = rectJson(e, o);
+  Json comps = Json::array();
+  for (auto& c : o.components()) comps.push_back(std::string(c->typeName()));
+  j["components"] = comps;
+  if (auto* img = o.getComponent<Image>()) {
+    Json im;
+    im["sprite"] = img->sprite ? Json(img->sprite->path) : Json(nullptr);
+    im["color"] = Json::array({img->color.r, img->color.g, img->color.b, img->color.a});
+    im["fill"] = img->fillAmount;
+    j["image"] = im;
+  }
+  if (auto* t = o.getComponent<Text>()) j["text"] = t->text;
+  Json kids = Json::array();
+  for (auto& ch : o.children()) kids.push_back(objectJson(e, *ch));
+  j["children"] = kids;
+  return j;
+}
+
+Json rootsJson(Engine& e, const Scene& s) {
+  Json arr = Json::array();
+  for (auto& r : s.roots()) arr.push_back(objectJson(e, *r));
+  return arr;
+}
+
+bool writeFile(const std::string& path, const std::string& text, std::string& error) {
+  std::ofstream f(path, std::ios::binary);
+  if (!f) {
+    error = "cannot write " + path;
+    return false;
+  }
+  f << text;
+  return static_cast<bool>(f);
+}
+
+}  // namespace
+
+bool ScriptDriver::parse(const std::string& text, std::string& error) {
+  commands_.clear();
+  std::istringstream in(text);
+  std::string raw;
+  int lineNo = 0;
+  while (std::getline(in, raw)) {
+    ++lineNo;
+    std::string line = raw;
+    if (const size_t hash = line.find('#'); hash != std::string::npos && line.rfind("type", 0) != 0 &&
+                                            line.rfind("expect-text", 0) != 0)
+      line = line.substr(0, hash);
+    line = trim(line);
+    if (line.empty() || line[0] == '#') continue;
+    ScriptCommand c;
+    c.line = lineNo;
+    const size_t sp = line.find_first_of(" \t");
+    c.verb = line.substr(0, sp);
+    std::string rest = sp == std::string::npos ? "" : trim(line.substr(sp));
+    auto it = verbs().find(c.verb);
+    if (it == verbs().end()) {
+      error = lineError(c, "unknown command \"" + c.verb + "\"");
+      return false;
+    }
+    const VerbInfo& info = it->second;
+    if (info.restIsOneArg && info.maxArgs == 1) {
+      if (!rest.empty()) c.args.push_back(rest);
+    } else if (info.restIsOneArg) {
+      const size_t s2 = rest.find_first_of(" \t");
+      if (!rest.empty()) c.args.push_back(rest.substr(0, s2));
+      if (s2 != std::string::npos) c.args.push_back(trim(rest.substr(s2)));
+    } else {
+      std::istringstream words(rest);
+      for (std::string w; words >> w;) c.args.push_back(w);
+    }
+    if (int(c.args.size()) < info.minArgs || int(c.args.size()) > info.maxArgs) {
+      error = lineError(c, "\"" + c.verb + "\" takes " + std::to_string(info.minArgs) +
+                               (info.maxArgs != info.minArgs ? " to " + std::to_string(info.maxArgs) : "") +
+                               " argument(s)");
+      return false;
+    }
+    commands_.push_back(std::move(c));
+  }
+  return true;
+}
+
+bool ScriptDriver::load(const std::string& path, std::string& error) {
+  std::ifstream f(path, std::ios::binary);
+  if (!f) {
+    error = "cannot read script " + path;
+    return false;
+  }
+  std::stringstream ss;
+  ss << f.rdbuf();
+  return parse(ss.str(), error);
+}
+
+int ScriptDriver::run(Engine& engine, const FrameFn& frame, std::string& error) {
+  for (const ScriptCommand& c : commands_) {
+    bool quit = false;
+    if (!execute(engine, frame, c, error, quit)) return 1;
+    if (quit || engine.quitRequested()) break;
+  }
+  return 0;
+}
+
+std::string ScriptDriver::dumpJson(Engine& engine) {
+  Json j;
+  j["frame"] = engine.time().frameCount();
+  j["time"] = std::round(engine.time().realtimeSinceStartup() * 1e4) / 1e4;
+  Scene* active = engine.scenes().activeScene();
+  j["rootScene"] = active ? active->name() : "";
+  j["timeScale"] = engine.time().timeScale();
+  Json scenes = Json::array();
+  for (size_t i = 0; i < engine.scenes().sceneCount(); ++i) {
+    Scene* s = engine.scenes().sceneAt(i);
+    scenes.push_back({{"name", s->name()}, {"objects", rootsJson(engine, *s)}});
+  }
+  j["scenes"] = scenes;
+  j["persistent"] = rootsJson(engine, *engine.scenes().persistentScene());
+  return j.dump(1) + "\n";
+}
+
+bool ScriptDriver::execute(Engine& e, const FrameFn& frame, const ScriptCommand& c, std::string& error,
+                           bool& quit) {
+  auto number = [&](size_t i, float& out) {
+    if (parseFloat(c.args[i], out)) return true;
+    error = lineError(c, "expected a number, got \"" + c.args[i] + "\"");
+    return false;
+  };
+  auto point = [&](Vec2& p) {
+    float x, y;
+    if (!number(0, x) || !number(1, y)) return false;
+    p = toScreen(e, x, y);
+    return true;
+  };
+  auto object = [&](const std::string& path) -> GameObject* { return e.findPath(path); };
+  auto tapAt = [&](Vec2 p) {
+    // Press and release on consecutive frames, as a finger does.
+    e.events().queuePointerDown(p);
+    frame();
+    e.events().queuePointerUp(p);
+    frame();
+  };
+
+  const std::string& v = c.verb;
+  if (v == "wait") {
+    float s;
+    if (!number(0, s)) return false;
+    const double until = e.time().realtimeSinceStartup() + s;
+    // Whole frames until that much real time has passed.
+    while (e.time().realtimeSinceStartup() + 1e-6 < until && !e.quitRequested()) frame();
+  } else if (v == "frames") {
+    float n;
+    if (!number(0, n) || n < 0) {
+      error = lineError(c, "expected a frame count, got \"" + c.args[0] + "\"");
+      return false;
+    }
+    for (int i = 0; i < int(n) && !e.quitRequested(); ++i) frame();
+  } else if (v == "tap" || v == "press" || v == "move" || v == "release") {
+    Vec2 p;
+    if (!point(p)) return false;
+    if (v == "tap") {
+      tapAt(p);
+    } else {
+      if (v == "press") e.events().queuePointerDown(p);
+      if (v == "move") e.events().queuePointerMove(p);
+      if (v == "release") e.events().queuePointerUp(p);
+      frame();
+    }
+  } else if (v == "tapobj") {
+    GameObject* o = object(c.args[0]);
+    if (!o) {
+      error = lineError(c, "expected object " + c.args[0] + ", got nothing");
+      return false;
+    }
+    if (!o->activeInHierarchy()) {
+      error = lineError(c, "expected " + c.args[0] + " active, got inactive");
+      return false;
+    }
+    tapAt(screenRectOf(*o).center());
+  } else if (v == "key") {
+    if (c.args[0] != "back") {
+      error = lineError(c, "expected key \"back\", got \"" + c.args[0] + "\"");
+      return false;
+    }
+    e.events().queueKey(Key::Back);
+    frame();
+  } else if (v == "type") {
+    e.events().queueText(c.args.empty() ? "" : c.args[0]);
+    frame();
+  } else if (v == "shot") {
+    Renderer* r = e.renderer();
+    if (!r) {
+      error = lineError(c, "expected a renderer for the screenshot, got none");
+      return false;
+    }
+    r->render(e);
+    std::string err;
+    if (!r->saveScreenshot(c.args[0], err)) {
+      error = lineError(c, "expected to write " + c.args[0] + ", got: " + err);
+      return false;
+    }
+  } else if (v == "dump") {
+    std::string err;
+    if (!writeFile(c.args[0], dumpJson(e), err)) {
+      error = lineError(c, "expected to write " + c.args[0] + ", got: " + err);
+      return false;
+    }
+  } else if (v == "expect-scene") {
+    Scene* s = e.scenes().activeScene();
+    const std::string got = s ? s->name() : "(none)";
+    if (got != c.args[0]) {
+      error = lineError(c, "expected scene " + c.args[0] + ", got " + got);
+      return false;
+    }
+  } else if (v == "expect-active" || v == "expect-inactive") {
+    const bool want = v == "expect-active";
+    GameObject* o = object(c.args[0]);
+    const std::string got = !o ? "missing" : o->activeInHierarchy() ? "active" : "inactive";
+    if (!o || o->activeInHierarchy() != want) {
+      error = lineError(c, "expected " + c.args[0] + (want ? " active" : " inactive") + ", got " + got);
+      return false;
+    }
+  } else if (v == "expect-text") {
+    GameObject* o = object(c.args[0]);
+    const Text* t = o ? o->getComponentInChildren<Text>(true) : nullptr;
+    const std::string want = c.args.size() > 1 ? c.args[1] : "";
+    if (!t || t->text != want) {
+      error = lineError(c, "expected text \"" + want + "\" at " + c.args[0] + ", got " +
+                               (!o ? "no object" : !t ? "no text" : "\"" + t->text + "\""));
+      return false;
+    }
+  } else if (v == "quit") {
+    quit = true;
+  }
+  return true;
+}
+
+}  // namespace qe
