@@ -295,6 +295,10 @@ void Engine::step(float measuredRealDt) {
     Component* c = components_[i];
     if (c && c->started_ && !c->destroyMarked_ && c->isActiveAndEnabled()) c->lateUpdate();
   }
+  for (size_t i = 0; i < n && i < components_.size(); ++i) {
+    Component* c = components_[i];
+    if (c && c->taskCount() && !c->destroyMarked_ && c->object_->activeInHierarchy()) c->stepTasks(0, 0, true);
+  }
   audio_->tick(realDt);
   flushDestroyed();
   scenes_->tick();

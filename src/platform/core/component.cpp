@@ -32,12 +32,12 @@ void Component::stopAllTasks() {
   startedWhileStepping_.clear();
 }
 
-void Component::stepTasks(float scaledDt, float realDt) {
+void Component::stepTasks(float scaledDt, float realDt, bool endOfFrame) {
   if (tasks_.empty()) return;
   steppingTasks_ = true;
   Handle<Component> self(this);
   for (size_t i = 0; i < tasks_.size(); ++i) {
-    tasks_[i].step(scaledDt, realDt);
+    tasks_[i].step(scaledDt, realDt, endOfFrame);
     if (!self || stopRequested_) break;
   }
   steppingTasks_ = false;

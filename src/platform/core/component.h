@@ -70,7 +70,7 @@ class Component : public Tracked {
   void startTask(Task task);
   void stopAllTasks();
   size_t taskCount() const { return tasks_.size(); }
-  void stepTasks(float scaledDt, float realDt);  // called by the engine
+  void stepTasks(float scaledDt, float realDt, bool endOfFrame = false);  // called by the engine
 
   bool wasStarted() const { return started_; }
 

@@ -5,8 +5,11 @@ namespace {
 
 // True when the wait is satisfied this frame. The frame in which a wait starts does not count:
 // a task that waits 0 seconds or the next frame resumes on the following step.
-bool waitOver(TaskWait& w, float scaledDt, float realDt) {
+bool waitOver(TaskWait& w, float scaledDt, float realDt, bool endOfFrame) {
+  if (endOfFrame || w.kind == TaskWait::Kind::EndOfFrame) return endOfFrame && w.kind == TaskWait::Kind::EndOfFrame;
   switch (w.kind) {
+    case TaskWait::Kind::EndOfFrame:
+      return false;
     case TaskWait::Kind::None:
     case TaskWait::Kind::NextFrame:
       return true;
@@ -38,12 +41,12 @@ void resumeChain(Task::Handle h) {
 }
 
 // Steps the innermost running task of a chain. Returns false when `h` itself has finished.
-bool stepHandle(Task::Handle h, float scaledDt, float realDt) {
+bool stepHandle(Task::Handle h, float scaledDt, float realDt, bool endOfFrame) {
   auto& p = h.promise();
   if (p.child) {
-    if (stepHandle(p.child, scaledDt, realDt)) return true;
+    if (stepHandle(p.child, scaledDt, realDt, endOfFrame)) return true;
     p.child = {};  // the child ended this frame: the parent goes on in the same frame
-  } else if (p.started && !waitOver(p.wait, scaledDt, realDt)) {
+  } else if (p.started && !waitOver(p.wait, scaledDt, realDt, endOfFrame)) {
     return true;
   }
   resumeChain(h);
@@ -52,9 +55,9 @@ bool stepHandle(Task::Handle h, float scaledDt, float realDt) {
 
 }  // namespace
 
-bool Task::step(float scaledDt, float realDt) {
+bool Task::step(float scaledDt, float realDt, bool endOfFrame) {
   if (done()) return false;
-  return stepHandle(h_, scaledDt, realDt);
+  return stepHandle(h_, scaledDt, realDt, endOfFrame);
 }
 
 }  // namespace qe

@@ -5,6 +5,7 @@
 //   co_await Wait(0.5f);            // scaled game time
 //   co_await WaitRealtime(0.15f);   // real time, unaffected by the time scale
 //   co_await NextFrame();
+//   co_await WaitEndOfFrame();      // after every late update of this frame
 //   co_await WaitUntil([&] { return done; });
 //   co_await otherTask();           // runs a nested task to its end
 #include <coroutine>
@@ -15,7 +16,7 @@ namespace qe {
 
 // What the task is waiting for before its next step.
 struct TaskWait {
-  enum class Kind { None, Scaled, Realtime, NextFrame, Until } kind = Kind::None;
+  enum class Kind { None, Scaled, Realtime, NextFrame, Until, EndOfFrame } kind = Kind::None;
   float remaining = 0;
   std::function<bool()> until;
 };
@@ -47,7 +48,8 @@ class Task {
   bool done() const { return !h_ || h_.done(); }
   // Advances the task by one frame: counts its wait down and resumes it when the wait is over.
   // Returns false once the task has finished.
-  bool step(float scaledDt, float realDt);
+  // The end-of-frame pass (after late update) resumes only tasks waiting for the frame's end.
+  bool step(float scaledDt, float realDt, bool endOfFrame = false);
 
   // Awaiting a task runs it as a child: the parent resumes when the child ends.
   bool await_ready() const noexcept { return done(); }
@@ -73,6 +75,7 @@ struct WaitAwaiter {
 inline WaitAwaiter Wait(float seconds) { return {TaskWait{TaskWait::Kind::Scaled, seconds, {}}}; }
 inline WaitAwaiter WaitRealtime(float seconds) { return {TaskWait{TaskWait::Kind::Realtime, seconds, {}}}; }
 inline WaitAwaiter NextFrame() { return {TaskWait{TaskWait::Kind::NextFrame, 0, {}}}; }
+inline WaitAwaiter WaitEndOfFrame() { return {TaskWait{TaskWait::Kind::EndOfFrame, 0, {}}}; }
 inline WaitAwaiter WaitUntil(std::function<bool()> condition) {
   return {TaskWait{TaskWait::Kind::Until, 0, std::move(condition)}};
 }

@@ -1,0 +1,141 @@
+#include "framework/core/c_schedule_manager.h"
+
+#include <algorithm>
+
+#include "framework/core/locks.h"
+
+namespace {
+
+bool HasKey(const std::vector<CScheduleManager::CallbackInfo>& a_oList, const std::string& a_oKey) {
+  return std::any_of(a_oList.begin(), a_oList.end(), [&](const auto& e) { return e.first == a_oKey; });
+}
+
+}  // namespace
+
+// --- components
+
+void CScheduleManager::AddComponent(CComponent* a_oComponent) {
+  if (!a_oComponent) return;
+  const int id = a_oComponent->instanceId();
+  // Only the active list is consulted: a second add in one frame queues a second entry,
+  // which the merge then drops.
+  for (auto& e : m_oComponentInfoList)
+    if (e.first == id) return;
+  m_oAddComponentInfoList.emplace_back(id, a_oComponent);
+}
+
+void CScheduleManager::RemoveComponent(CComponent* a_oComponent) {
+  if (!a_oComponent) return;
+  const int id = a_oComponent->instanceId();
+  for (auto& e : m_oComponentInfoList)
+    if (e.first == id) {
+      m_oRemoveComponentInfoList.emplace_back(id, a_oComponent);
+      return;
+    }
+}
+
+void CScheduleManager::OnReceiveScheduleCallback(CComponent* a_oSender) { RemoveComponent(a_oSender); }
+
+void CScheduleManager::UpdateComponentState() {
+  for (auto& add : m_oAddComponentInfoList) {
+    CComponent* c = add.second.get();
+    if (!c) continue;  // gone before it was merged
+    c->ScheduleCallback = [this](CComponent* a_oSender) { OnReceiveScheduleCallback(a_oSender); };
+    const bool present = std::any_of(m_oComponentInfoList.begin(), m_oComponentInfoList.end(),
+                                     [&](const auto& e) { return e.first == add.first && e.second == c; });
+    if (!present) m_oComponentInfoList.push_back(add);
+  }
+  for (auto& rem : m_oRemoveComponentInfoList) {
+    auto it = std::find_if(m_oComponentInfoList.begin(), m_oComponentInfoList.end(),
+                           [&](const auto& e) { return e.first == rem.first; });
+    if (CComponent* c = rem.second.get()) c->ScheduleCallback = nullptr;
+    if (it != m_oComponentInfoList.end()) m_oComponentInfoList.erase(it);
+  }
+  m_oAddComponentInfoList.clear();
+  m_oRemoveComponentInfoList.clear();
+}
+
+void CScheduleManager::ScheduleUpdate(float a_fScaledStep, float a_fRealStep, int a_nTargetFrameRate) {
+  if (m_oAddComponentInfoList.empty() && m_oRemoveComponentInfoList.empty() && m_oComponentInfoList.empty()) return;
+  UpdateComponentState();
+  // One long frame (a load hitch) must not move the game by more than two frames' worth.
+  // Start-up always sets a target; without one the step is left unclamped.
+  if (a_nTargetFrameRate > 0) {
+    const float limit = 2.0f / float(a_nTargetFrameRate);
+    m_fDeltaTime = a_fScaledStep < limit ? a_fScaledStep : limit;
+  } else {
+    m_fDeltaTime = a_fScaledStep;
+  }
+  m_fUnscaleDeltaTime = a_fRealStep;
+  for (size_t i = 0; i < m_oComponentInfoList.size(); ++i) {
+    CComponent* c = m_oComponentInfoList[i].second.get();
+    if (c && !c->IsDestroy() && !c->isDestroyMarked() && c->gameObject()->activeSelf()) c->OnUpdate(m_fDeltaTime);
+  }
+}
+
+void CScheduleManager::update() {
+  qe::Time& time = qe::Engine::get().time();
+  ScheduleUpdate(time.deltaTime(), time.unscaledDeltaTime(), time.targetFrameRate());
+}
+
+// --- callbacks
+
+void CScheduleManager::CallbackLists::Add(const std::string& a_oKey, Action a_oCallback) {
+  std::lock_guard lock(U_LOCK_OBJECT_UPDATE_M_UPDATE);
+  if (!HasKey(m_oCallbackInfoList, a_oKey)) m_oAddCallbackInfoList.emplace_back(a_oKey, std::move(a_oCallback));
+}
+
+void CScheduleManager::CallbackLists::Remove(const std::string& a_oKey) {
+  std::lock_guard lock(U_LOCK_OBJECT_UPDATE_M_UPDATE);
+  if (HasKey(m_oCallbackInfoList, a_oKey)) m_oRemoveCallbackInfoList.emplace_back(a_oKey, nullptr);
+}
+
+void CScheduleManager::AddCallback(const std::string& a_oKey, Action a_oCallback) {
+  m_oCallbacks->Add(a_oKey, std::move(a_oCallback));
+}
+
+void CScheduleManager::RemoveCallback(const std::string& a_oKey) { m_oCallbacks->Remove(a_oKey); }
+
+void CScheduleManager::UpdateCallbackState() {
+  auto& lists = *m_oCallbacks;
+  // Pending entries are distinct objects, so none is ever "already there": append them all.
+  for (auto& add : lists.m_oAddCallbackInfoList) lists.m_oCallbackInfoList.push_back(std::move(add));
+  for (auto& rem : lists.m_oRemoveCallbackInfoList) {
+    auto it = std::find_if(lists.m_oCallbackInfoList.begin(), lists.m_oCallbackInfoList.end(),
+                           [&](const auto& e) { return e.first == rem.first; });
+    if (it != lists.m_oCallbackInfoList.end()) lists.m_oCallbackInfoList.erase(it);
+  }
+  lists.m_oAddCallbackInfoList.clear();
+  lists.m_oRemoveCallbackInfoList.clear();
+}
+
+void CScheduleManager::ScheduleLateUpdate() {
+  auto& lists = *m_oCallbacks;
+  {
+    std::lock_guard lock(U_LOCK_OBJECT_UPDATE_M_UPDATE);
+    if (lists.m_oCallbackInfoList.empty() && lists.m_oAddCallbackInfoList.empty() &&
+        lists.m_oRemoveCallbackInfoList.empty())
+      return;
+  }
+  std::lock_guard lock(U_LOCK_OBJECT_UPDATE_M_UPDATE);
+  UpdateCallbackState();
+  // Every callback runs exactly once. One that throws ends this late phase: it is dropped,
+  // the ones after it wait for the next frame, and the exception goes on to the engine (the
+  // guard releases the lock).
+  auto& active = lists.m_oCallbackInfoList;
+  size_t i = 0;
+  try {
+    for (; i < active.size(); ++i) {
+      Action action = active[i].second;
+      if (action) action();
+    }
+  } catch (...) {
+    active.erase(active.begin(), active.begin() + static_cast<std::ptrdiff_t>(i + 1));
+    throw;
+  }
+  active.clear();
+}
+
+void CScheduleManager::lateUpdate() { ScheduleLateUpdate(); }
+
+// --- timers: see c_schedule_manager_timers.cpp

@@ -1,0 +1,70 @@
+#pragma once
+// The frame loop: calls OnUpdate on every registered component once a frame with a clamped
+// step, and runs keyed one-shot callbacks in the late phase of the frame (the only way work
+// posted from other threads reaches the main thread).
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/core/c_singleton.h"
+
+class CScheduleManager : public CSingleton<CScheduleManager> {
+ public:
+  using Action = std::function<void()>;
+  using CallbackInfo = std::pair<std::string, Action>;
+  using ComponentInfo = std::pair<int, qe::Handle<CComponent>>;
+  using TimerCallback = std::function<void()>;
+
+  void AddComponent(CComponent* a_oComponent);
+  void RemoveComponent(CComponent* a_oComponent);
+  void OnReceiveScheduleCallback(CComponent* a_oSender);
+
+  // Thread-safe.
+  void AddCallback(const std::string& a_oKey, Action a_oCallback);
+  void RemoveCallback(const std::string& a_oKey);
+
+  // Timers run by the engine's timer service, owned by the component. The returned id removes
+  // the timer (RemoveTimer); a callback cannot be compared with another in C++.
+  int AddTimer(CComponent* a_oComponent, float a_fDeltaTime, unsigned a_nRepeatTimes, TimerCallback a_oCallback);
+  int AddRealtimeTimer(CComponent* a_oComponent, float a_fDeltaTime, unsigned a_nRepeatTimes, TimerCallback a_oCallback);
+  int AddRepeatTimer(CComponent* a_oComponent, float a_fDeltaTime, TimerCallback a_oCallback);
+  void RemoveTimer(int a_nTimerID);
+
+  float DeltaTime() const { return m_fDeltaTime; }
+  float UnscaleDeltaTime() const { return m_fUnscaleDeltaTime; }
+
+  // The per-frame and late steps (driven by the engine through update and lateUpdate).
+  void ScheduleUpdate(float a_fScaledStep, float a_fRealStep, int a_nTargetFrameRate);
+  void ScheduleLateUpdate();
+
+  // For tests and diagnostics.
+  size_t RegisteredCount() const { return m_oComponentInfoList.size(); }
+
+  // Where callbacks from other threads are posted: shared, so a late poster after the game
+  // has shut down finds a live (if unread) list rather than freed memory.
+  struct CallbackLists {
+    std::vector<CallbackInfo> m_oCallbackInfoList;
+    std::vector<CallbackInfo> m_oAddCallbackInfoList;
+    std::vector<CallbackInfo> m_oRemoveCallbackInfoList;
+    void Add(const std::string& a_oKey, Action a_oCallback);
+    void Remove(const std::string& a_oKey);
+  };
+  std::shared_ptr<CallbackLists> SharedCallbackLists() const { return m_oCallbacks; }
+
+ protected:
+  void update() override;
+  void lateUpdate() override;
+
+ private:
+  void UpdateComponentState();
+  void UpdateCallbackState();
+
+  std::shared_ptr<CallbackLists> m_oCallbacks = std::make_shared<CallbackLists>();
+  std::vector<ComponentInfo> m_oComponentInfoList;
+  std::vector<ComponentInfo> m_oAddComponentInfoList;
+  std::vector<ComponentInfo> m_oRemoveComponentInfoList;
+  float m_fDeltaTime = 0;
+  float m_fUnscaleDeltaTime = 0;
+};

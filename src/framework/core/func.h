@@ -1,0 +1,27 @@
+#pragma once
+// Timing utilities. Each runs as a stepwise task owned by the given component and ends without
+// calling back when that component is destroyed or its object deactivated.
+#include <functional>
+#include <memory>
+
+#include "framework/core/c_component.h"
+#include "platform/scene/scene.h"
+
+class Func {
+ public:
+  using Callback = std::function<void(CComponent*)>;
+  using AsyncOperationCallback = std::function<void(const std::shared_ptr<qe::AsyncOperation>&, bool)>;
+
+  // At the end of the current frame (nothing when the component is null). Arguments the
+  // callback needs are captured by it.
+  static void LateCallFunc(CComponent* a_oComponent, Callback a_oCallback);
+  // After a_fDelay seconds of scaled time, or of real time when a_bIsRealtime.
+  static void LateCallFunc(CComponent* a_oComponent, float a_fDelay, Callback a_oCallback, bool a_bIsRealtime = false);
+  // Polls an asynchronous operation every 0.15 s: (operation, false) while it runs, then
+  // (operation, true) 0.15 s after it reports done.
+  static void WaitAsyncOperation(CComponent* a_oComponent, std::shared_ptr<qe::AsyncOperation> a_oAsyncOperation,
+                                 AsyncOperationCallback a_oCallback, bool a_bIsRealtime = false);
+  // Runs a_oTask on a background thread; its continuation is posted to the frame loop under
+  // the key "AsyncTaskCallback_{0}" (the finishing thread's id) and so runs on the main thread.
+  static void WaitAsyncTask(std::function<void()> a_oTask, std::function<void()> a_oCallback);
+};
