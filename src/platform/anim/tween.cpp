@@ -80,7 +80,9 @@ void Tween::goTo(double time) {
   if (finished() || time + kTimeEpsilon < delay_) return;
   start();
   if (finished()) return;
-  const double active = time - delay_;
+  // Within the tolerance of its start a tween is at its start (and shows the exact start value).
+  double active = time - delay_;
+  if (active < kTimeEpsilon) active = 0;
   const double length = duration_;
   if (length <= 0 || (loops_ > 0 && active + kTimeEpsilon >= length * loops_)) {
     forceComplete();
