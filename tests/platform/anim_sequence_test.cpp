@@ -134,20 +134,48 @@ TEST_F(SequenceTest, OneLongFramePlaysEverythingDueInOrder) {
   EXPECT_EQ(log.back(), "done@2");
 }
 
-TEST_F(SequenceTest, SequenceIsDroppedWhenATargetStillToPlayGoes) {
-  TweenHandle nested;
-  qe::Tween& second = tweens.scale(b, {2, 2, 2}, 0.5f).onComplete(note("b"));
-  nested = second;
-  TweenHandle seq = tweens.sequence()
-                        .append(tweens.localMove(a, {1, 0, 0}, 0.25f).onComplete(note("a")))
-                        .append(second)
-                        .onComplete(note("sequence"));
-  steps(20);
-  engine.destroy(b);
-  steps(60);
-  EXPECT_EQ(log, Log{"a@15"});
-  EXPECT_FALSE(seq.isActive());
-  EXPECT_EQ(nested.get(), nullptr);  // went with its sequence
+TEST_F(SequenceTest, SequenceIsDroppedWhenATargetPlayingOrStillToPlayIsDestroyed) {
+  for (bool whilePlaying : {true, false}) {
+    SCOPED_TRACE(whilePlaying);
+    log.clear();
+    GameObject* first = engine.createObject("first");
+    GameObject* second = engine.createObject("second");
+    qe::Tween& step = tweens.scale(second, {2, 2, 2}, 0.5f).onComplete(note("second"));
+    TweenHandle nested = step;
+    TweenHandle seq = tweens.sequence()
+                          .append(tweens.localMove(first, {1, 0, 0}, 0.25f).onComplete(note("first")))
+                          .append(step)
+                          .onComplete(note("sequence"));
+    steps(whilePlaying ? 20 : 5);
+    engine.destroy(second);
+    steps(60);
+    EXPECT_EQ(log.size(), whilePlaying ? 1u : 0u);
+    EXPECT_FALSE(seq.isActive());
+    EXPECT_EQ(nested.get(), nullptr);  // went with its sequence
+  }
+}
+
+TEST_F(SequenceTest, ACallbackMayActivateTheTargetOfALaterStep) {
+  b->setActive(false);
+  tweens.sequence()
+      .append(tweens.localMove(a, {1, 0, 0}, 0.1f))
+      .appendCallback([&] { b->setActive(true); })
+      .append(tweens.scale(b, {2, 2, 2}, 0.1f))
+      .onComplete(note("done"));
+  steps(15);
+  EXPECT_EQ(b->localScale(), Vec3(2, 2, 2));
+  EXPECT_EQ(log, Log{"done@12"});
+
+  // Still inactive when the timeline reaches it: the sequence is dropped.
+  b->setActive(false);
+  tweens.sequence()
+      .append(tweens.localMove(a, {2, 0, 0}, 0.1f))
+      .append(tweens.scale(b, {3, 3, 3}, 0.1f))
+      .onComplete(note("never"));
+  steps(30);
+  EXPECT_EQ(a->localPosition().x, 2.f);
+  EXPECT_EQ(b->localScale(), Vec3(2, 2, 2));
+  EXPECT_EQ(log, Log{"done@12"});
 }
 
 TEST_F(SequenceTest, FinishedStepsDoNotBindTheSequence) {

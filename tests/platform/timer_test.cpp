@@ -120,8 +120,8 @@ TEST_F(TimerTest, KeysAndOwnersOnlyRemoveTheirOwnTimers) {
       owner, 0.1f, 1, [&] { ++calls; }, &kOther);
   timers.addTimer(second, 0.1f, 1, [&] { ++calls; });
   EXPECT_EQ(timers.removeTimers(&kMine), 1);
-  EXPECT_EQ(timers.removeTimers(static_cast<const void*>(nullptr)), 0);
-  EXPECT_EQ(timers.removeTimers(second), 1);
+  EXPECT_EQ(timers.removeTimers(nullptr), 0);
+  EXPECT_EQ(timers.removeTimersOf(second), 1);
   steps(10);
   EXPECT_EQ(calls, 1);
 }

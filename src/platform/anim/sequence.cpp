@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/anim/time_tolerance.h"
+
 namespace qe {
-namespace {
-// Same tolerance as single tweens: frame steps are float sums.
-constexpr double kTimeEpsilon = 1e-5;
-}  // namespace
 
 Sequence::~Sequence() = default;
 
@@ -79,20 +77,26 @@ void Sequence::callOnce(Item& item) {
 }
 
 void Sequence::goTo(double time) {
-  if (finished() || time + kTimeEpsilon < delay_) return;
+  if (finished() || time + kAnimTimeEpsilon < delay_) return;
   start();
   const double local = time - delay_;
   // Items are never added once started, so indexes stay valid through the callbacks.
   for (size_t i = 0; i < items_.size(); ++i) {
     Item& item = items_[i];
-    if (item.at > local + kTimeEpsilon) break;
-    if (item.tween)
-      item.tween->goTo(local - item.at);
-    else
+    if (item.at > local + kAnimTimeEpsilon) break;
+    if (item.tween) {
+      Tween& t = *item.tween;
+      // Reached for the first time: from now on its target must be active.
+      if (!t.finished() && !t.hasStarted() && !t.bindingsHold(true)) {
+        kill();
+        return;
+      }
+      t.goTo(local - item.at);
+    } else
       callOnce(item);
     if (finished()) return;  // a callback killed or completed the sequence
   }
-  if (local + kTimeEpsilon >= length_) complete();
+  if (local + kAnimTimeEpsilon >= length_) complete();
 }
 
 void Sequence::forceComplete() {
@@ -109,10 +113,13 @@ void Sequence::forceComplete() {
   complete();
 }
 
-bool Sequence::bindingsAlive() const {
-  if (!Tween::bindingsAlive()) return false;
+bool Sequence::bindingsHold(bool needActive) const {
+  if (!Tween::bindingsHold(needActive)) return false;
+  // Finished steps bind nothing; steps still to come need their objects to exist, not yet to
+  // be active.
   for (const Item& item : items_)
-    if (item.tween && !item.tween->finished() && !item.tween->bindingsAlive()) return false;
+    if (item.tween && !item.tween->finished() && !item.tween->bindingsHold(needActive && item.tween->hasStarted()))
+      return false;
   return true;
 }
 

@@ -16,8 +16,9 @@
 // `realtime` setting is ignored. Tweens in a sequence read their start values when the
 // timeline reaches them. Killing the sequence kills what is in it; kill(true) plays every
 // remaining tween to its end and runs every remaining callback, in timeline order.
-// The sequence is dropped silently when its owner, or the target of a tween still to play,
-// is gone.
+// The sequence is dropped silently when its owner goes, when the target of a tween that is
+// playing or still to play is destroyed, or when a tween's target is inactive while the tween
+// plays (a callback earlier in the timeline may activate the target of a later tween).
 #include <functional>
 #include <memory>
 #include <vector>
@@ -61,14 +62,14 @@ class Sequence : public Tween {
   }
 
   double totalDuration() const override { return delay_ + length_; }
-  void goTo(double time) override;
-  void forceComplete() override;
-  bool bindingsAlive() const override;
+  bool bindingsHold(bool needActive) const override;
   bool involves(const GameObject* object) const override;
   bool involvesOwner(const Component* component) const override;
   bool contains(const Tween* tween) const override;
 
  private:
+  void goTo(double time) override;
+  void forceComplete() override;
   struct Item {
     double at = 0;
     std::unique_ptr<Tween> tween;    // a tween, or

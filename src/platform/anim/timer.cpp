@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/anim/time_tolerance.h"
+
 namespace qe {
 namespace {
-
-// Timer clocks are sums of float frame steps; ten microseconds absorb their rounding (thirty
-// steps of 1/60 s must fire a 0.5 s timer on the thirtieth frame, not the thirty-first).
-constexpr double kTimeEpsilon = 1e-5;
 
 bool ownerAlive(const Handle<Component>& h) {
   const Component* c = h.get();
@@ -74,7 +72,7 @@ int TimerManager::removeTimers(const void* key) {
   return removeWhere([key](const Timer& t) { return t.key == key; });
 }
 
-int TimerManager::removeTimers(const Component* owner) {
+int TimerManager::removeTimersOf(const Component* owner) {
   if (!owner) return 0;
   return removeWhere([owner](const Timer& t) { return t.owner.get() == owner; });
 }
@@ -102,7 +100,7 @@ void TimerManager::fire(size_t index, double dt) {
     Timer& t = active_[index];
     if (t.removed || !ownerAlive(t.owner)) return;
     if (t.interval > 0) {
-      if (t.elapsed + kTimeEpsilon < t.interval) return;
+      if (t.elapsed + kAnimTimeEpsilon < t.interval) return;
       t.elapsed -= t.interval;
     }
     if (!t.endless && --t.remaining == 0) t.removed = true;

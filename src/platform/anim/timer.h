@@ -42,7 +42,7 @@ class TimerManager {
 
   bool removeTimer(TimerId id);       // false when no such timer runs
   int removeTimers(const void* key);  // how many were removed; a null key removes none
-  int removeTimers(const Component* owner);
+  int removeTimersOf(const Component* owner);
   bool isActive(TimerId id) const;
   size_t count() const;  // timers running or waiting for their first tick
 

@@ -3,17 +3,18 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/anim/time_tolerance.h"
+
 namespace qe {
 namespace {
 
-// Tween clocks are sums of float frame steps, which land a little off the exact seconds
-// (fifty steps of 0.02f make 0.99999998). Ten microseconds absorb that for tweens of
-// minutes without ever being visible.
-constexpr double kTimeEpsilon = 1e-5;
+bool objectHolds(const GameObject* o, bool needActive) {
+  return o && !o->isDestroyed() && (!needActive || o->activeInHierarchy());
+}
 
-bool objectAlive(const GameObject* o) { return o && !o->isDestroyed() && o->activeInHierarchy(); }
-
-bool componentAlive(const Component* c) { return c && !c->isDestroyMarked() && objectAlive(c->gameObject()); }
+bool componentHolds(const Component* c, bool needActive) {
+  return c && !c->isDestroyMarked() && objectHolds(c->gameObject(), needActive);
+}
 
 // A handle that was never set binds nothing; one that was set must still point at a live thing.
 template <class T>
@@ -43,16 +44,16 @@ TweenHandle Tween::handle() { return TweenHandle(*this); }
 
 void Tween::kill(bool complete) {
   if (finished()) return;
-  if (complete && bindingsAlive())
+  if (complete && bindingsHold(true))
     forceComplete();
   else
     killed_ = true;
 }
 
-bool Tween::bindingsAlive() const {
-  if (bound(target_) && !objectAlive(target_.get())) return false;
-  if (bound(subject_) && !componentAlive(subject_.get())) return false;
-  if (bound(owner_) && !componentAlive(owner_.get())) return false;
+bool Tween::bindingsHold(bool needActive) const {
+  if (bound(target_) && !objectHolds(target_.get(), needActive)) return false;
+  if (bound(subject_) && !componentHolds(subject_.get(), needActive)) return false;
+  if (bound(owner_) && !componentHolds(owner_.get(), needActive)) return false;
   return true;
 }
 
@@ -77,14 +78,14 @@ void Tween::complete() {
 }
 
 void Tween::goTo(double time) {
-  if (finished() || time + kTimeEpsilon < delay_) return;
+  if (finished() || time + kAnimTimeEpsilon < delay_) return;
   start();
   if (finished()) return;
   // Within the tolerance of its start a tween is at its start (and shows the exact start value).
   double active = time - delay_;
-  if (active < kTimeEpsilon) active = 0;
+  if (active < kAnimTimeEpsilon) active = 0;
   const double length = duration_;
-  if (length <= 0 || (loops_ > 0 && active + kTimeEpsilon >= length * loops_)) {
+  if (length <= 0 || (loops_ > 0 && active + kAnimTimeEpsilon >= length * loops_)) {
     forceComplete();
     return;
   }

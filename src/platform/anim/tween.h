@@ -52,8 +52,8 @@ class Tween : public Tracked {
     realtime_ = on;
     return *this;
   }
-  // count < 0 loops until killed; 0 is taken as 1. Inside a sequence a tween plays its loops
-  // only when the count is finite.
+  // count < 0 loops until killed; 0 is taken as 1. An even count of yoyo loops ends on the
+  // start value. Inside a sequence endless loops play once.
   Tween& loops(int count, LoopType type = LoopType::Restart);
   // Called once, after the end value is set (not when the tween is killed or dropped).
   Tween& onComplete(std::function<void()> callback) {
@@ -78,26 +78,20 @@ class Tween : public Tracked {
   virtual double totalDuration() const;
   TweenHandle handle();
 
-  // --- used by the manager and by sequences
   bool finished() const { return killed_ || completed_; }
-  void advance(float dt) {
-    elapsed_ += dt;
-    goTo(elapsed_);
-  }
-  // Moves to `time` seconds since the tween began (delay included); never goes backwards.
-  virtual void goTo(double time);
-  // Jumps to the end and completes (end value, then the callback).
-  virtual void forceComplete();
-  // False once the target, a component it animates or the owner is gone or inactive.
-  virtual bool bindingsAlive() const;
+  bool hasStarted() const { return started_; }
+  bool isRealtime() const { return realtime_; }
+  // Whether the target, a component it animates and the owner are there (not destroyed);
+  // with `needActive` also active in the hierarchy.
+  virtual bool bindingsHold(bool needActive) const;
   // Whether this tween (or one in it, for sequences) is still to animate `object`.
   virtual bool involves(const GameObject* object) const;
   virtual bool involvesOwner(const Component* component) const;
   virtual bool contains(const Tween* tween) const { return tween == this; }
-  bool hasStarted() const { return started_; }
-  bool isRealtime() const { return realtime_; }
 
  protected:
+  friend class TweenManager;
+  friend class Sequence;
   // `subject`: the component whose property is animated (a graphic's colour), if any.
   Tween(GameObject* target, Component* subject, float duration);
   // Reads the start value.
@@ -107,6 +101,16 @@ class Tween : public Tracked {
   virtual void apply(float /*p*/) {}
   void start();
   void complete();  // marks completed and calls the callback once
+
+  // The clock, driven by the manager (top-level tweens) or by a sequence.
+  void advance(float dt) {
+    elapsed_ += dt;
+    goTo(elapsed_);
+  }
+  // Moves to `time` seconds since the tween began (delay included); never goes backwards.
+  virtual void goTo(double time);
+  // Jumps to the end and completes (end value, then the callback).
+  virtual void forceComplete();
 
   float delay_ = 0;
   float duration_ = 0;
@@ -186,11 +190,11 @@ class TweenManager {
   // Drops every tween without callbacks (shutdown).
   void clear();
 
+ private:
+  friend class Sequence;
   // Hands a tween made this frame over to a sequence; null when it has already started,
   // ended, or is not a top-level tween of this manager.
   std::unique_ptr<Tween> adopt(Tween* tween);
-
- private:
   Tween& add(std::unique_ptr<Tween> tween);
   Tween& inert();
   template <class F>

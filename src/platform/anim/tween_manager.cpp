@@ -166,7 +166,7 @@ void TweenManager::tick(float scaledDt, float realDt) {
   for (size_t i = 0; i < active_.size(); ++i) {
     Tween* t = active_[i].get();
     if (t->finished()) continue;
-    if (!t->bindingsAlive()) {
+    if (!t->bindingsHold(true)) {
       t->kill();  // silently: no end value, no callback
       continue;
     }
