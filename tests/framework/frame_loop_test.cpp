@@ -153,6 +153,22 @@ TEST_F(FrameLoopTest, LateCallFuncRunsAfterDelayOrNotAtAllWhenOwnerGoes) {
   EXPECT_EQ(never, 0);
 }
 
+TEST_F(FrameLoopTest, TimersForwardToTheTimerServiceAndRemoveById) {
+  Counter* c = counter();
+  int scaled = 0, real = 0, repeat = 0;
+  loop->AddTimer(c, 0.1f, 3, [&] { ++scaled; });
+  loop->AddRealtimeTimer(c, 0.1f, 2, [&] { ++real; });
+  const qe::TimerId id = loop->AddRepeatTimer(c, 0.1f, [&] { ++repeat; });
+  frame(60);
+  EXPECT_EQ(scaled, 3);
+  EXPECT_EQ(real, 2);
+  EXPECT_GE(repeat, 9);
+  loop->RemoveTimer(id);
+  const int before = repeat;
+  frame(30);
+  EXPECT_EQ(repeat, before);
+}
+
 TEST_F(FrameLoopTest, WaitAsyncTaskContinuesOnTheMainThread) {
   const auto main = std::this_thread::get_id();
   std::thread::id ranOn;

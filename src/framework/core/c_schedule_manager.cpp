@@ -138,4 +138,21 @@ void CScheduleManager::ScheduleLateUpdate() {
 
 void CScheduleManager::lateUpdate() { ScheduleLateUpdate(); }
 
-// --- timers: see c_schedule_manager_timers.cpp
+// --- timers
+
+qe::TimerId CScheduleManager::AddTimer(CComponent* a_oComponent, float a_fDeltaTime, unsigned a_nRepeatTimes,
+                                       TimerCallback a_oCallback) {
+  return qe::Engine::get().timers().addTimer(a_oComponent, a_fDeltaTime, a_nRepeatTimes, std::move(a_oCallback));
+}
+
+qe::TimerId CScheduleManager::AddRealtimeTimer(CComponent* a_oComponent, float a_fDeltaTime, unsigned a_nRepeatTimes,
+                                               TimerCallback a_oCallback) {
+  return qe::Engine::get().timers().addRealtimeTimer(a_oComponent, a_fDeltaTime, a_nRepeatTimes,
+                                                     std::move(a_oCallback));
+}
+
+qe::TimerId CScheduleManager::AddRepeatTimer(CComponent* a_oComponent, float a_fDeltaTime, TimerCallback a_oCallback) {
+  return qe::Engine::get().timers().addRepeatTimer(a_oComponent, a_fDeltaTime, std::move(a_oCallback));
+}
+
+void CScheduleManager::RemoveTimer(qe::TimerId a_nTimerID) { qe::Engine::get().timers().removeTimer(a_nTimerID); }

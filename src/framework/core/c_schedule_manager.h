@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/core/c_singleton.h"
+#include "platform/anim/timer.h"
 
 class CScheduleManager : public CSingleton<CScheduleManager> {
  public:
@@ -25,12 +26,13 @@ class CScheduleManager : public CSingleton<CScheduleManager> {
   void AddCallback(const std::string& a_oKey, Action a_oCallback);
   void RemoveCallback(const std::string& a_oKey);
 
-  // Timers run by the engine's timer service, owned by the component. The returned id removes
-  // the timer (RemoveTimer); a callback cannot be compared with another in C++.
-  int AddTimer(CComponent* a_oComponent, float a_fDeltaTime, unsigned a_nRepeatTimes, TimerCallback a_oCallback);
-  int AddRealtimeTimer(CComponent* a_oComponent, float a_fDeltaTime, unsigned a_nRepeatTimes, TimerCallback a_oCallback);
-  int AddRepeatTimer(CComponent* a_oComponent, float a_fDeltaTime, TimerCallback a_oCallback);
-  void RemoveTimer(int a_nTimerID);
+  // Timers of the engine's timer service, owned by the component. A callback cannot be compared
+  // with another in C++, so RemoveTimer takes the id the add returned.
+  qe::TimerId AddTimer(CComponent* a_oComponent, float a_fDeltaTime, unsigned a_nRepeatTimes, TimerCallback a_oCallback);
+  qe::TimerId AddRealtimeTimer(CComponent* a_oComponent, float a_fDeltaTime, unsigned a_nRepeatTimes,
+                               TimerCallback a_oCallback);
+  qe::TimerId AddRepeatTimer(CComponent* a_oComponent, float a_fDeltaTime, TimerCallback a_oCallback);
+  void RemoveTimer(qe::TimerId a_nTimerID);
 
   float DeltaTime() const { return m_fDeltaTime; }
   float UnscaleDeltaTime() const { return m_fUnscaleDeltaTime; }
