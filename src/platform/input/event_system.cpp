@@ -112,10 +112,12 @@ Vec2 screenToWorld(const Canvas& canvas, Vec2 screenPos, Camera* defaultCamera) 
 }
 
 bool hits(const GameObject* o, Vec2 world) {
+  const Rect r = o->rect();
+  if (r.w <= 0 || r.h <= 0) return false;  // nothing to touch (also objects without a rectangle)
   const Affine m = o->worldMatrix();
   // An object scaled to nothing (a popup about to scale in) covers no point.
   if (std::fabs(m.a * m.d - m.b * m.c) < 1e-12f) return false;
-  return o->rect().contains(m.inverse().apply(world));
+  return r.contains(m.inverse().apply(world));
 }
 
 }  // namespace
