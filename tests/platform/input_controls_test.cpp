@@ -196,6 +196,18 @@ TEST_F(ControlsTest, ButtonDestroyedByItsOwnClickIsSafe) {
   tap({0, 0});
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(e.find("Ok"), nullptr);
+
+  // Freed at once, as when the click loads another scene; the later listener still runs.
+  auto* other = control<qe::Button>("Other");
+  bool laterRan = false;
+  other->onClick.addListener([&] {
+    e.destroy(other->gameObject());
+    e.flushDestroyed();
+  });
+  other->onClick.addListener([&] { laterRan = true; });
+  tap({0, 0});
+  EXPECT_TRUE(laterRan);
+  EXPECT_EQ(e.find("Other"), nullptr);
 }
 
 // --- toggles
@@ -355,6 +367,22 @@ TEST_F(InputFieldTest, SwitchingOffEndsTheEditAndDestroyingEndsItQuietly) {
   EXPECT_EQ(ends.size(), 1u);
   EXPECT_EQ(e.events().selected(), nullptr);
   type("x");  // nobody left to take it
+}
+
+TEST_F(InputFieldTest, EndEditListenerMayFreeTheField) {
+  field->onEndEdit.addListener([&](const std::string&) {
+    e.destroy(field->gameObject());
+    e.flushDestroyed();
+  });
+  tap({0, 0});
+  e.events().queueText("4");
+  e.events().queueKey(qe::Key::Return);
+  e.events().queueText("5");
+  e.events().queueKey(qe::Key::Backspace);
+  e.step(0);
+  EXPECT_EQ(ends, (std::vector<std::string>{"4"}));
+  EXPECT_EQ(e.find("StageInput"), nullptr);
+  EXPECT_EQ(e.events().selected(), nullptr);
 }
 
 TEST_F(InputFieldTest, NotInteractableRefusesTheEdit) {

@@ -47,9 +47,14 @@ class Recorder : public qe::Component {
   void onPointerEvent(qe::PointerEventKind kind, qe::PointerEventData& data) override {
     log_->push_back(gameObject()->name() + ":" + kindName(kind));
     last = data;
-    if (destroyOn & kind) qe::Engine::get().destroy(gameObject());
+    if (destroyOn & kind) {
+      const bool now = flushNow;
+      qe::Engine::get().destroy(gameObject());
+      if (now) qe::Engine::get().flushDestroyed();  // frees this recorder: touch nothing after
+    }
   }
   unsigned destroyOn = 0;
+  bool flushNow = false;
   qe::PointerEventData last;
 
  private:
@@ -360,6 +365,15 @@ TEST_F(EventSystemTest, ReleaseAtANewPlaceMovesThereFirst) {
   EXPECT_EQ(log, (Names{"D:enter", "D:down", "D:begin", "D:drag", "D:end"}));
 }
 
+TEST_F(EventSystemTest, SecondPressEndsTheFirstWithoutAClick) {
+  record(image("A", canvas, {-100, 0}), kPress | kHover);
+  record(image("B", canvas, {100, 0}), kPress | kHover);
+  down(at({-100, 0}));
+  down(at({100, 0}));
+  up(at({100, 0}));
+  EXPECT_EQ(log, (Names{"A:enter", "A:down", "A:up", "A:exit", "B:enter", "B:down", "B:up", "B:click", "B:exit"}));
+}
+
 TEST_F(EventSystemTest, ObjectsDestroyedMidGestureAreSkipped) {
   GameObject* parent = image("Parent", canvas, {0, 0}, {400, 400});
   GameObject* a = image("A", parent, {0, 0});
@@ -381,6 +395,20 @@ TEST_F(EventSystemTest, ObjectsDestroyedMidGestureAreSkipped) {
   up(at({0, 40}));
   EXPECT_EQ(log, (Names{"B:enter", "Parent:enter", "B:down", "Parent:exit"}));
   EXPECT_EQ(e.find("B"), nullptr);
+
+  // Freed at once in the middle of the dispatch, as a scene loaded from a handler does.
+  log.clear();
+  GameObject* c = image("C", parent, {0, 0});
+  record(c, kPress | kHover | kDragAll);
+  auto* killer = record(c, qe::kPointerDown);
+  killer->destroyOn = qe::kPointerDown;
+  killer->flushNow = true;
+  record(c, qe::kPointerDown);
+  e.events().queuePointerDown(at({0, 0}));
+  e.events().queuePointerMove(at({0, 40}));
+  e.events().queuePointerUp(at({0, 40}));
+  e.step(0);  // the recorder below flushes inside the press
+  EXPECT_EQ(log, (Names{"C:enter", "Parent:enter", "C:down", "C:down", "Parent:exit"}));
 }
 
 // Counts the frames in which its polls see input.

@@ -1,7 +1,6 @@
 #include "platform/input/event_system.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
@@ -98,7 +97,7 @@ Vec2 screenToWorld(const Canvas& canvas, Vec2 screenPos, Camera* defaultCamera) 
   const Screen& screen = Engine::get().screen();
   const Vec2 fromCentre{screenPos.x - screen.width() / 2.0f, screen.height() / 2.0f - screenPos.y};
   if (canvas.renderMode == Canvas::RenderMode::ScreenSpaceOverlay) {
-    // Canvas units map straight onto the screen, one design pixel per screen scale step.
+    // Laid straight over the screen: one canvas unit is scaleFactor() screen pixels.
     const Vec2 canvasLocal = fromCentre / screen.scaleFactor();
     return canvas.gameObject()->worldMatrix().apply(canvasLocal);
   }
@@ -116,7 +115,7 @@ bool hits(const GameObject* o, Vec2 world) {
   if (r.w <= 0 || r.h <= 0) return false;  // nothing to touch (also objects without a rectangle)
   const Affine m = o->worldMatrix();
   // An object scaled to nothing (a popup about to scale in) covers no point.
-  if (std::fabs(m.a * m.d - m.b * m.c) < 1e-12f) return false;
+  if (m.a * m.d - m.b * m.c == 0) return false;
   return r.contains(m.inverse().apply(world));
 }
 
@@ -225,8 +224,8 @@ void EventSystem::clear() {
   selected_.reset();
 }
 
-bool EventSystem::send(GameObject* object, unsigned kind) {
-  if (!object || object->isDestroyed()) return false;
+void EventSystem::send(GameObject* object, unsigned kind) {
+  if (!object || object->isDestroyed()) return;
   std::vector<Handle<Component>> comps;
   for (auto& c : object->components())
     if (handles(c.get(), kind)) comps.emplace_back(c.get());
@@ -237,7 +236,6 @@ bool EventSystem::send(GameObject* object, unsigned kind) {
     c->onPointerEvent(static_cast<PointerEventKind>(kind), pointer_);
     if (!alive(self)) break;
   }
-  return !comps.empty();
 }
 
 void EventSystem::updateHovered(GameObject* target) {
@@ -257,7 +255,12 @@ void EventSystem::updateHovered(GameObject* target) {
 }
 
 void EventSystem::applyDown(Vec2 pos) {
-  if (held_) applyUp(pointer_.position);
+  if (held_) {
+    // The release of the last press was lost (outside the window): end that gesture where it
+    // was, but without a click nobody meant.
+    pointer_.eligibleForClick = false;
+    applyUp(pointer_.position);
+  }
   held_ = true;
   pressedThisFrame_ = true;
   pointer_.position = pos;

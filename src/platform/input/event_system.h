@@ -20,7 +20,7 @@
 //  - release: kPointerUp to the press object, then kPointerClick to it when the click handler
 //    under the release point is the same object, however far the pointer wandered meanwhile;
 //  - a release at a new place is applied as a move there first (a finger cannot jump), and a
-//    second press while held releases the first at the current place;
+//    second press while held first ends the old gesture where it was, without a click;
 //  - objects destroyed or deactivated mid-gesture simply get nothing more.
 #include <string>
 #include <string_view>
@@ -87,6 +87,11 @@ class EventSystem {
   // raycastTarget, on active objects under an active root canvas, whose rectangle holds the point.
   // Canvases front to back: overlay canvases first, then higher sortingOrder, then later loaded;
   // within a canvas, the reverse of drawing order (later siblings and children in front).
+  // The point reaches each canvas as it is drawn: an overlay canvas straight through the
+  // screen's scale; any other through its worldCamera, else the active camera with the lowest
+  // depth, else a view 12.8 units high centred on the origin (world = camera position +
+  // (x - width / 2, height / 2 - y) / (height / (2 * orthographicSize))). Camera rotation is not
+  // taken into account: the game's cameras never turn.
   std::vector<GameObject*> raycastAll(Vec2 screenPos) const;
   GameObject* raycast(Vec2 screenPos) const;  // the front-most target, or null
   // Pixels the pointer must move from its press before a drag begins.
@@ -114,7 +119,8 @@ class EventSystem {
   void applyKey(Key key);
   void applyText(const std::string& utf8);
   void updateHovered(GameObject* target);
-  bool send(GameObject* object, unsigned kind);
+  // Gives one event to every willing component of the object (those that go away are skipped).
+  void send(GameObject* object, unsigned kind);
 
   std::vector<Queued> queue_;
   std::vector<Key> keysThisFrame_;

@@ -122,7 +122,7 @@ void Selectable::onDisable() {
 void Selectable::update() {
   if (!fading_) return;
   fadeElapsed_ += Engine::get().time().unscaledDeltaTime();
-  const float t = std::min(1.0f, fadeElapsed_ / fadeDuration);
+  const float t = fadeDuration > 0 ? std::min(1.0f, fadeElapsed_ / fadeDuration) : 1.0f;
   current_ = lerp(fadeFrom_, fadeTo_, t);
   if (t >= 1) fading_ = false;
   writeTint();
