@@ -143,7 +143,7 @@ TEST_F(LayoutTest, ReparentingKeepsTheWorldPlaceOnlyWhenAsked) {
   a->setLocalRotation(90);
   a->setLocalScale({2, 2, 1});
   GameObject* b = e.createObject("B", canvas);
-  b->layout() = {{0, 0}, {0, 0}, {0.5f, 0.5f}, {100, 100}, {40, 40}};  // near the bottom-left corner
+  b->layout() = {{0, 0}, {0, 0}, {0.5f, 0.5f}, {100, 100}, {40, 40}};    // near the bottom-left corner
   b->setLocalPosition({b->localPosition().x, b->localPosition().y, 3});  // nearer the camera
 
   for (bool keep : {true, false}) {
