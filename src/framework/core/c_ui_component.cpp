@@ -9,10 +9,10 @@ void CUIComponent::Start() {
 
 void CUIComponent::OnEnable() {
   for (auto& s : m_oSelectableList)
-    if (s) s->interactable = true;
+    if (s) s->setInteractable(true);
 }
 
 void CUIComponent::OnDisable() {
   for (auto& s : m_oSelectableList)
-    if (s) s->interactable = false;
+    if (s) s->setInteractable(false);
 }

@@ -113,7 +113,9 @@ void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
   if (worldPositionStays) {
     const Affine parentWorld = parent ? parent->worldMatrix() : Affine{};
     const Affine local = parentWorld.inverse() * world;
-    setLocalPosition({local.tx, local.ty, worldPos.z});
+    float parentZ = 0;  // z is summed down the tree, apart from the 2D matrix
+    for (const GameObject* o = parent_; o; o = o->parent_) parentZ += o->position_.z;
+    setLocalPosition({local.tx, local.ty, worldPos.z - parentZ});
     const Vec2 s = local.scale();
     const float det = local.a * local.d - local.b * local.c;
     scale_ = {s.x, det < 0 ? -s.y : s.y, scale_.z};
