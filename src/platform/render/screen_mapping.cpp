@@ -33,11 +33,16 @@ ScreenMapping mappingFor(const Camera* camera) {
   return {c, h / (2 * ortho), float(screen.width()), h};
 }
 
+const Camera* cameraForCanvas(const Canvas& canvas) {
+  if (canvas.renderMode == Canvas::RenderMode::ScreenSpaceOverlay) return nullptr;
+  if (const Camera* cam = canvas.worldCamera.get(); cam && cam->isActiveAndEnabled()) return cam;
+  return lowestDepthCamera();
+}
+
 ScreenMapping mappingForObject(const GameObject& object) {
   if (const Canvas* canvas = object.getComponentInParent<Canvas>()) {
     while (!canvas->isRootCanvas()) canvas = canvas->gameObject()->parent()->getComponentInParent<Canvas>();
-    if (canvas->renderMode == Canvas::RenderMode::ScreenSpaceOverlay) return mappingFor(nullptr);
-    if (const Camera* cam = canvas->worldCamera.get(); cam && cam->isActiveAndEnabled()) return mappingFor(cam);
+    return mappingFor(cameraForCanvas(*canvas));
   }
   return mappingFor(lowestDepthCamera());
 }

@@ -22,6 +22,11 @@ struct ScreenMapping {
   }
 };
 
+class Canvas;
+
+// The camera that shows a canvas: its own camera, else the active camera of lowest depth
+// (null for overlay canvases and when there is no camera).
+const Camera* cameraForCanvas(const Canvas& canvas);
 // The mapping of a camera (null: a camera at the origin with the default view height).
 ScreenMapping mappingFor(const Camera* camera);
 // The mapping under which an object is seen: its canvas's camera, else the active camera of

@@ -3,6 +3,7 @@
 #include "platform/device/screen.h"
 #include "platform/engine.h"
 #include "platform/render/camera.h"
+#include "platform/render/screen_mapping.h"
 #include "platform/scene/field_reader.h"
 
 namespace qe {
@@ -27,10 +28,10 @@ void Canvas::refreshLayout() {
   const float s = Screen::kWorldHeight / size.y;
   o->setLocalRotation(0);
   o->setLocalScale({s, s, s});
-  // The canvas faces its camera at the plane distance; without one it sits at the origin.
+  // The canvas faces the camera that shows it at the plane distance; an overlay canvas, or one
+  // with no camera at all, sits at the origin, where the default view looks.
   Vec3 at{0, 0, 0};
-  if (Camera* cam = worldCamera.get(); cam && renderMode == RenderMode::ScreenSpaceCamera)
-    at = cam->gameObject()->position() + Vec3{0, 0, planeDistance};
+  if (const Camera* cam = cameraForCanvas(*this)) at = cam->gameObject()->position() + Vec3{0, 0, planeDistance};
   if (o->parent()) {
     o->setPosition(at);
   } else {
