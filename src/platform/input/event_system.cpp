@@ -67,8 +67,10 @@ void scanTree(GameObject* o, Scan& out) {
   if (!o->activeInHierarchy() || o->isDestroyed()) return;
   for (auto& c : o->components()) {
     if (!usable(c.get())) continue;
-    if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->isRootCanvas())
+    if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->isRootCanvas()) {
+      canvas->refreshLayout();  // hit-test against where the canvas is now, not last frame
       out.canvases.push_back({canvas, out.canvases.size()});
+    }
     if (auto* cam = dynamic_cast<Camera*>(c.get());
         cam && (!out.defaultCamera || cam->depth < out.defaultCamera->depth))
       out.defaultCamera = cam;

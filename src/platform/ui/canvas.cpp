@@ -21,7 +21,24 @@ float Canvas::canvasScale() const {
 
 void Canvas::refreshLayout() {
   GameObject* o = gameObject();
-  if (!o || renderMode == RenderMode::WorldSpace || !isRootCanvas()) return;
+  if (!o) return;
+  if (renderMode == RenderMode::WorldSpace || !isRootCanvas()) {
+    // Back to the object's own placement (the mode may be changed after the canvas woke).
+    if (screenPlaced_) {
+      o->setRectSizeOverride(false);
+      o->setLocalPosition(authoredPosition_);
+      o->setLocalScale(authoredScale_);
+      o->setLocalRotation(authoredRotation_);
+      screenPlaced_ = false;
+    }
+    return;
+  }
+  if (!screenPlaced_) {
+    authoredPosition_ = o->localPosition();
+    authoredScale_ = o->localScale();
+    authoredRotation_ = o->localRotation();
+    screenPlaced_ = true;
+  }
   const Vec2 size = Engine::get().screen().canvasSize();
   o->setRectSizeOverride(true, size);
   o->layout().pivot = {0.5f, 0.5f};

@@ -34,6 +34,12 @@ class Canvas : public Component {
   void lateUpdate() override { refreshLayout(); }
   void readFields(const FieldReader& f) override;
   void resolveReferences(const FieldReader& f) override;
+
+ private:
+  bool screenPlaced_ = false;  // placed for the screen; the object's own placement is kept below
+  Vec3 authoredPosition_{};
+  Vec3 authoredScale_{1, 1, 1};
+  float authoredRotation_ = 0;
 };
 
 }  // namespace qe
