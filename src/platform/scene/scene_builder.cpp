@@ -124,7 +124,7 @@ SceneBuilder::SceneBuilder(Resources& resources) : resources_(resources) {}
 SceneBuilder::~SceneBuilder() = default;
 
 void SceneBuilder::keep(std::shared_ptr<const void> owner) {
-  if (owner && std::find(kept_.begin(), kept_.end(), owner) == kept_.end()) kept_.push_back(std::move(owner));
+  if (owner) kept_.push_back(std::move(owner));
 }
 
 void SceneBuilder::failAt(const std::string& path, const std::string& dataFile, const std::string& message) {

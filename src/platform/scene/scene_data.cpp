@@ -216,6 +216,9 @@ class Parser {
     if (!j.is_object()) return failed(at, where + ": expected an object");
     o.path = path;
     for (auto& [key, value] : j.items()) {
+      // Paths and references address objects by the names in the data: renaming them here
+      // would leave two names for one object.
+      if (key == "name") return failed(at, where + ": objects keep their names (an instance takes its own \"name\")");
       bool known = false;
       if (parseProp(key, value, at, o.props, known)) continue;
       if (known) return false;

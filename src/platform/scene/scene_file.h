@@ -30,9 +30,9 @@
 // true/false, null (the same as absent) or flat lists of those.
 //
 // Overrides address objects of the instance by their path from the instance root ("" for the
-// root itself), by the names written in the data (before any override renames them), and set
-// the object's own properties or a component field as "Type.field" (the first component of that
-// type). Overrides reach into nested templates; those written further out win.
+// root itself) and set the object's own properties (all but "name": objects keep the names
+// paths use) or a component field as "Type.field" (the first component of that type).
+// Overrides reach into nested templates; those written further out win.
 //
 // References to objects are strings holding paths, read with FieldReader::getObject in
 // resolveReferences(): in a scene file from the top level ("Canvas/Panel/Ok"), in a template
