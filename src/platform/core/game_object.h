@@ -133,6 +133,11 @@ class GameObject : public Tracked {
   // Overridden by canvases, whose size comes from the screen rather than from a parent.
   void setRectSizeOverride(bool on, Vec2 size = {});
 
+  // --- the scene or template data this object was built from, kept by the scene-file loader
+  // so a copy can be rebuilt (opaque here); empty for objects made in code.
+  const std::shared_ptr<const void>& sourceData() const { return sourceData_; }
+  void setSourceData(std::shared_ptr<const void> data) { sourceData_ = std::move(data); }
+
  private:
   friend class Engine;
   friend class Scene;
@@ -161,6 +166,7 @@ class GameObject : public Tracked {
   RectLayout layout_;
   bool sizeOverride_ = false;
   Vec2 overrideSize_{};
+  std::shared_ptr<const void> sourceData_;
 };
 
 int nextInstanceId();

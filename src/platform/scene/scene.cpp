@@ -27,6 +27,29 @@ GameObject* Scene::find(std::string_view name) const {
   return nullptr;
 }
 
+GameObject* Scene::addRoot(std::unique_ptr<GameObject> root) {
+  GameObject* r = root.get();
+  if (!r || r->parent_ || r->scene_) return nullptr;
+  r->setSceneTree(this);
+  r->attachTo(nullptr, std::move(root));
+  return r;
+}
+
+GameObject* Scene::appendChild(GameObject& parent, std::unique_ptr<GameObject> child) {
+  GameObject* c = child.get();
+  if (!c || c->parent_ || c->scene_ || &parent == c || parent.isDescendantOf(c)) return nullptr;
+  c->attachTo(&parent, std::move(child));
+  return c;
+}
+
+std::unique_ptr<GameObject> Scene::removeChild(GameObject& child) {
+  // A placed object goes through Engine::destroy, so its components hear about it.
+  if (!child.parent_ || child.scene_) return nullptr;
+  auto self = child.detach();
+  self->parent_ = nullptr;
+  return self;
+}
+
 SceneManager::SceneManager() : persistent_(std::make_unique<Scene>(kPersistentSceneName)) {
   persistent_->loaded_ = true;
 }

@@ -23,6 +23,15 @@ class Scene : public Tracked {
   GameObject* findRoot(std::string_view name) const;
   GameObject* find(std::string_view name) const;  // depth first over all roots
 
+  // For loaders: a tree is built outside every scene, where nothing is active, and placed in
+  // one go once complete, so awake and onEnable see the finished tree.
+  // Puts a tree at the top level of this scene (activating it when its root is active).
+  GameObject* addRoot(std::unique_ptr<GameObject> root);
+  // Hangs a child under a parent, placed or not (activating it when the parent is active).
+  static GameObject* appendChild(GameObject& parent, std::unique_ptr<GameObject> child);
+  // Takes a child back out of a tree that is not placed in any scene; null otherwise.
+  static std::unique_ptr<GameObject> removeChild(GameObject& child);
+
  private:
   friend class GameObject;
   friend class SceneManager;
