@@ -34,8 +34,7 @@ void CLogManager::Setup(std::string a_oFilepath, int64_t a_nMaxLength) {
   engine_log::AddHandler(this, [this](std::string_view condition, std::string_view stackTrace, ELogType type) {
     OnReceiveLog(condition, stackTrace, type);
   });
-  std::error_code ec;
-  if (std::filesystem::exists(m_oFilepath, ec)) {
+  if (file_io::FileExists(m_oFilepath)) {
     if (auto bytes = file_io::ReadFileBytes(m_oFilepath)) m_oStringBuilder.assign(bytes->begin(), bytes->end());
   }
 }

@@ -1,9 +1,9 @@
 #include "framework/tables/text_resource.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <utility>
+
+#include "framework/storage/file_io.h"
 
 namespace text_resource {
 namespace {
@@ -43,13 +43,10 @@ Loader MakeFolderLoader(std::vector<std::string> folders) {
 }
 
 std::optional<std::string> ReadTextFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  std::string_view body = StripUtf8Bom(text);
-  if (body.size() != text.size()) return std::string(body);
-  return text;
+  auto bytes = file_io::ReadFileBytes(path);
+  if (!bytes) return std::nullopt;
+  std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+  return std::string(StripUtf8Bom(text));
 }
 
 std::string_view StripUtf8Bom(std::string_view text) {
