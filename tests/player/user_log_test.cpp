@@ -25,7 +25,9 @@ TEST(UserLogCodec, StoredFormAndReading) {
     auto read = user_log::FromJsonText(c.text);
     ASSERT_TRUE(read.ok) << c.text;
     EXPECT_EQ(read.log.has_value(), c.mark.has_value()) << c.text;
-    if (c.mark) EXPECT_EQ(read.log->isAttAgree, *c.mark);
+    if (c.mark) {
+      EXPECT_EQ(read.log->isAttAgree, *c.mark);
+    }
   }
   for (std::string_view bad : {"", "{}", "[true]", "[1.5]", "[\"1\"]", "[3000000000]"})
     EXPECT_FALSE(user_log::FromJsonText(bad).ok) << bad;
