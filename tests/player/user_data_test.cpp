@@ -193,8 +193,8 @@ TEST_F(UserSave, HonoursAByteOrderMark) {
   WriteFile(be);
   EXPECT_EQ(user_save::LoadGameData(savePath()).status, user_save::LoadResult::Status::LOADED);
 
-  std::vector<uint8_t> utf8 = {0xEF, 0xBB, 0xBF};
-  utf8.insert(utf8.end(), kDefaultText.begin(), kDefaultText.end());
+  std::string utf8Text = "\xEF\xBB\xBF" + std::string(kDefaultText);
+  std::vector<uint8_t> utf8(utf8Text.begin(), utf8Text.end());
   WriteFile(utf8);
   EXPECT_EQ(user_save::LoadGameData(savePath()).status, user_save::LoadResult::Status::LOADED);
 }
