@@ -21,13 +21,17 @@ struct State {
   std::vector<std::pair<const void*, Handler>> handlers;
   std::vector<Pending> pending;
   bool echo = true;
-  // Statics are initialised on the thread that starts the program: that is the main thread.
-  std::thread::id mainThread = std::this_thread::get_id();
 };
 
+// Namespace-scope statics are initialised before main() on the thread that starts the
+// program: that is the main thread.
+const std::thread::id g_mainThread = std::this_thread::get_id();
+
 State& GetState() {
-  static State state;
-  return state;
+  // Never destroyed: singletons that unregister in their destructors run after static
+  // destruction has begun.
+  static State* state = new State;
+  return *state;
 }
 
 void Deliver(State& s, ELogType type, std::string_view message, std::string_view stackTrace) {
@@ -83,7 +87,7 @@ void RemoveHandler(const void* owner) {
 
 void Write(ELogType type, std::string_view message, std::string_view stackTrace) {
   State& s = GetState();
-  if (std::this_thread::get_id() != s.mainThread) {
+  if (std::this_thread::get_id() != g_mainThread) {
     std::lock_guard guard(s.lock);
     s.pending.push_back({type, std::string(message), std::string(stackTrace)});
     return;
@@ -94,7 +98,7 @@ void Write(ELogType type, std::string_view message, std::string_view stackTrace)
 
 void DeliverPending() {
   State& s = GetState();
-  if (std::this_thread::get_id() != s.mainThread) return;
+  if (std::this_thread::get_id() != g_mainThread) return;
   std::vector<Pending> pending;
   {
     std::lock_guard guard(s.lock);
