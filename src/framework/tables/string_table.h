@@ -1,0 +1,36 @@
+#pragma once
+// The text table: the shown text of every text key, filled from the text-table files ("ID",
+// "String", "Replace"). The last text of a key wins, so a language table loaded over the
+// common one replaces its keys and leaves the others.
+//
+// TODO(integration): derives from CSingleton<CStringTable> once the framework core is in;
+// Instance() below stands in for it until then.
+#include <map>
+#include <string>
+#include <string_view>
+
+class CStringTable {
+ public:
+  CStringTable() = default;
+  virtual ~CStringTable() = default;
+  static CStringTable& Instance();
+
+  virtual void Reset();
+
+  // The text of the key, or the key itself when it is absent (a missing text shows its key).
+  std::string GetString(std::string_view a_oKey) const;
+  bool HasString(std::string_view a_oKey) const { return m_oStringList.find(a_oKey) != m_oStringList.end(); }
+  void AddString(std::string_view a_oKey, std::string_view a_oString);  // adds or replaces
+  void RemoveString(std::string_view a_oKey);
+
+  // A row with a missing column or a "Replace" that is not an integer stops the load: false,
+  // the reason in a_pError, earlier rows stay added.
+  bool LoadStrings(std::string_view a_oCSVString, std::string* a_pError = nullptr);
+  bool LoadStringsFromFile(const std::string& a_oFilepath, std::string* a_pError = nullptr);
+  bool LoadStringsFromRes(std::string_view a_oFilepath, std::string* a_pError = nullptr);
+
+  const std::map<std::string, std::string, std::less<>>& StringList() const { return m_oStringList; }
+
+ private:
+  std::map<std::string, std::string, std::less<>> m_oStringList;
+};

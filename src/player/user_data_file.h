@@ -1,0 +1,46 @@
+#pragma once
+// Saving and loading the player record: "{savePath}/User/UserData.txt" by default, where
+// savePath is the persistent data folder followed by "/Save". The game-wide GData forwards its
+// SaveGameData / LoadGameData / IsSaveExist / CleanSaveFile here with its own save path.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "player/user_data.h"
+
+namespace user_save {
+
+constexpr std::string_view kDirName = "User";
+constexpr std::string_view kFileName = "UserData";
+
+struct SaveResult {
+  bool ok = false;
+  std::string path;  // the file written (also on failure: the one that was meant)
+  std::string error;
+};
+// Writes the record (or "null" for none) crash-safe over the old file; unchanged records give
+// byte-identical files.
+SaveResult SaveGameData(const UserData* a_pSave, const std::string& a_oSavePath, std::string_view a_oDirName = kDirName,
+                        std::string_view a_oFileName = kFileName);
+
+struct LoadResult {
+  enum class Status {
+    NO_FILE,  // nothing saved yet: not an error, the record in memory stays
+    LOADED,   // data holds the record read (none when the file says null)
+    DAMAGED,  // the file did not decode: it was logged and moved aside, the record in memory stays
+  };
+  Status status = Status::NO_FILE;
+  std::optional<UserData> data;
+  std::string error;
+  std::optional<std::string> setAsidePath;  // DAMAGED: where the bad file went
+};
+LoadResult LoadGameData(const std::string& a_oSavePath, std::string_view a_oDirName = kDirName,
+                        std::string_view a_oFileName = kFileName);
+
+bool IsSaveExist(const std::string& a_oSavePath, std::string_view a_oDirName = kDirName,
+                 std::string_view a_oFileName = kFileName);
+
+// Creates the folder when missing and deletes an existing file.
+bool CleanSaveFile(const std::string& a_oSaveDir, const std::string& a_oFilePath);
+
+}  // namespace user_save

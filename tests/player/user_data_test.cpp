@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "framework/log/engine_log.h"
+#include "framework/storage/file_io.h"
+#include "player/save_file.h"
+#include "player/user_data_codec.h"
+#include "player/user_data_file.h"
+#include "player/utf16_text.h"
+#include "temp_dir.h"
+
+namespace {
+
+constexpr std::string_view kDefaultText =
+    "[null,-1,300,0,0,0,false,false,false,false,false,1,1,0,0,null,false,false,false,false,{},-1,1,-1,[],[],0,0,0,0,["
+    "],[]]";
+
+std::vector<uint8_t> Utf16(std::string_view text) { return *utf16_text::EncodeUtf16Le(text); }
+
+// A record with something in every kind of field.
+UserData FullRecord() {
+  UserData d;
+  d.current_tileSetName = "Sweets";
+  d.current_bgIdx = 2;
+  d.gameGolds = 1234;
+  d.itemCnt_undo = 3;
+  d.isOpenHint = true;
+  d.openChapter = 3;
+  d.openLevel = 17;
+  d.currentLanguage = "KR";
+  d.isDisableBgm = true;
+  (*d.hasStarCnt)["2"] = {3, 3, 1};  // added first, so listed first
+  (*d.hasStarCnt)["1"] = {3, 2, 0};
+  d.watchTutorial = 4;
+  d.unlockSkinChapter = -1;
+  d.openTileSet->push_back("한글 세트");
+  d.openBgSet->push_back(1);
+  d.logPassList->push_back("level_clear_20");
+  d.appOpenTimeList = {{"20240101", "20240102"}};
+  d.adsViewCnt = 2147483647;
+  return d;
+}
+
+class UserSave : public ::testing::Test {
+ protected:
+  void SetUp() override { engine_log::SetEcho(false); }
+  void TearDown() override { engine_log::SetEcho(true); }
+  std::string savePath() const { return save_file::SavePath(tmp.path().string()); }
+  std::string filePath() const { return savePath() + "/User/UserData.txt"; }
+  void WriteFile(const std::vector<uint8_t>& bytes) { ASSERT_TRUE(file_io::WriteFileAtomic(filePath(), bytes)); }
+
+  TempDir tmp;
+};
+
+TEST(UserDataCodec, DefaultRecordHasItsExactText) {
+  UserData d;
+  EXPECT_EQ(user_data_codec::ToJsonText(&d), kDefaultText);
+  EXPECT_EQ(user_data_codec::ToJsonText(nullptr), "null");
+}
+
+TEST(UserDataCodec, RoundTripsEveryField) {
+  UserData d = FullRecord();
+  std::string text = user_data_codec::ToJsonText(&d);
+  EXPECT_NE(text.find(R"({"2":[3,3,1],"1":[3,2,0]})"), std::string::npos) << text;
+  auto read = user_data_codec::FromJsonText(text);
+  ASSERT_TRUE(read.ok) << read.error;
+  ASSERT_TRUE(read.data);
+  EXPECT_EQ(*read.data, d);
+  EXPECT_EQ(read.data->hasStarCnt->begin()->first, "2");
+}
+
+TEST(UserDataCodec, ShortArraysGiveZeroesAndAreRepaired) {
+  // The first 30 elements: the two lists at the end are missing and become empty.
+  std::string thirty(kDefaultText.substr(0, kDefaultText.rfind(",[],[]")));
+  thirty += "]";
+  auto read = user_data_codec::FromJsonText(thirty);
+  ASSERT_TRUE(read.ok) << read.error;
+  ASSERT_TRUE(read.data->logPassList);
+  EXPECT_TRUE(read.data->logPassList->empty());
+  ASSERT_TRUE(read.data->appOpenTimeList);
+  EXPECT_EQ(read.data->gameGolds, 300);
+
+  // Only three elements: every other field is 0, false or none, not the constructor default.
+  read = user_data_codec::FromJsonText(R"(["Jelly",-1,55])");
+  ASSERT_TRUE(read.ok) << read.error;
+  const UserData& d = *read.data;
+  EXPECT_EQ(d.current_tileSetName, "Jelly");
+  EXPECT_EQ(d.current_bgIdx, -1);
+  EXPECT_EQ(d.gameGolds, 55);
+  EXPECT_EQ(d.openChapter, 0);
+  EXPECT_EQ(d.openLevel, 0);
+  EXPECT_EQ(d.watchTutorial, 0);
+  EXPECT_EQ(d.rewardChapter, 0);
+  EXPECT_FALSE(d.currentLanguage);
+  EXPECT_FALSE(d.hasStarCnt);
+  EXPECT_FALSE(d.openTileSet);
+  EXPECT_FALSE(d.openBgSet);
+  EXPECT_TRUE(d.logPassList && d.logPassList->empty());
+  EXPECT_TRUE(d.appOpenTimeList && d.appOpenTimeList->empty());
+}
+
+TEST(UserDataCodec, NilStarsStayNilAndLaterFieldsAreSkipped) {
+  std::string text(kDefaultText);
+  text.replace(text.find("{}"), 2, "null");
+  text.insert(text.size() - 1, R"(,"a later field",[1,2])");
+  auto read = user_data_codec::FromJsonText(text);
+  ASSERT_TRUE(read.ok) << read.error;
+  EXPECT_FALSE(read.data->hasStarCnt);  // not repaired
+  read.data->hasStarCnt = StarCountMap();
+  EXPECT_EQ(*read.data, UserData());
+}
+
+TEST(UserDataCodec, NullIsNoRecord) {
+  auto read = user_data_codec::FromJsonText("null");
+  EXPECT_TRUE(read.ok);
+  EXPECT_FALSE(read.data);
+}
+
+TEST(UserDataCodec, RefusesWhatIsNotARecord) {
+  const std::string_view bad[] = {
+      "",
+      "not json",
+      "{}",
+      "42",
+      R"("text")",
+      R"([null,"-1"])",
+      R"([null,1.5])",
+      R"([null,2147483648])",
+      R"([null,-2147483649])",
+      R"([null,-1,300,0,0,0,0])",
+      R"([5])",
+      R"([null,-1,300,0,0,0,false,false,false,false,
+      false,1,1,0,0,null,false,false,false,false,{"1":[1,"x"]}])",
+      R"([null,-1,300,0,0,0,false,false,false,false,false,1,1,0,0,null,false,false,false,false,[],-1])"};
+  for (std::string_view text : bad) {
+    auto read = user_data_codec::FromJsonText(text);
+    EXPECT_FALSE(read.ok) << text;
+    EXPECT_FALSE(read.error.empty());
+  }
+}
+
+TEST_F(UserSave, SavesAsUtf16WithoutAByteOrderMark) {
+  UserData d;
+  auto saved = user_save::SaveGameData(&d, savePath());
+  ASSERT_TRUE(saved.ok) << saved.error;
+  EXPECT_EQ(saved.path, filePath());
+  EXPECT_EQ(file_io::ReadFileBytes(filePath()), Utf16(kDefaultText));
+}
+
+TEST_F(UserSave, SavingTwiceGivesTheSameBytes) {
+  UserData d = FullRecord();
+  ASSERT_TRUE(user_save::SaveGameData(&d, savePath()).ok);
+  auto first = file_io::ReadFileBytes(filePath());
+  ASSERT_TRUE(user_save::SaveGameData(&d, savePath()).ok);
+  EXPECT_EQ(file_io::ReadFileBytes(filePath()), first);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(savePath() + "/User"), {}), 1);
+}
+
+TEST_F(UserSave, LoadsWhatWasSaved) {
+  EXPECT_FALSE(user_save::IsSaveExist(savePath()));
+  auto none = user_save::LoadGameData(savePath());
+  EXPECT_EQ(none.status, user_save::LoadResult::Status::NO_FILE);
+  EXPECT_FALSE(none.data);
+
+  UserData d = FullRecord();
+  d.current_bgIdx = -1;  // negative numbers survive
+  d.playLvCount = -7;
+  ASSERT_TRUE(user_save::SaveGameData(&d, savePath()).ok);
+  EXPECT_TRUE(user_save::IsSaveExist(savePath()));
+  auto read = user_save::LoadGameData(savePath());
+  ASSERT_EQ(read.status, user_save::LoadResult::Status::LOADED) << read.error;
+  EXPECT_EQ(*read.data, d);
+
+  ASSERT_TRUE(user_save::SaveGameData(nullptr, savePath()).ok);
+  read = user_save::LoadGameData(savePath());
+  EXPECT_EQ(read.status, user_save::LoadResult::Status::LOADED);
+  EXPECT_FALSE(read.data);
+}
+
+TEST_F(UserSave, HonoursAByteOrderMark) {
+  std::vector<uint8_t> le = {0xFF, 0xFE};
+  auto body = Utf16(kDefaultText);
+  le.insert(le.end(), body.begin(), body.end());
+  WriteFile(le);
+  EXPECT_EQ(user_save::LoadGameData(savePath()).status, user_save::LoadResult::Status::LOADED);
+
+  std::vector<uint8_t> be = {0xFE, 0xFF};
+  for (size_t i = 0; i < body.size(); i += 2) {
+    be.push_back(body[i + 1]);
+    be.push_back(body[i]);
+  }
+  WriteFile(be);
+  EXPECT_EQ(user_save::LoadGameData(savePath()).status, user_save::LoadResult::Status::LOADED);
+
+  std::string utf8Text = "\xEF\xBB\xBF" + std::string(kDefaultText);
+  std::vector<uint8_t> utf8(utf8Text.begin(), utf8Text.end());
+  WriteFile(utf8);
+  EXPECT_EQ(user_save::LoadGameData(savePath()).status, user_save::LoadResult::Status::LOADED);
+}
+
+TEST_F(UserSave, ADamagedSaveIsSetAsideAndReported) {
+  std::vector<uint8_t> oddLength = Utf16(kDefaultText);
+  oddLength.pop_back();
+  std::vector<uint8_t> loneSurrogate = {0x00, 0xD8, '[', 0x00, ']', 0x00};
+  const std::vector<uint8_t> contents[] = {Utf16("not json"), Utf16(R"({"gameGolds":5})"), oddLength,
+                                           loneSurrogate,     Utf16(R"([null,"lots"])"),   {}};
+  std::vector<std::string> logged;
+  engine_log::AddHandler(&logged, [&](std::string_view m, std::string_view, ELogType) { logged.emplace_back(m); });
+  for (const auto& bytes : contents) {
+    logged.clear();
+    WriteFile(bytes);
+    auto read = user_save::LoadGameData(savePath());
+    EXPECT_EQ(read.status, user_save::LoadResult::Status::DAMAGED);
+    EXPECT_FALSE(read.data);
+    EXPECT_FALSE(read.error.empty());
+    ASSERT_TRUE(read.setAsidePath);
+    EXPECT_EQ(file_io::ReadFileBytes(*read.setAsidePath), bytes);  // kept as it was
+    EXPECT_FALSE(user_save::IsSaveExist(savePath()));              // the next save starts afresh
+    EXPECT_EQ(logged.size(), 1u);
+  }
+  engine_log::RemoveHandler(&logged);
+  EXPECT_TRUE(std::filesystem::exists(filePath() + ".damaged6"));
+}
+
+TEST_F(UserSave, CleanSaveFileMakesTheFolderAndRemovesTheFile) {
+  std::string folder = savePath() + "/User";
+  EXPECT_TRUE(user_save::CleanSaveFile(folder, filePath()));
+  EXPECT_TRUE(std::filesystem::is_directory(folder));
+  UserData d;
+  ASSERT_TRUE(user_save::SaveGameData(&d, savePath()).ok);
+  EXPECT_TRUE(user_save::CleanSaveFile(folder, filePath()));
+  EXPECT_FALSE(user_save::IsSaveExist(savePath()));
+}
+
+TEST(UserDataStock, ItemCountsAndGold) {
+  UserData d;
+  EXPECT_EQ(GetItemCnt(d, user_items::ITM_UNDO, 3), 3);
+  EXPECT_EQ(GetItemCnt(d, user_items::ITM_HINT, 2), 2);
+  EXPECT_EQ(GetItemCnt(d, user_items::ITM_SHUFFLE, 1), 1);
+  EXPECT_EQ(GetItemCnt(d, user_items::ITM_UNDO, -1), 2);
+  EXPECT_EQ(GetItemCnt(d, 3, 5), -1);  // coins are not an item
+  EXPECT_EQ(GetItemCnt(d, -1, 5), -1);
+  EXPECT_EQ(d.itemCnt_undo, 2);
+
+  d.gameGolds = 200;
+  EXPECT_TRUE(IsEnoughGold(d, 200));
+  EXPECT_FALSE(IsEnoughGold(d, 201));
+  EXPECT_TRUE(IsEnoughGold(d, -5));
+  d.gameGolds = -2147483647 - 1;
+  EXPECT_FALSE(IsEnoughGold(d, 2147483647));  // no wrap-around to "enough"
+}
+
+}  // namespace
