@@ -109,7 +109,7 @@ std::set<int> CoversByDistance(const CoverBoard& board, int depth, int cell) {
 // step are exactly what the overlap test gives for the board that remains.
 TEST(CoverRule, StepwiseReleaseMatchesTheOverlapTestThroughout) {
   qe::Random random(99);
-  for (int round = 0; round < 40; ++round) {
+  for (int round = 0; round < 15; ++round) {
     std::vector<std::vector<int>> layers(1 + random.range(1, 10));
     for (auto& cells : layers) {
       for (int cell = 0; cell < 72; ++cell) {

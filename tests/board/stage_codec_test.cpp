@@ -1,7 +1,10 @@
 // The stored form of a stage: MessagePack array of six, as compact JSON text, as UTF-16 LE.
 #include <gtest/gtest.h>
 
+#include "board/stage_builder.h"
 #include "board/stage_codec.h"
+#include "board_test_support.h"
+#include "platform/core/random.h"
 
 namespace {
 
@@ -165,6 +168,43 @@ TEST(StageCodec, NonAsciiKeysSurviveTheRoundTrip) {
   const StageCodec::Decoded back = StageCodec::Decode(StageCodec::Encode(record), CExtension::BOM::IGNORE);
   ASSERT_TRUE(back.ok()) << back.error;
   EXPECT_EQ(back.record, record);
+}
+
+// Damaged files: random bytes flipped, cut or inserted in real stage text. Whatever comes out is
+// either a whole record or an error, and a record builds without fault.
+TEST(StageCodec, DamagedFilesNeverGiveHalfARecord) {
+  const std::string good = R"([{"0":[0,1,2,9,10,11],"1":[0,1],"2":[70,71]},1,3,4,5,7])";
+  const char alphabet[] = "[]{}\",:0123456789-.enulltrfa ";
+  qe::Random random(17);
+  for (int round = 0; round < 3000; ++round) {
+    std::string text = good;
+    for (int edits = random.range(1, 4); edits > 0; --edits) {
+      const int at = random.range(0, static_cast<int>(text.size()));
+      const char c = alphabet[random.range(0, sizeof(alphabet) - 1)];
+      switch (random.range(0, 3)) {
+        case 0:
+          text[at] = c;
+          break;
+        case 1:
+          text.erase(at, 1);
+          break;
+        default:
+          text.insert(text.begin() + at, c);
+          break;
+      }
+    }
+    const StageCodec::Decoded d = StageCodec::Decode(CExtension::ExToUTF16LE(text).value(), CExtension::BOM::IGNORE);
+    if (!d.ok() || d.isNil) {
+      EXPECT_FALSE(d.record.has_value()) << text;
+      continue;
+    }
+    ASSERT_TRUE(d.record.has_value()) << text;
+    LogCapture quiet;
+    qe::Random deal(1);
+    const StageBuilder::Build build = StageBuilder::BuildStage(*d.record, 23, d.record->limitTileMaxTypes, deal);
+    EXPECT_EQ(build.tiles.size() % 3, 0u) << text;
+    EXPECT_LE(build.layers.size(), 10u) << text;
+  }
 }
 
 }  // namespace
