@@ -98,6 +98,7 @@ GTile::StageRead GTile::ReadTileLayers(int loadChapter, int loadLevel, bool isUs
     if (isUseExtension && StageFileIO::IsExistFile(read.place)) {
       read.status = ReadStatus::BROKEN;
       read.error = "the file cannot be read or is too large to be a stage";
+      BoardLog::Error(fmt::format("stage file {}: {}", read.place, read.error));
     }
     return read;
   }
@@ -106,8 +107,10 @@ GTile::StageRead GTile::ReadTileLayers(int loadChapter, int loadLevel, bool isUs
   if (!decoded.ok()) {
     read.status = ReadStatus::BROKEN;
     read.error = std::move(decoded.error);
+    BoardLog::Error(fmt::format("stage file {} does not decode: {}", read.place, read.error));
   } else if (decoded.isNil) {
     read.status = ReadStatus::NIL;
+    BoardLog::Warning(fmt::format("stage file {} holds no stage", read.place));
   } else {
     read.status = ReadStatus::OK;
     read.record = std::move(decoded.record);
@@ -117,13 +120,7 @@ GTile::StageRead GTile::ReadTileLayers(int loadChapter, int loadLevel, bool isUs
 
 std::optional<GTile::SaveData> GTile::LoadTileLayers(int loadChapter, int loadLevel, bool isUseExtension,
                                                      std::string_view path, std::string_view fileName) {
-  StageRead read = ReadTileLayers(loadChapter, loadLevel, isUseExtension, path, fileName);
-  if (read.status == ReadStatus::BROKEN) {
-    BoardLog::Error(fmt::format("stage file {} does not decode: {}", read.place, read.error));
-  } else if (read.status == ReadStatus::NIL) {
-    BoardLog::Warning(fmt::format("stage file {} holds no stage", read.place));
-  }
-  return std::move(read.record);
+  return ReadTileLayers(loadChapter, loadLevel, isUseExtension, path, fileName).record;
 }
 
 void GTile::DefragmentationSaveLayer(SaveData& save) {

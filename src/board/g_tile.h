@@ -85,10 +85,11 @@ class GTile {
 
   // Reads a stage. `path`: "Test" for the test stage folder, another folder whose "/Save" holds
   // the stages, or empty for the player's stages (isUseExtension) or the packaged ones (not).
-  // An empty fileName names the stage by chapter and level.
+  // An empty fileName names the stage by chapter and level. A file that is present but broken
+  // (or stores a null stage) is logged here.
   static StageRead ReadTileLayers(int loadChapter, int loadLevel, bool isUseExtension, std::string_view path = {},
                                   std::string_view fileName = {});
-  // The record, or nothing; a file that is present but broken is logged.
+  // The record, or nothing.
   static std::optional<SaveData> LoadTileLayers(int loadChapter, int loadLevel, bool isUseExtension,
                                                 std::string_view path = {}, std::string_view fileName = {});
   // Cleans the record's layer map, writes it where it belongs and returns the path written (empty
