@@ -104,4 +104,3 @@ BENCHMARK(BM_GetLastLevel);
 
 }  // namespace
 
-BENCHMARK_MAIN();

@@ -124,4 +124,3 @@ BENCHMARK(BM_CopyCanvas500)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
