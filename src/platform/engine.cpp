@@ -7,6 +7,7 @@
 #include "platform/anim/timer.h"
 #include "platform/anim/tween.h"
 #include "platform/audio/audio.h"
+#include "platform/core/engine_log.h"
 #include "platform/device/device.h"
 #include "platform/device/screen.h"
 #include "platform/input/event_system.h"
@@ -274,6 +275,7 @@ void Engine::flushDestroyed() {
 
 void Engine::step(float measuredRealDt) {
   time_.beginFrame(measuredRealDt);
+  engine_log::DeliverPending();  // messages other threads logged since the last frame
   const float dt = time_.deltaTime(), realDt = time_.unscaledDeltaTime();
 
   events_->processInput();

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "framework/log/engine_log.h"
+#include "platform/core/engine_log.h"
 #include "framework/storage/app_info_storage.h"
 #include "framework/storage/base64.h"
 #include "framework/storage/file_io.h"

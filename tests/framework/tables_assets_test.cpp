@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "framework/log/engine_log.h"
+#include "platform/core/engine_log.h"
 #include "framework/tables/config_tables.h"
 #include "framework/tables/k_define.h"
 #include "framework/tables/string_table.h"

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "framework/log/engine_log.h"
+#include "platform/core/engine_log.h"
 #include "framework/storage/file_io.h"
 #include "player/save_file.h"
 #include "player/user_data_codec.h"

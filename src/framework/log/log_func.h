@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/log/engine_log.h"
+#include "platform/core/engine_log.h"
 #include "framework/tables/k_define.h"
 
 // A format text that remembers where it was written.
