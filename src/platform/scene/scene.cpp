@@ -146,6 +146,12 @@ bool SceneManager::unloadScene(const std::string& name) {
   return true;
 }
 
+std::shared_ptr<AsyncOperation> SceneManager::unloadSceneAsync(const std::string& name) {
+  auto op = std::make_shared<AsyncOperation>();
+  unloads_.emplace_back(name, op);
+  return op;
+}
+
 void SceneManager::requestLoadScene(const std::string& name, LoadSceneMode mode) {
   requested_.emplace_back(name, mode);
 }
@@ -157,6 +163,13 @@ void SceneManager::tick() {
   for (auto& [name, mode] : requests) {
     std::string err;
     if (!activate(name, mode, err)) engine_log::Write(ELogType::ERROR, "cannot load scene " + name + ": " + err, "");
+  }
+  std::vector<std::pair<std::string, std::shared_ptr<AsyncOperation>>> unloads;
+  unloads.swap(unloads_);
+  for (auto& [name, op] : unloads) {
+    if (!unloadScene(name)) op->error_ = "no loaded scene " + name;
+    op->progress_ = 1;
+    op->done_ = true;
   }
   // One load at a time, in request order, as engines do.
   if (pending_.empty()) return;
@@ -179,6 +192,7 @@ void SceneManager::tick() {
 void SceneManager::clear() {
   pending_.clear();
   requested_.clear();
+  unloads_.clear();
   while (!scenes_.empty()) destroyScene(scenes_.back().get());
   Engine& e = Engine::get();
   for (auto& r : persistent_->roots_) e.destroy(r.get());

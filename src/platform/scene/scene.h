@@ -72,6 +72,9 @@ class SceneManager {
   // Loads over a few frames; activation waits for allowSceneActivation.
   std::shared_ptr<AsyncOperation> loadSceneAsync(const std::string& name, LoadSceneMode mode);
   bool unloadScene(const std::string& name);
+  // Unloads at the end of this frame; the operation is done then (with an error when there
+  // was no such scene).
+  std::shared_ptr<AsyncOperation> unloadSceneAsync(const std::string& name);
 
   Scene* activeScene() const { return active_.get(); }
   bool setActiveScene(Scene* scene);
@@ -110,6 +113,7 @@ class SceneManager {
   Handle<Scene> active_;
   std::vector<Pending> pending_;
   std::vector<std::pair<std::string, LoadSceneMode>> requested_;
+  std::vector<std::pair<std::string, std::shared_ptr<AsyncOperation>>> unloads_;
   Builder builder_;
 };
 
