@@ -1,5 +1,16 @@
 #include "services/native/c_permission_manager.h"
 
+#include "platform/engine.h"
+
+namespace {
+
+double RealNow() { return qe::Engine::get().time().realtimeSinceStartup(); }
+
+// Frame steps are summed in floating point: a wait of exactly 15 s may come out a hair short.
+constexpr double kTimeSlack = 1e-4;
+
+}  // namespace
+
 bool CPermissionManager::IsEnablePermission(const std::string& a_oPermission) const {
   return m_stBackend.m_oIsGranted ? m_stBackend.m_oIsGranted(a_oPermission) : true;
 }
@@ -10,11 +21,13 @@ void CPermissionManager::RequestPermission(const std::string& a_oPermission, Cal
 }
 
 qe::Task CPermissionManager::WaitForPermission(std::string a_oPermission, Callback a_oCallback) {
-  // Counted in looks rather than summed seconds, so float error never adds or drops a look.
-  for (int check = 1; check <= kMaxChecks; ++check) {
+  // The limit is read from the clock, not counted in looks: a look falls on a frame, so the looks
+  // drift later than their 0.15 s by up to a frame each.
+  const double requestedAt = RealNow();
+  while (true) {
     co_await qe::WaitRealtime(kCheckPeriod);
     const bool granted = IsEnablePermission(a_oPermission);
-    if (granted || check == kMaxChecks) {
+    if (granted || RealNow() - requestedAt >= kTimeout - kTimeSlack) {
       if (a_oCallback) a_oCallback(this, granted);
       co_return;
     }

@@ -19,9 +19,9 @@ class CPermissionManager : public CSingleton<CPermissionManager> {
  public:
   using Callback = std::function<void(CPermissionManager* a_oSender, bool a_bIsGranted)>;
 
-  // The period of the looks and the longest wait (B_DELTA_TIME_ASYNC_OPERATION, 100 looks).
+  // The period of the looks (B_DELTA_TIME_ASYNC_OPERATION) and the longest wait, in seconds.
   static constexpr float kCheckPeriod = 0.15f;
-  static constexpr int kMaxChecks = 100;
+  static constexpr double kTimeout = 15.0;
 
   bool IsEnablePermission(const std::string& a_oPermission) const;
   // The looks run on real time: a popup that stops the game clock must not stall the answer.
