@@ -56,6 +56,8 @@ TEST_F(AdsTest, AdsLoadAfterTheirLatency) {
   EXPECT_TRUE(ads->IsLoadRewardAds(kIS));
   EXPECT_TRUE(ads->IsLoadFullscreenAds(kIS));
   EXPECT_TRUE(ads->LoadFailAdsInfoList().empty());
+  ads->ValidateIntegration();
+  for (const std::string& line : logLines) EXPECT_EQ(line.find("house-app-key"), std::string::npos) << line;
 }
 
 TEST_F(AdsTest, AKindWithoutPlacementOrDisabledNeverLoads) {

@@ -151,24 +151,27 @@ TEST_F(AnalyticsTest, OffAPhoneOnlyTheAttributionServiceStarts) {
 
 TEST_F(AnalyticsTest, ServicesInitialiseThroughTheFrameLoop) {
   CFirebaseManager* analytics = CFirebaseManager::Create();
-  bool done = false;
-  analytics->Init({}, [&](CFirebaseManager* sender, bool ok) {
+  int done = 0;
+  auto onAnalytics = [&](CFirebaseManager* sender, bool ok) {
     EXPECT_EQ(sender, analytics);
     EXPECT_TRUE(ok);
-    done = true;
-  });
+    ++done;
+  };
+  analytics->Init({}, onAnalytics);
+  analytics->Init({}, onAnalytics);   // asked again while the first check runs: answered with it
   EXPECT_FALSE(analytics->IsInit());  // the dependency check answers later
-  ASSERT_TRUE(FramesUntil([&] { return done; }));
+  ASSERT_TRUE(FramesUntil([&] { return done == 2; }));
   EXPECT_TRUE(analytics->IsInit());
 
   CAppsFlyerManager* attribution = CAppsFlyerManager::Create();
   int answers = 0;
   attribution->Init({"", kDevKey}, {[&](CAppsFlyerManager*, bool ok) { answers += ok; }});
+  attribution->Init({"", kDevKey}, {[&](CAppsFlyerManager*, bool ok) { answers += ok; }});
   EXPECT_EQ(answers, 0);
   Frames(2);  // queued on the next frame, run in its late phase
-  EXPECT_EQ(answers, 1);
+  EXPECT_EQ(answers, 2);
   attribution->Init({"", kDevKey}, {[&](CAppsFlyerManager*, bool ok) { answers += ok; }});
-  EXPECT_EQ(answers, 2);  // already started: at once
+  EXPECT_EQ(answers, 3);  // already started: at once
 
   // The social SDK logs its own activation.
   bool social = false;

@@ -26,10 +26,11 @@ void CAppsFlyerManager::Init(const STParams& a_stParams, const STCallbackParams&
     if (a_stCallbackParams.m_oCallback) a_stCallbackParams.m_oCallback(this, true);
     return;
   }
-  if (m_bIsStarting) return;  // the start under way answers the first caller
+  // A second request while the SDK starts is answered with the first; the first one's keys stay.
+  m_oInitCallbacks.push_back(a_stCallbackParams.m_oCallback);
+  if (m_bIsStarting) return;
   m_bIsStarting = true;
   m_stParams = a_stParams;
-  m_stCallbackParams = a_stCallbackParams;
   // The SDK would refuse a malformed key at its server; say so here, without the key.
   if (!IsWellFormedDevKey(m_stParams.m_oDevKey))
     CServiceLog::Warning(kLogSource, "the developer key is not 22 letters and digits");
@@ -52,7 +53,10 @@ void CAppsFlyerManager::StartSdk() {
   if (!m_oStore) CServiceLog::Error(kLogSource, "event store unavailable: " + error);
   m_bIsStarting = false;
   m_bIsInit = true;
-  if (auto callback = m_stCallbackParams.m_oCallback) callback(this, true);
+  auto callbacks = std::move(m_oInitCallbacks);
+  m_oInitCallbacks.clear();
+  for (auto& callback : callbacks)
+    if (callback) callback(this, true);
 }
 
 void CAppsFlyerManager::SetAnalyticsUserID(const std::string& a_oID) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/core/c_singleton.h"
 #include "platform/core/task.h"
@@ -51,6 +52,6 @@ class CAppsFlyerManager : public CSingleton<CAppsFlyerManager> {
   bool m_bIsInit = false;
   bool m_bIsStarting = false;
   STParams m_stParams;
-  STCallbackParams m_stCallbackParams;
+  std::vector<std::function<void(CAppsFlyerManager*, bool)>> m_oInitCallbacks;  // waiting for the start
   std::unique_ptr<CLocalEventStore> m_oStore;
 };

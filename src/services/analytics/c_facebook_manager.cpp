@@ -20,12 +20,14 @@ std::function<void(bool)>& CFacebookManager::ActivityIndicatorHandler() {
 bool CFacebookManager::IsInit() const { return m_bIsSdkInit && CServiceSettings::IsMobilePlatform(); }
 
 void CFacebookManager::Init(Callback a_oCallback) {
-  if (IsInit() || m_bIsIniting || !CServiceSettings::IsMobilePlatform()) {
+  if (IsInit() || !CServiceSettings::IsMobilePlatform()) {
     if (a_oCallback) a_oCallback(this, IsInit());
     return;
   }
+  // A second request while the SDK starts is answered with the first.
+  m_oInitCallbacks.push_back(std::move(a_oCallback));
+  if (m_bIsIniting) return;
   m_bIsIniting = true;
-  m_oInitCallback = std::move(a_oCallback);
   if (!m_oSdkThread) m_oSdkThread = std::make_unique<CSdkWorker>();
   m_oPoster = CSdkEventPoster::OfFrameLoop();
   const CSdkEventPoster poster = m_oPoster;
@@ -51,9 +53,10 @@ void CFacebookManager::OnInit(std::unique_ptr<CLocalEventStore> a_oStore) {
     // Activating the app is an event of the SDK's own.
     m_oStore->Write(kService, kActivateAppEvent, {});
   }
-  Callback callback = std::move(m_oInitCallback);
-  m_oInitCallback = nullptr;
-  if (callback) callback(this, IsInit());
+  std::vector<Callback> callbacks = std::move(m_oInitCallbacks);
+  m_oInitCallbacks.clear();
+  for (auto& callback : callbacks)
+    if (callback) callback(this, IsInit());
 }
 
 void CFacebookManager::Logout(LogoutCallback a_oCallback) {

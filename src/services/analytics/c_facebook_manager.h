@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "framework/core/c_singleton.h"
 #include "services/analytics/log_params.h"
@@ -49,7 +50,7 @@ class CFacebookManager : public CSingleton<CFacebookManager> {
   bool m_bIsIniting = false;
   bool m_bIsAutoLogAppEvents = false;
   bool m_bIsAdvertiserIDCollection = false;
-  Callback m_oInitCallback;
+  std::vector<Callback> m_oInitCallbacks;  // waiting for the SDK's start
   CSdkEventPoster m_oPoster;
   std::unique_ptr<CLocalEventStore> m_oStore;
   std::unique_ptr<CSdkWorker> m_oSdkThread;

@@ -17,27 +17,33 @@ CFirebaseManager::CFirebaseManager() = default;
 CFirebaseManager::~CFirebaseManager() = default;
 
 void CFirebaseManager::Init(const std::map<std::string, std::string>& /*a_oConfigDataList*/, InitCallback a_oCallback) {
-  if (m_bIsInit || m_bIsChecking || !CServiceSettings::IsMobilePlatform()) {
+  if (m_bIsInit || !CServiceSettings::IsMobilePlatform()) {
     if (a_oCallback) a_oCallback(this, m_bIsInit);
     return;
   }
+  // A second request while the check runs is answered with the first.
+  m_oInitCallbacks.push_back(std::move(a_oCallback));
+  if (m_bIsChecking) return;
   m_bIsChecking = true;
   if (!m_oSdkThread) m_oSdkThread = std::make_unique<CSdkWorker>();
   const CSdkEventPoster poster = CSdkEventPoster::OfFrameLoop();
   const qe::Handle<CFirebaseManager> self(this);
-  m_oSdkThread->Run([poster, self, path = CLocalEventStore::DefaultPath(), callback = std::move(a_oCallback)] {
+  m_oSdkThread->Run([poster, self, path = CLocalEventStore::DefaultPath()] {
     std::string error;
     // Handed to the main thread in a shared holder: a posted action must be copyable.
     auto store = std::make_shared<std::unique_ptr<CLocalEventStore>>(CLocalEventStore::Open(path, error));
     if (!*store) CServiceLog::Error("Analytics", "event store unavailable: " + error);
-    poster.Post(kInitCallbackKey, [self, store, callback] {
+    poster.Post(kInitCallbackKey, [self, store] {
       CFirebaseManager* manager = self.get();
       if (!manager) return;
       manager->m_bIsChecking = false;
       manager->m_oStore = std::move(*store);
       manager->m_bIsInit = manager->m_oStore != nullptr;
       if (manager->m_bIsInit) CServiceLog::Info("Analytics", "analytics collection on");
-      if (callback) callback(manager, manager->m_bIsInit);
+      std::vector<InitCallback> callbacks = std::move(manager->m_oInitCallbacks);
+      manager->m_oInitCallbacks.clear();
+      for (auto& callback : callbacks)
+        if (callback) callback(manager, manager->m_bIsInit);
     });
   });
 }

@@ -44,6 +44,7 @@ class CFirebaseManager : public CSingleton<CFirebaseManager> {
 
   bool m_bIsInit = false;
   bool m_bIsChecking = false;
+  std::vector<InitCallback> m_oInitCallbacks;  // waiting for the check
   std::unique_ptr<CLocalEventStore> m_oStore;
   std::unique_ptr<CSdkWorker> m_oSdkThread;  // the SDK's thread; joined when the manager goes
 };
