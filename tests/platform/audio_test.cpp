@@ -235,3 +235,100 @@ TEST_F(AudioSourceTest, ReadsItsSceneFields) {
 }
 
 }  // namespace
+
+// --- the SDL_mixer backend (ctest runs it on the dummy audio driver)
+
+#include "platform/sdl/install.h"
+#include "platform/sdl/mixer_backend.h"
+
+namespace {
+
+// A mono 16-bit WAV of silence.
+qe::AudioClipPtr wavClip(float seconds) {
+  const uint32_t rate = 22050, frames = uint32_t(rate * seconds), dataBytes = frames * 2;
+  std::vector<uint8_t> b;
+  auto u32 = [&](uint32_t v) {
+    for (int i = 0; i < 4; ++i) b.push_back(uint8_t(v >> (8 * i)));
+  };
+  auto u16 = [&](uint16_t v) {
+    b.push_back(uint8_t(v));
+    b.push_back(uint8_t(v >> 8));
+  };
+  auto tag = [&](const char* t) { b.insert(b.end(), t, t + 4); };
+  tag("RIFF");
+  u32(36 + dataBytes);
+  tag("WAVE");
+  tag("fmt ");
+  u32(16);
+  u16(1);
+  u16(1);
+  u32(rate);
+  u32(rate * 2);
+  u16(2);
+  u16(16);
+  tag("data");
+  u32(dataBytes);
+  b.resize(b.size() + dataBytes, 0);
+  auto c = std::make_shared<qe::AudioClip>();
+  c->path = "Sounds/Test";
+  c->bytes = std::move(b);
+  c->lengthSeconds = seconds;
+  return c;
+}
+
+TEST(MixerBackend, PlaysPausesAndStopsOnChannels) {
+  std::string err;
+  auto mixer = qe::sdl::MixerBackend::open(err);
+  if (!mixer) GTEST_SKIP() << err;
+  qe::sdl::MixerBackend* m = mixer.get();
+  EXPECT_EQ(qe::sdl::MixerBackend::open(err), nullptr);  // one device per process
+  qe::Audio audio;
+  audio.setBackend(std::move(mixer));
+  EXPECT_EQ(audio.backendName(), "SDL_mixer");
+
+  const auto clip = wavClip(30);
+  const int a = audio.play(clip, 1, true);
+  const int b = audio.play(clip, 0.5f);
+  EXPECT_TRUE(audio.isPlaying(a));
+  EXPECT_TRUE(audio.isPlaying(b));
+  EXPECT_EQ(m->cachedClipCount(), 1u);  // decoded once for both voices
+  audio.pause(a);
+  audio.tick(0.016f);
+  EXPECT_FALSE(audio.isPlaying(a));
+  EXPECT_TRUE(audio.isPaused(a));
+  audio.resume(a);
+  EXPECT_TRUE(audio.isPlaying(a));
+  audio.stop(b);
+  EXPECT_FALSE(audio.isPlaying(b));
+
+  // More voices than channels: the mixer grows.
+  std::vector<int> many;
+  for (int i = 0; i < 40; ++i) many.push_back(audio.play(clip));
+  EXPECT_GE(m->channelCount(), 41);
+  for (int v : many) EXPECT_TRUE(audio.isPlaying(v));
+
+  // Bytes that are no sound play nothing.
+  auto junk = std::make_shared<qe::AudioClip>();
+  junk->bytes = {1, 2, 3, 4, 5};
+  EXPECT_EQ(audio.play(junk), 0);
+  audio.stopAll();
+}
+
+TEST(MixerBackend, HeadlessEnginesStaySilent) {
+  qe::Engine engine;  // headless by default
+  EXPECT_FALSE(qe::sdl::installAudio(engine));
+  EXPECT_EQ(engine.audio().backendName(), "silent");
+}
+
+TEST(MixerBackend, WindowedEngineGetsTheDeviceWhenThereIsOne) {
+  qe::Engine engine{qe::EngineConfig{.headless = false}};
+  if (!qe::sdl::installAudio(engine)) {
+    EXPECT_EQ(engine.audio().backendName(), "silent");  // no device: silence, not a failure
+    return;
+  }
+  EXPECT_EQ(engine.audio().backendName(), "SDL_mixer");
+  const int v = engine.audio().play(wavClip(10));
+  EXPECT_TRUE(engine.audio().isPlaying(v));
+}
+
+}  // namespace

@@ -1,3 +1,6 @@
 #include <gtest/gtest.h>
 #include "platform/engine.h"
-TEST(Smoke, EngineSteps) { qe::Engine e; e.step(0.016f); }
+TEST(Smoke, EngineSteps) {
+  qe::Engine e;
+  e.step(0.016f);
+}
