@@ -300,6 +300,8 @@ struct FillCase {
   qe::Rect screenBounds;  // relative to the image's top-left corner on screen
 };
 
+void PrintTo(const FillCase& c, std::ostream* os) { *os << c.name; }
+
 class FillTest : public DrawListTest, public ::testing::WithParamInterface<FillCase> {};
 
 TEST_P(FillTest, CoversTheFilledPart) {

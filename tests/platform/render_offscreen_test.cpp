@@ -123,6 +123,26 @@ TEST_F(OffscreenTest, PicturesKeepTheirOrientationAndTakeTheTint) {
   EXPECT_EQ(at(p, 110, 140), kBlack);
 }
 
+TEST_F(OffscreenTest, OneTexturePerPictureDroppedWithThePicture) {
+  qe::SpritePtr shared = quadrants();
+  image({-100, 0}, {64, 64})->sprite = shared;
+  image({100, 0}, {64, 64})->sprite = shared;
+  qe::Image* own = image({0, 200}, {64, 64});
+  own->sprite = quadrants();
+  frame();
+  EXPECT_EQ(renderer->cachedTextures(), 2u);
+
+  // Once nothing holds a picture any more its texture goes, even if a new picture is then
+  // made at the same address.
+  own->sprite.reset();
+  frame();
+  EXPECT_EQ(renderer->cachedTextures(), 1u);
+  own->sprite = quadrants();
+  const qe::PixelData p = frame();
+  EXPECT_EQ(renderer->cachedTextures(), 2u);
+  EXPECT_EQ(at(p, 90 - 4, 160 - 50 - 4), kGreen);  // the new picture's top-left quarter
+}
+
 TEST_F(OffscreenTest, NothingRenderedMeansNoScreenshot) {
   std::string err;
   EXPECT_FALSE(renderer->saveScreenshot("/tmp/never.png", err));

@@ -62,7 +62,9 @@ Mix_Chunk* MixerBackend::chunkFor(const AudioClipPtr& clip) {
   c.clip = clip;
   if (clip->bytes.empty()) return nullptr;
   SDL_RWops* rw = SDL_RWFromConstMem(clip->bytes.data(), static_cast<int>(clip->bytes.size()));
-  c.chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+  // The mixer leaks the reader on some decode failures when asked to free it: it is closed here.
+  c.chunk = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;
+  if (rw) SDL_RWclose(rw);
   if (!c.chunk) SDL_LogWarn(SDL_LOG_CATEGORY_AUDIO, "cannot decode sound %s: %s", clip->path.c_str(), Mix_GetError());
   return c.chunk;
 }

@@ -88,6 +88,9 @@ PixelData OffscreenRenderer::pixels() const {
   return out;
 }
 
+size_t OffscreenRenderer::cachedTextures() const { return impl_->painter ? impl_->painter->textureCount() : 0; }
+size_t OffscreenRenderer::cachedTexts() const { return impl_->painter ? impl_->painter->textCount() : 0; }
+
 bool OffscreenRenderer::saveScreenshot(const std::string& path, std::string& error) {
   if (!impl_->painted) {
     error = "no frame has been rendered yet";

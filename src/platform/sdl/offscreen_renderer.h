@@ -30,6 +30,9 @@ class OffscreenRenderer : public Renderer {
   // The last frame, RGBA rows top to bottom; empty before the first frame.
   PixelData pixels() const;
   const DrawList& lastDrawList() const { return list_; }
+  // Pictures and texts held as textures (the caches let go of what is no longer drawn).
+  size_t cachedTextures() const;
+  size_t cachedTexts() const;
 
  private:
   struct Impl;

@@ -135,6 +135,12 @@ std::unique_ptr<Window> Window::open(Engine& engine, std::string& error, const W
     error = std::string("cannot start video: ") + SDL_GetError();
     return nullptr;
   }
+  // Without a real display (the offscreen and dummy drivers of tests and servers) there is
+  // nothing to accelerate: software drawing avoids loading a GL stack for nothing (which also
+  // leaks inside the GL libraries).
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const bool virtualDisplay = driver == "offscreen" || driver == "dummy";
+  if (virtualDisplay) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   auto impl = std::make_unique<Impl>();
   SDL_Rect display{0, 0, 0, kFallbackDisplayHeight};
   if (SDL_GetDisplayUsableBounds(0, &display) != 0 || display.h <= 0) display.h = kFallbackDisplayHeight;
@@ -147,7 +153,7 @@ std::unique_ptr<Window> Window::open(Engine& engine, std::string& error, const W
     return nullptr;
   }
   const Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-  impl->renderer = SDL_CreateRenderer(impl->window, -1, flags);
+  if (!virtualDisplay) impl->renderer = SDL_CreateRenderer(impl->window, -1, flags);
   if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
   if (!impl->renderer) {
     error = std::string("cannot create a renderer for the window: ") + SDL_GetError();
