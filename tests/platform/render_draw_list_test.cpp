@@ -184,6 +184,33 @@ TEST_F(DrawListTest, HiddenThingsAreNotDrawn) {
   EXPECT_EQ(drawn(), (Names{"#clear"}));
 }
 
+TEST_F(DrawListTest, HitTestOrderListsInvisibleGraphicsToo) {
+  GameObject* over = canvas("OverCanvas", 0);
+  GameObject* c = canvas("Canvas", 0, Canvas::RenderMode::WorldSpace);
+  camera("Main Camera", 0);
+  image("Over", over);
+  GameObject* a = image("A", c);
+  a->getComponent<Image>()->color.a = 0;  // a transparent touch catcher still takes touches
+  GameObject* b = image("B", c);
+  b->setActive(false);
+  std::vector<const qe::Graphic*> order;
+  qe::graphicsInDrawOrder(engine, order);
+  ASSERT_EQ(order.size(), 2u);
+  EXPECT_EQ(order[0]->gameObject(), a);
+  EXPECT_EQ(order[1]->gameObject()->name(), "Over");
+}
+
+TEST_F(DrawListTest, BrokenNumbersDrawNothing) {
+  GameObject* c = canvas("Canvas");
+  GameObject* a = image("A", c);
+  a->setLocalScale({NAN, 1, 1});
+  image("B", c, {1e30f, 0});
+  auto* t = engine.createObject("Label", c)->addComponent<qe::Text>();
+  t->text = "x";
+  t->fontSize = NAN;
+  EXPECT_EQ(drawn(), (Names{"#clear"}));
+}
+
 TEST_F(DrawListTest, ImageQuadLandsOnItsRectInScreenPixels) {
   GameObject* c = canvas("Canvas");
   GameObject* a = image("A", c, {100, 200}, {50, 40});  // canvas y is up, the screen's is down

@@ -181,6 +181,18 @@ TEST_F(OffscreenTest, TextPaintsInItsColourInsideItsBox) {
   EXPECT_TRUE(yellow);
 }
 
+TEST_F(OffscreenTest, OutsizedTextIsRefusedOrCut) {
+  qe::GameObject* narrow = engine.createObject("Narrow", canvas);
+  narrow->setSizeDelta({1, 1});
+  auto* t = narrow->addComponent<qe::Text>();
+  t->text = std::string(3000, 'W') + "\xff\xfe broken bytes";  // one letter per line, far past any surface
+  qe::GameObject* huge = engine.createObject("Huge", canvas);
+  huge->addComponent<qe::Text>()->text = "big";
+  huge->getComponent<qe::Text>()->fontSize = 1e7f;
+  const qe::PixelData p = frame();
+  EXPECT_EQ(p.width, 180);
+}
+
 TEST_F(OffscreenTest, FollowsTheScreenSize) {
   image({0, 0}, {720, 1280})->color = {1, 0, 0, 1};
   engine.screen().setSize(90, 160);

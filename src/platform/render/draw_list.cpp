@@ -79,7 +79,9 @@ bool finite(Vec2 p) {
 
 class Builder {
  public:
-  Builder(const Screen& screen, DrawList& out) : screen_(screen), out_(out) {}
+  // With `graphics`, nothing is drawn: every graphic that would be considered is listed.
+  Builder(const Screen& screen, DrawList& out, std::vector<const Graphic*>* graphics = nullptr)
+      : screen_(screen), out_(out), graphics_(graphics) {}
 
   void clearCommand(Color c) {
     DrawCommand cmd;
@@ -94,7 +96,7 @@ class Builder {
       GameObject* o = canvas->gameObject();
       const Affine v = drawsAsOverlay(*canvas) ? overlayView(*o, screen_) : view;
       object(*o, v, o->worldMatrix());
-    } else {
+    } else if (!graphics_) {
       sprite(*static_cast<SpriteRenderer*>(d.component), view);
     }
   }
@@ -105,6 +107,10 @@ class Builder {
     const Affine m = view * world;
     for (auto& c : o.components()) {
       if (!c->enabled()) continue;
+      if (graphics_) {
+        if (auto* g = dynamic_cast<const Graphic*>(c.get())) graphics_->push_back(g);
+        continue;
+      }
       if (auto* img = dynamic_cast<const Image*>(c.get())) {
         image(o, *img, m);
       } else if (auto* txt = dynamic_cast<const Text*>(c.get())) {
@@ -197,6 +203,7 @@ class Builder {
 
   const Screen& screen_;
   DrawList& out_;
+  std::vector<const Graphic*>* graphics_;
   ImageMesh mesh_;  // scratch, reused for every image
 };
 
@@ -244,7 +251,9 @@ std::vector<DrawVertex> DrawList::triangles(const DrawCommand& c) const {
   return out;
 }
 
-void buildDrawList(Engine& engine, DrawList& out) {
+namespace {
+
+void walkFrame(Engine& engine, DrawList& out, std::vector<const Graphic*>* graphics) {
   out.clear();
   const Screen& screen = engine.screen();
   out.width = screen.width();
@@ -260,7 +269,7 @@ void buildDrawList(Engine& engine, DrawList& out) {
   std::stable_sort(cameras.begin(), cameras.end(),
                    [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 
-  Builder b(screen, out);
+  Builder b(screen, out, graphics);
   auto isOverlay = [](const Drawable& d) { return d.isCanvas && drawsAsOverlay(*static_cast<Canvas*>(d.component)); };
 
   if (cameras.empty()) {
@@ -284,6 +293,16 @@ void buildDrawList(Engine& engine, DrawList& out) {
   }
   for (const Drawable& d : drawables)
     if (isOverlay(d)) b.drawable(d, {});
+}
+
+}  // namespace
+
+void buildDrawList(Engine& engine, DrawList& out) { walkFrame(engine, out, nullptr); }
+
+void graphicsInDrawOrder(Engine& engine, std::vector<const Graphic*>& out) {
+  out.clear();
+  DrawList unused;
+  walkFrame(engine, unused, &out);
 }
 
 Affine screenMatrixOf(Engine& engine, const GameObject& object) {

@@ -66,6 +66,12 @@ struct DrawList {
 // Fills `out` (reusing its storage) with this frame's commands.
 void buildDrawList(Engine& engine, DrawList& out);
 
+// Every enabled graphic of an active object in the order the frame draws them, back to front,
+// including those that draw nothing (transparent, empty, zero-sized): what hit testing walks
+// from the end. A graphic of a world canvas seen by two cameras is listed twice. The pointers
+// are for use at once, before anything is created or destroyed.
+void graphicsInDrawOrder(Engine& engine, std::vector<const Graphic*>& out);
+
 // The matrix taking an object's local space to screen pixels, through the canvas or camera
 // that draws it.
 Affine screenMatrixOf(Engine& engine, const GameObject& object);
