@@ -10,7 +10,7 @@
 #include "platform/engine.h"
 #include "platform/input/event_system.h"
 #include "platform/render/renderer.h"
-#include "platform/render/screen_mapping.h"
+#include "platform/render/draw_list.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/graphic.h"
 
