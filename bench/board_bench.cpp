@@ -103,4 +103,3 @@ void BM_GetLastLevel(benchmark::State& state) {
 BENCHMARK(BM_GetLastLevel);
 
 }  // namespace
-

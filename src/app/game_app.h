@@ -12,7 +12,7 @@ struct GameOptions {
   std::string assetsDir;       // empty: the build's assets
   uint64_t seed = 1;
   bool headless = false;
-  float fixedDt = -1;          // < 0: 1/60 when headless, the real clock otherwise
+  float fixedDt = -1;  // < 0: 1/60 when headless, the real clock otherwise
   bool hasSafeArea = false;
   float safeArea[4] = {0, 0, 0, 0};  // left, top, right, bottom in design pixels
   std::string script;

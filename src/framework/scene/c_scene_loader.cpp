@@ -26,8 +26,8 @@ void CSceneLoader::SetupLoadingScene(const std::string& a_oName, bool a_bIsStart
   CLoadingSceneManager::Callback = std::move(a_oCallback);
 }
 
-void CSceneLoader::ChangeScene(const std::string& a_oName, bool a_bIsStartActivityIndicator,
-                               bool a_bIsUseLoadingScene, qe::LoadSceneMode a_eLoadSceneMode) {
+void CSceneLoader::ChangeScene(const std::string& a_oName, bool a_bIsStartActivityIndicator, bool a_bIsUseLoadingScene,
+                               qe::LoadSceneMode a_eLoadSceneMode) {
   if (a_bIsUseLoadingScene) {
     SetupLoadingScene(a_oName, a_bIsStartActivityIndicator, a_eLoadSceneMode, nullptr);
     qe::Engine::get().scenes().requestLoadScene(kLoadingSceneName, a_eLoadSceneMode);
@@ -69,8 +69,8 @@ void CSceneLoader::LoadSceneAsync(const std::string& a_oName, AsyncCallback a_oC
   startTask(RunAsyncLoad(a_oName, std::move(a_oCallback), a_fDelay, a_bIsAnimation, a_fDuration, a_eLoadSceneMode));
 }
 
-qe::Task CSceneLoader::RunAsyncLoad(std::string a_oName, AsyncCallback a_oCallback, float a_fDelay,
-                                    bool a_bIsAnimation, float a_fDuration, qe::LoadSceneMode a_eLoadSceneMode) {
+qe::Task CSceneLoader::RunAsyncLoad(std::string a_oName, AsyncCallback a_oCallback, float a_fDelay, bool a_bIsAnimation,
+                                    float a_fDuration, qe::LoadSceneMode a_eLoadSceneMode) {
   if (a_fDelay > 0) co_await qe::Wait(a_fDelay);
   auto op = qe::Engine::get().scenes().loadSceneAsync(a_oName, a_eLoadSceneMode);
   op->allowSceneActivation = false;

@@ -15,8 +15,8 @@ class CSceneLoader : public CSingleton<CSceneLoader> {
   void LoadScene(const std::string& a_oName, bool a_bIsStartActivityIndicator, bool a_bIsAnimation,
                  bool a_bIsUseLoadingScene, float a_fDuration, qe::LoadSceneMode a_eLoadSceneMode);
   void LoadSceneAsync(const std::string& a_oName, AsyncCallback a_oCallback, float a_fDelay,
-                      bool a_bIsStartActivityIndicator, bool a_bIsAnimation, bool a_bIsUseLoadingScene, float a_fDuration,
-                      qe::LoadSceneMode a_eLoadSceneMode);
+                      bool a_bIsStartActivityIndicator, bool a_bIsAnimation, bool a_bIsUseLoadingScene,
+                      float a_fDuration, qe::LoadSceneMode a_eLoadSceneMode);
   void UnloadSceneAsync(const std::string& a_oName, AsyncCallback a_oCallback, float a_fDelay,
                         bool a_bIsStartActivityIndicator);
   // An additive load with no indicator, no fade and no loading scene (the start-up chain's).

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr float kGCPeriodSeconds = 10;          // U_DELTA_TIME_GC
+constexpr float kGCPeriodSeconds = 10;             // U_DELTA_TIME_GC
 constexpr float kDefaultAnimationSeconds = 0.25f;  // U_DEF_DURATION_ANIMATION, for durations <= 0
 constexpr int kUILayer = 5;
 // The main camera sees layers 0, 1, 2, 4 and 5.
@@ -27,7 +27,9 @@ constexpr const char* kInitSceneName = "00.InitScene";
 
 float AnimationSeconds(float a_fDuration) { return a_fDuration > 0 ? a_fDuration : kDefaultAnimationSeconds; }
 
-qe::GameObject* FindIn(qe::Scene* a_oScene, const char* a_oName) { return a_oScene ? a_oScene->find(a_oName) : nullptr; }
+qe::GameObject* FindIn(qe::Scene* a_oScene, const char* a_oName) {
+  return a_oScene ? a_oScene->find(a_oName) : nullptr;
+}
 
 template <class T>
 T* FirstIn(qe::GameObject* a_oObject) {
@@ -219,7 +221,8 @@ void CSceneManager::SetupRootScene() {
   StartScreenFadeOutAnimation(FadeOutAnimationDuration());
   CScheduleManager::Instance()->AddComponent(this);
   CNavigationManager::Instance()->AddComponent(this);
-  for (qe::GameObject* screenRoot : {ScreenBlindUIRoot(), ScreenPopupUIRoot(), ScreenTopmostUIRoot(), ScreenAbsoluteUIRoot()})
+  for (qe::GameObject* screenRoot :
+       {ScreenBlindUIRoot(), ScreenPopupUIRoot(), ScreenTopmostUIRoot(), ScreenAbsoluteUIRoot()})
     if (screenRoot) SetupCanvas(CanvasAtOrAbove(screenRoot));
 }
 
@@ -267,8 +270,8 @@ void CSceneManager::SetupCanvas(qe::Canvas* a_oCanvas) {
   a_oCanvas->refreshLayout();
   const qe::Vec2 size = s_stCanvasSize.x > 0 ? s_stCanvasSize : c->rect().size();
   const qe::Vec2 corner{-qe::Screen::kDesignWidth / 2, -qe::Screen::kDesignHeight / 2};  // (-360, -640)
-  for (const char* name : {"UIs", "PopupUIs", "TopmostUIs", "CanvasObjs", "ScreenPopupUIs", "ScreenTopmostUIs",
-                           "ScreenAbsoluteUIs"})
+  for (const char* name :
+       {"UIs", "PopupUIs", "TopmostUIs", "CanvasObjs", "ScreenPopupUIs", "ScreenTopmostUIs", "ScreenAbsoluteUIs"})
     LayoutContainer(c->findDescendant(name), {0, 0}, corner);
   for (const char* name : {"FixUIs", "ScreenBlindUIs"}) LayoutContainer(c->findDescendant(name), size, {0, 0});
   LayoutContainer(c->findDescendant("LeftUIs"), {0, 0}, {s_fLeftUIOffset - size.x / 2, corner.y});
@@ -340,7 +343,8 @@ void CSceneManager::SetupRootObjects() {
 }
 
 void CSceneManager::SetupOffsets() {
-  if (qe::Canvas* canvas = s_oUICanvas.get(); canvas && canvas->renderMode == qe::Canvas::RenderMode::ScreenSpaceCamera) {
+  if (qe::Canvas* canvas = s_oUICanvas.get();
+      canvas && canvas->renderMode == qe::Canvas::RenderMode::ScreenSpaceCamera) {
     canvas->refreshLayout();
     s_stCanvasSize = canvas->gameObject()->rect().size();
     s_stCanvasScale = canvas->gameObject()->localScale();
@@ -471,7 +475,8 @@ void CSceneManager::CloseTouchResponder(const std::string& a_oKey, qe::Color a_s
   if (!responder) return;
   if (auto* dispatcher = responder->getComponent<CTouchDispatcher>()) {
     dispatcher->DestroyCallback = nullptr;
-    if (auto* nav = CNavigationManager::InstanceOrNull(); nav && nav->Contains(dispatcher)) nav->RemoveComponent(dispatcher);
+    if (auto* nav = CNavigationManager::InstanceOrNull(); nav && nav->Contains(dispatcher))
+      nav->RemoveComponent(dispatcher);
   }
   auto* image = responder->getComponent<qe::Image>();
   if (!a_bIsAnimation || !image) {

@@ -66,10 +66,14 @@ void Canvas::refreshLayout() {
 
 void Canvas::readFields(const FieldReader& f) {
   if (auto m = f.getString("renderMode")) {
-    if (*m == "ScreenSpaceOverlay") renderMode = RenderMode::ScreenSpaceOverlay;
-    else if (*m == "ScreenSpaceCamera") renderMode = RenderMode::ScreenSpaceCamera;
-    else if (*m == "WorldSpace") renderMode = RenderMode::WorldSpace;
-    else f.error("renderMode: unknown render mode \"" + *m + "\"");
+    if (*m == "ScreenSpaceOverlay")
+      renderMode = RenderMode::ScreenSpaceOverlay;
+    else if (*m == "ScreenSpaceCamera")
+      renderMode = RenderMode::ScreenSpaceCamera;
+    else if (*m == "WorldSpace")
+      renderMode = RenderMode::WorldSpace;
+    else
+      f.error("renderMode: unknown render mode \"" + *m + "\"");
   }
   f.read("sortingLayerName", sortingLayerName);
   f.read("sortingOrder", sortingOrder);
