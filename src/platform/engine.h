@@ -77,7 +77,10 @@ class Engine {
   // --- messages by method name
   void sendMessage(GameObject* object, std::string_view method);
   void broadcastMessage(GameObject* object, std::string_view method);  // object and descendants
+  void sendMessage(GameObject* object, std::string_view method, int arg);
+  void broadcastMessage(GameObject* object, std::string_view method, int arg);
   void broadcastToAll(std::string_view method);                        // every loaded scene
+  void broadcastToAll(std::string_view method, int arg);
 
   // --- the frame
   // Runs one frame: input, start, update, tasks, tweens and timers, late update, destroy
