@@ -15,6 +15,7 @@
 
 #include "board/g_data.h"
 #include "board/g_tile.h"
+#include "board/tile_cell.h"
 #include "framework/core/c_extension.h"
 #include "framework/core/float_compare.h"
 #include "platform/core/math.h"
@@ -27,13 +28,6 @@ concept BlindBoard = requires(B& board, const B& view, int depth, int cell, bool
   { view.TilePosition(depth, cell) } -> std::convertible_to<qe::Vec2>;  // its local position
   { board.BlindList(depth, cell) } -> std::same_as<std::vector<int>&>;
   board.SetBlind(depth, cell, isBlind);
-};
-
-// A tile named by its layer and its cell.
-struct TileCell {
-  int depth = -1;
-  int cell = -1;
-  bool operator==(const TileCell&) const = default;
 };
 
 class CoverRule {

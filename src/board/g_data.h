@@ -72,6 +72,9 @@ class GData {
   static inline int chapterIndex = 0;        // number of chapters, from the stage index
   static inline int current_editLayer = -1;
   static inline bool isRunPC = false;  // desktop development build: save packaged copies
+  // The app came through its start-up scenes; the scene controller copies the framework's flag.
+  // Board components skip their set-up without it (a scene opened on its own in a tool).
+  static inline bool isInitScene = false;
   static inline bool isTestPlay = false;
   // The play counters stop counting at this many plays.
   static constexpr int max_totalPlay = 1000000;

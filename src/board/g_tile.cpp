@@ -7,8 +7,11 @@
 
 #include "board/board_log.h"
 #include "board/packaged_text.h"
+#include "board/stage_builder.h"
 #include "board/stage_codec.h"
 #include "board/stage_file_io.h"
+#include "board/tile_handler.h"
+#include "board/tile_records.h"
 #include "framework/core/c_extension.h"
 
 namespace {
@@ -18,6 +21,81 @@ constexpr std::string_view kTestPathKey = "Test";
 
 void GTile::Remove3TilesToHistory(const qe::SpritePtr& picture) {
   std::erase_if(history, [&](const TileInfo& info) { return info.tile_img == picture; });
+}
+
+void GTile::PushTileToHistory(const std::shared_ptr<TileInstance>& tile, int /*invenIdx*/) {
+  if (!IsValidTileInstance(tile)) return;
+  history.push_back(TileInfo{tile->tile_handle->layerDepth, tile->tile_obj->localPosition().xy(), tile->tile_obj,
+                             tile->tile_handle->GetTileImg()});
+}
+
+bool GTile::IsValidTileIdx(const TileLayer& layer, int idx1d) {
+  return IsValidTileIdx(idx1d) && idx1d < static_cast<int>(layer.tileList.size()) && layer.tileList[idx1d] != nullptr;
+}
+
+bool GTile::IsValidTileIdx(const std::vector<TileLayer>& layers, int depth, int idx1d) {
+  return IsValidLayerDepth(layers, depth) && IsValidTileIdx(layers[depth], idx1d);
+}
+
+bool GTile::IsValidLayerDepth(const std::vector<TileLayer>& layers, int depth) {
+  return depth >= 0 && depth < static_cast<int>(layers.size()) && !layers[depth].tileList.empty();
+}
+
+bool GTile::IsValidTileInstance(const std::shared_ptr<TileInstance>& tile) {
+  // An object marked for destruction lives on until the end of the frame, but it is gone for
+  // the board already.
+  return tile && tile->tile_obj && !tile->tile_obj->isDestroyed() && tile->tile_handle;
+}
+
+int GTile::GetTilesCount(const TileLayer& layer) {
+  return static_cast<int>(std::count_if(layer.tileList.begin(), layer.tileList.end(), IsValidTileInstance));
+}
+
+int GTile::GetTilesCount(const std::vector<TileLayer>& layers) {
+  int count = 0;
+  for (const TileLayer& layer : layers) count += GetTilesCount(layer);
+  return count;
+}
+
+std::vector<int> GTile::GetTileIdx1D(const TileLayer& layer) {
+  std::vector<int> cells;
+  for (size_t i = 0; i < layer.tileList.size(); ++i) {
+    if (IsValidTileInstance(layer.tileList[i])) cells.push_back(static_cast<int>(i));
+  }
+  return cells;
+}
+
+std::vector<std::pair<int, int>> GTile::GetTileIdx1D(const std::vector<TileLayer>& layers) {
+  std::vector<std::pair<int, int>> tiles;
+  for (size_t d = 0; d < layers.size(); ++d) {
+    for (int cell : GetTileIdx1D(layers[d])) tiles.emplace_back(static_cast<int>(d), cell);
+  }
+  return tiles;
+}
+
+int GTile::GetSameTilesCount(const std::vector<std::shared_ptr<TileInstance>>& tiles, const qe::SpritePtr& picture) {
+  return static_cast<int>(std::count_if(tiles.begin(), tiles.end(), [&](const std::shared_ptr<TileInstance>& tile) {
+    return IsValidTileInstance(tile) && tile->tile_handle->GetTileImg() == picture;
+  }));
+}
+
+qe::Vec2 GTile::GetLayerCenter(const qe::GameObject& container) {
+  if (container.childCount() == 0) return container.position().xy();
+  TileSortRect box;
+  StageBuilder::UpdateTileSortRect(box, container.child(0)->position().xy());
+  StageBuilder::UpdateTileSortRect(box, container.child(container.childCount() - 1)->position().xy());
+  return box.Center();
+}
+
+bool GTile::SwapTwoTiles(std::vector<TileLayer>& layers, TileCell a, TileCell b) {
+  if (!IsValidTileIdx(layers, a.depth, a.cell) || !IsValidTileIdx(layers, b.depth, b.cell)) return false;
+  const std::shared_ptr<TileInstance>& first = layers[a.depth].tileList[a.cell];
+  const std::shared_ptr<TileInstance>& second = layers[b.depth].tileList[b.cell];
+  if (!IsValidTileInstance(first) || !IsValidTileInstance(second)) return false;
+  qe::SpritePtr picture = first->tile_handle->GetTileImg();
+  first->tile_handle->SetTileImg(second->tile_handle->GetTileImg());
+  second->tile_handle->SetTileImg(std::move(picture));
+  return true;
 }
 
 int GTile::GetTileIdx1D(qe::Vec2 idx2d) {

@@ -6,17 +6,23 @@
 // half a step right of and below the even ones, so one odd tile lies over the corner of four even
 // cells; layers of the same parity stack exactly.
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "board/g_data.h"
 #include "board/save_data.h"
+#include "board/tile_cell.h"
 #include "platform/core/game_object.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
 #include "platform/res/sprite.h"
+
+struct TileInstance;
+struct TileLayer;
 
 class GTile {
  public:
@@ -33,6 +39,9 @@ class GTile {
   // Newest last. Lives for the whole run: building or restarting a stage does not clear it.
   static inline std::vector<TileInfo> history;
   static void PushTileToHistory(TileInfo info) { history.push_back(std::move(info)); }
+  // An entry filled from a tile being picked: its layer, its position in the layer and its
+  // picture. The bar slot it goes to is not kept.
+  static void PushTileToHistory(const std::shared_ptr<TileInstance>& tile, int invenIdx);
   static void PopTileToHistory() {
     if (!history.empty()) history.pop_back();
   }
@@ -61,6 +70,29 @@ class GTile {
   // Width clamped to 0..8 and height to 0..9.
   static qe::Vec2 GetNormalTileWidthHeight(float width, float height);
   static bool IsValidTileIdx(int idx1d) { return idx1d >= 0 && idx1d < GData::tileCellCnt; }
+  // The index is a cell, below the layer's slot count, and its slot is not null.
+  static bool IsValidTileIdx(const TileLayer& layer, int idx1d);
+  static bool IsValidTileIdx(const std::vector<TileLayer>& layers, int depth, int idx1d);
+  // 0 <= depth < number of layers, and that layer has slots.
+  static bool IsValidLayerDepth(const std::vector<TileLayer>& layers, int depth);
+  // The record exists and so do its object and its behaviour (a tile given back to the pool
+  // has none).
+  static bool IsValidTileInstance(const std::shared_ptr<TileInstance>& tile);
+
+  // --- the board's tiles; every count and scan skips slots without a valid tile
+  static int GetTilesCount(const TileLayer& layer);
+  static int GetTilesCount(const std::vector<TileLayer>& layers);
+  // The cells of a layer's valid tiles, ascending.
+  static std::vector<int> GetTileIdx1D(const TileLayer& layer);
+  // (position of the layer in the list, cell) of every valid tile, from the bottom layer up.
+  static std::vector<std::pair<int, int>> GetTileIdx1D(const std::vector<TileLayer>& layers);
+  // How many of the tiles show the picture (every entry must be a live tile).
+  static int GetSameTilesCount(const std::vector<std::shared_ptr<TileInstance>>& tiles, const qe::SpritePtr& picture);
+  // The centre of the box spanned by the world positions of the container's first and last
+  // child (the tiles of lowest and highest cell); its own world position when it has none.
+  static qe::Vec2 GetLayerCenter(const qe::GameObject& container);
+  // Exchanges the pictures of two tiles; false when either is no valid tile.
+  static bool SwapTwoTiles(std::vector<TileLayer>& layers, TileCell a, TileCell b);
   static bool IsOddDepth(int depth) { return depth % 2 != 0; }
 
   // The four cells that may cover the tile at fieldIdx of layer `depth` from a layer of the other

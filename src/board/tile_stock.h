@@ -33,19 +33,19 @@ class TileStock {
   void Load(const std::vector<Picture>& pictures) {
     if (!entries_.empty()) return;
     for (const Picture& picture : pictures) {
-      for (int i = 0; i < kTilesPerPicture; ++i) entries_.push_back(Entry{spawn_(picture, false), picture});
+      for (int i = 0; i < kTilesPerPicture; ++i) Keep(spawn_(picture, false), picture);
     }
   }
 
-  // Takes an idle tile of the picture out of the stock, making three when there is none.
+  // Takes an idle tile of the picture out of the stock, making three when there is none: two
+  // stay idle in the stock and the third, made active, is the one handed out.
   Tile Take(const Picture& picture) {
     auto it = std::find_if(entries_.begin(), entries_.end(),
                            [&](const Entry& e) { return e.picture == picture && isValid_(e.tile); });
     if (it == entries_.end()) {
-      entries_.push_back(Entry{spawn_(picture, false), picture});
-      entries_.push_back(Entry{spawn_(picture, false), picture});
-      entries_.push_back(Entry{spawn_(picture, true), picture});
-      it = entries_.end() - 1;
+      Keep(spawn_(picture, false), picture);
+      Keep(spawn_(picture, false), picture);
+      return spawn_(picture, true);
     }
     Tile tile = std::move(it->tile);
     entries_.erase(it);
@@ -66,6 +66,11 @@ class TileStock {
   const std::vector<Entry>& Entries() const { return entries_; }
 
  private:
+  // A tile that could not be made (no tile object) is not kept.
+  void Keep(Tile tile, const Picture& picture) {
+    if (isValid_(tile)) entries_.push_back(Entry{std::move(tile), picture});
+  }
+
   Spawn spawn_;
   IsValid isValid_;
   std::vector<Entry> entries_;

@@ -3,6 +3,9 @@
 //   quenlode-stage decode FILE            the stored JSON text of a stage file, on one line
 //   quenlode-stage encode JSON_FILE OUT   writes the stored form of a stage given as JSON text
 //   quenlode-stage check FILE...          checks stage files; exit status 1 when any has a problem
+//   quenlode-stage build FILE [--seed N] [--assets DIR]
+//                                         lays the stage out as the play scene does and prints the
+//                                         board as JSON (layers, tiles, pictures, cover state)
 //
 // FILE is a packaged stage (no extension) or a .txt written by the editor; either is UTF-16
 // little-endian text, and a byte order mark, when there is one, is honoured.
@@ -16,6 +19,7 @@
 #include "board/stage_check.h"
 #include "board/stage_codec.h"
 #include "board/stage_file_io.h"
+#include "board_build.h"
 
 namespace {
 
@@ -81,6 +85,26 @@ int Check(const std::vector<std::string>& paths) {
   return status;
 }
 
+int Build(const std::string& path, const BoardBuildOptions& options) {
+  const auto bytes = ReadStageFile(path);
+  if (!bytes) return kProblem;
+  const StageCodec::Decoded decoded = StageCodec::Decode(*bytes, CExtension::BOM::HONOUR);
+  if (!decoded.ok() || decoded.isNil) {
+    std::fprintf(stderr, "%s: %s\n", path.c_str(),
+                 decoded.isNil ? "the file holds a null stage" : decoded.error.c_str());
+    return kProblem;
+  }
+  std::string error;
+  const auto json = BuildBoardJson(*decoded.record, options, error);
+  if (!json) {
+    std::fprintf(stderr, "%s: %s\n", path.c_str(), error.c_str());
+    return kProblem;
+  }
+  std::fwrite(json->data(), 1, json->size(), stdout);
+  std::fputc('\n', stdout);
+  return kOk;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -100,12 +124,17 @@ int main(int argc, char** argv) {
   auto* check = app.add_subcommand("check", "Check stage files; exit status 1 when any has a problem");
   check->add_option("FILE", checkPaths, "stage files")->required();
 
-  // `build FILE [--seed N]` belongs here: it will lay a stage out and deal its pictures through
-  // the board code of the game once the tile pool runs without a scene.
+  std::string buildPath;
+  BoardBuildOptions buildOptions;
+  auto* build = app.add_subcommand("build", "Lay a stage out as the play scene does and print the board as JSON");
+  build->add_option("FILE", buildPath, "stage file")->required();
+  build->add_option("--seed", buildOptions.seed, "seed of the random source that deals the pictures (default 1)");
+  build->add_option("--assets", buildOptions.assetsDir, "assets folder searched first (default: the source assets)");
 
   CLI11_PARSE(app, argc, argv);
   if (*decode) return Decode(decodePath);
   if (*encode) return Encode(jsonPath, outPath);
   if (*check) return Check(checkPaths);
+  if (*build) return Build(buildPath, buildOptions);
   return kOk;
 }

@@ -1,0 +1,84 @@
+#pragma once
+// The board controller of the play scene, on the object "StageTiles": turns a stage record into
+// tile objects on the board (one container per layer, a tile from the pool in every cell the
+// build fills), centres the board on its first build, keeps the cover state of the tiles and
+// takes tiles off the board.
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "board/g_tile.h"
+#include "board/stage_builder.h"
+#include "board/tile_cell.h"
+#include "board/tile_records.h"
+#include "framework/core/c_component.h"
+#include "platform/core/handle.h"
+#include "platform/res/sprite.h"
+
+class TilePoolHandler;
+
+class StageTileHandler : public CComponent {
+ public:
+  using TileLayer = ::TileLayer;
+  // The length of one run of slots when a layer's slot list is made.
+  enum class TileDirection { HORIZONTAL = 0, VERTICAL = 1 };
+
+  // The scene whose board is drawn by hand rather than built at start.
+  static constexpr std::string_view kEditorSceneName = "10.EditorScene";
+
+  std::string_view typeName() const override { return "StageTileHandler"; }
+
+  // --- set in the scene
+  qe::Handle<TilePoolHandler> tilePoolHandle;
+  qe::Handle<qe::GameObject> stageTile_rect;  // the board root; its own object when not set
+
+  // --- the board
+  TileSortRect tileSortRect;            // bounding box of every tile laid out since the scene started
+  GTile::SaveData sData;                // the record of the current build
+  std::vector<qe::SpritePtr> tileImgs;  // the pictures of the current tile set
+  std::vector<TileLayer> tileLayers;    // entry d is the layer of depth d
+
+  // Reads the current stage (GData::current_chapter, current_lv) and builds it.
+  bool LoadStage(bool isTest);
+  // Reads a stage and builds it. A stage that cannot be read is logged and nothing is built:
+  // the board stays as it was. isTest reads the editor's test stage instead.
+  bool LoadStage(int chapter, int level, bool isTest);
+  // Builds a record: clears the board, copies the record into the stage statics, lays out the
+  // layers and their tiles, centres the board on the scene's first build and computes the cover
+  // state. False (logged, nothing built) when there is no pool or no picture to build with.
+  bool BuildStage(const GTile::SaveData& record);
+
+  // A layer record with its container "TileLayer_{depth}" under the board root and 72 empty slots.
+  TileLayer MakeEmptyLayer(int depth);
+  // A tile from the pool in the container, with the picture (the set's first when none is given).
+  TileInstancePtr MakeOneTile(int depth, qe::GameObject* container, qe::SpritePtr picture = nullptr);
+  // Gives every valid tile of the slots back to the pool and empties the list.
+  void ClearTileList(std::vector<TileInstancePtr>& slots);
+  // Clears every layer, destroys the containers and empties the list.
+  void ClearTileLayerList(std::vector<TileLayer>& layers);
+
+  // --- cover state
+  void SetBlindOneLayer(int depth);
+  void SetBlindAllLayers();
+  // Takes the tile in that slot off the board the way a pick does: it stops being a field tile
+  // and stops taking touches, the tiles below lose it as a cover (and those with no cover left
+  // become takeable), and its slot is emptied. The tile is returned, still a live object, for the
+  // caller to hand on (to the bar, or back to the pool); null when the slot holds no valid tile.
+  TileInstancePtr TakeTileOffBoard(int depth, int cell);
+
+  // The limit on picture kinds the last build used.
+  int KindLimit() const { return m_nKindLimit; }
+
+  void Awake() override;
+  void Start() override;
+  void resolveReferences(const qe::FieldReader& fields) override;
+
+ private:
+  void SetupStageTileObj();
+  // Places a fresh tile in its cell: position, draw order, the bounding box and its board fields.
+  void OrderTile(TileInstance& tile, int cell, qe::Vec2 position);
+  void CenterBoard();
+  qe::GameObject* BoardRoot() const;
+
+  int m_nKindLimit = 0;
+};
