@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "board/g_data.h"
+#include "board/stage_tile_handler.h"
 #include "platform/anim/tween.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine.h"
@@ -65,7 +67,24 @@ void DemoTapCounter::resolveReferences(const qe::FieldReader& f) {
   if (!button) f.error("button: expected an object with a Button");
 }
 
+void BoardPreview::awake() {
+  // The board's components set themselves up only in a scene entered through the start-up;
+  // the preview stands in for it.
+  GData::isInitScene = true;
+}
+
+void BoardPreview::start() {
+  qe::GameObject* tiles = qe::Engine::get().find("StageTiles");
+  if (auto* stage = tiles ? tiles->getComponent<StageTileHandler>() : nullptr) stage->LoadStage(chapter, level, false);
+}
+
+void BoardPreview::readFields(const qe::FieldReader& f) {
+  f.read("chapter", chapter);
+  f.read("level", level);
+}
+
 void RegisterDemoComponents() {
+  qe::ComponentRegistry::add<BoardPreview>("BoardPreview");
   qe::ComponentRegistry::add<DemoPulse>("DemoPulse");
   qe::ComponentRegistry::add<DemoCountdown>("DemoCountdown");
   qe::ComponentRegistry::add<DemoTapCounter>("DemoTapCounter");

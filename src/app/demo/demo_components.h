@@ -59,3 +59,19 @@ class DemoTapCounter : public qe::Component {
 void RegisterDemoComponents();
 
 }  // namespace quenlode
+
+namespace quenlode {
+
+// The board preview: builds one packaged stage on the board template so designers (and the
+// scripted driver) can look at a layout without the play scene.
+class BoardPreview : public qe::Component {
+ public:
+  std::string_view typeName() const override { return "BoardPreview"; }
+  int chapter = 1;
+  int level = 1;
+  void awake() override;
+  void start() override;
+  void readFields(const qe::FieldReader& f) override;
+};
+
+}  // namespace quenlode
