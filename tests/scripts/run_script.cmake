@@ -1,11 +1,17 @@
 # Runs one script of the scripted driver headless, in a fresh data folder, twice, and checks
 # that both runs pass and leave the same dump (the same seed and fixed step must give the
 # same frames). Called by ctest with GAME, SCRIPT and WORK set.
+# A first line "#! ARGS" gives the game further arguments (e.g. "#! --scene BoardPreview").
 file(REMOVE_RECURSE ${WORK})
+file(STRINGS ${SCRIPT} first LIMIT_COUNT 1)
+set(extra "")
+if(first MATCHES "^#!(.*)$")
+  separate_arguments(extra UNIX_COMMAND "${CMAKE_MATCH_1}")
+endif()
 foreach(run a b)
   file(MAKE_DIRECTORY ${WORK}/${run}/data)
   execute_process(
-    COMMAND ${GAME} --headless --seed 7 --data-dir ${WORK}/${run}/data --script ${SCRIPT}
+    COMMAND ${GAME} --headless --seed 7 --data-dir ${WORK}/${run}/data ${extra} --script ${SCRIPT}
     WORKING_DIRECTORY ${WORK}/${run}
     RESULT_VARIABLE status
     OUTPUT_VARIABLE out ERROR_VARIABLE err)
