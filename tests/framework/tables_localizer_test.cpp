@@ -10,7 +10,7 @@ namespace {
 
 class Localizer : public ::testing::Test {
  protected:
-  void TearDown() override { CStringTable::Instance().Reset(); }
+  void TearDown() override { CStringTable::Instance()->Reset(); }
 
   qe::Text* MakeLabel(const std::string& key) {
     qe::GameObject* label = engine.createObject("Label");
@@ -24,21 +24,21 @@ class Localizer : public ::testing::Test {
 };
 
 TEST_F(Localizer, ShowsTheTextOfItsKeyAndFollowsALanguageSwitch) {
-  CStringTable::Instance().LoadStrings("ID,String,Replace\nBTN_OK,OK,0\n");
+  CStringTable::Instance()->LoadStrings("ID,String,Replace\nBTN_OK,OK,0\n");
   qe::Text* ok = MakeLabel("BTN_OK");
   qe::Text* missing = MakeLabel("NO_SUCH_KEY");
   engine.step(0.016f);
   EXPECT_EQ(ok->text, "OK");
   EXPECT_EQ(missing->text, "NO_SUCH_KEY");  // an absent key shows the key
 
-  CStringTable::Instance().LoadStrings("ID,String,Replace\nBTN_OK,확인,0\n");
+  CStringTable::Instance()->LoadStrings("ID,String,Replace\nBTN_OK,확인,0\n");
   EXPECT_EQ(ok->text, "OK");  // nothing changes until the labels are told
   engine.broadcastToAll(KDefine::U_FUNC_NAME_RESET_LOCALIZE);
   EXPECT_EQ(ok->text, "확인");
 }
 
 TEST_F(Localizer, ChangingTheKeyTakesResetLocalize) {
-  CStringTable::Instance().LoadStrings("ID,String,Replace\nTAB_NOTICE,Notice,0\nTAB_UNDO,Undo,0\n");
+  CStringTable::Instance()->LoadStrings("ID,String,Replace\nTAB_NOTICE,Notice,0\nTAB_UNDO,Undo,0\n");
   qe::Text* title = MakeLabel("TAB_NOTICE");
   engine.step(0.016f);
   auto* localizer = title->gameObject()->getComponent<CLocalizer>();
