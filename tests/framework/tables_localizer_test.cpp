@@ -1,10 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "framework/tables/framework_services.h"
 #include "framework/tables/k_define.h"
 #include "framework/tables/localizer.h"
 #include "framework/tables/string_table.h"
 #include "platform/engine.h"
+#include "platform/res/resources.h"
+#include "platform/scene/component_registry.h"
+#include "platform/scene/scene_file.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/input_field.h"
+#include "storage_temp_dir.h"
 
 namespace {
 
@@ -45,6 +54,35 @@ TEST_F(Localizer, ChangingTheKeyTakesResetLocalize) {
   localizer->SetKey("TAB_UNDO");
   localizer->ResetLocalize();
   EXPECT_EQ(title->text, "Undo");
+}
+
+TEST_F(Localizer, AnInputFieldKeepsWhatThePlayerTyped) {
+  CStringTable::Instance()->LoadStrings("ID,String,Replace\nBTN_OK,OK,0\n");
+  qe::GameObject* field = engine.createObject("Name");
+  qe::Text* text = field->addComponent<qe::Text>();
+  text->text = "Quen";
+  field->addComponent<qe::InputField>();
+  field->addComponent<CLocalizer>()->SetKey("BTN_OK");
+  engine.step(0.016f);
+  engine.broadcastToAll(KDefine::U_FUNC_NAME_RESET_LOCALIZE);
+  EXPECT_EQ(text->text, "Quen");
+}
+
+TEST_F(Localizer, ScenesPlaceItByItsTypeName) {
+  TempDir dir;
+  std::filesystem::create_directories(dir.path() / "Templates");
+  std::ofstream(dir.file("Templates/Label.json"))
+      << R"({"object": {"name": "Label", "components": [{"Text": {"text": "?"}}, {"CLocalizer": {"m_oKey": "BTN_OK"}}]}})";
+  engine.resources().addRoot(dir.path().string());
+  qe::registerEngineComponents();
+  RegisterTableComponents();
+  CStringTable::Instance()->LoadStrings("ID,String,Replace\nBTN_OK,OK,0\n");
+  std::string error;
+  qe::GameObject* label = qe::instantiate("Templates/Label", nullptr, &error);
+  ASSERT_NE(label, nullptr) << error;
+  engine.step(0.016f);
+  EXPECT_EQ(label->getComponent<qe::Text>()->text, "OK");
+  EXPECT_EQ(label->getComponent<CLocalizer>()->Key(), "BTN_OK");
 }
 
 TEST(LocalizerLanguage, KoreaGetsKoreanAndEveryOtherCountryEnglish) {
