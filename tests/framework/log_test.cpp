@@ -7,6 +7,7 @@
 #include "framework/log/log_manager.h"
 #include "framework/storage/file_io.h"
 #include "platform/core/engine_log.h"
+#include "platform/engine.h"
 #include "storage_temp_dir.h"
 
 namespace {
@@ -177,6 +178,31 @@ TEST_F(LogTest, AFailedWriteKeepsTheTextForTheNextRecord) {
   EXPECT_TRUE(manager.IsFileUpToDate());
   EXPECT_NE(FileText(path).find("Condition: lost?"), std::string::npos);
   EXPECT_NE(FileText(path).find("Condition: no"), std::string::npos);
+}
+
+TEST_F(LogTest, TheRunsManagerKeepsItsFileInTheWritableFolder) {
+  qe::EngineConfig config;
+  config.fixedDt = 1.0f / 60;
+  config.dataDir = dir.file("data");
+  qe::Engine engine(config);
+  CLogManager* manager = CLogManager::Instance();
+  const std::string path = dir.file("data/Quenlode/Log.txt");
+  EXPECT_EQ(manager->Filepath(), path);
+
+  engine_log::Write(ELogType::WARNING, "careful", "");
+  EXPECT_FALSE(std::filesystem::exists(path));
+  ShowLogError("Error: Obj {0} not found", "CloseBtn");
+  EXPECT_NE(FileText(path).find("Condition: <color=#FF0000FF>Error: Obj CloseBtn not found</color>\n"),
+            std::string::npos);
+
+  // Once destroyed it no longer listens; the next run's manager goes on with the same file.
+  qe::Handle<CLogManager> first = manager;
+  engine.destroy(manager->gameObject());
+  engine.step(0);
+  ASSERT_FALSE(first);
+  engine_log::Write(ELogType::ERROR, "nobody hears this", "");
+  EXPECT_EQ(FileText(path).find("nobody hears this"), std::string::npos);
+  EXPECT_NE(CLogManager::Instance()->Text().find("CloseBtn"), std::string::npos);
 }
 
 }  // namespace

@@ -50,11 +50,10 @@ class InfoFiles : public ::testing::Test {
     engine_log::SetEcho(true);
   }
 
-  CAppInfoStorage MakeAppStorage(const STDateTime& now) {
-    CAppInfoStorage s;
+  // A storage whose "now" is fixed, with a record made at that time.
+  static void SetNow(CAppInfoStorage& s, const STDateTime& now) {
     s.SetClock([now] { return now; });
     s.Reset();
-    return s;
   }
 
   TempDir tmp;
@@ -128,7 +127,8 @@ TEST_F(InfoFiles, LongerAndShorterArraysLoad) {
   longer.push_back("from a later version");
   longer.push_back(Json::array({1, 2}));
   WriteInfoFile(appInfoPath, longer);
-  CAppInfoStorage s = MakeAppStorage(kLater);
+  CAppInfoStorage s;
+  SetNow(s, kLater);
   EXPECT_EQ(s.LoadAppInfo(appInfoPath), EInfoLoadResult::LOADED);
   EXPECT_EQ(s.AppInfo().DeviceID(), "dev-1");
 
@@ -148,14 +148,16 @@ TEST_F(InfoFiles, LongerAndShorterArraysLoad) {
 }
 
 TEST_F(InfoFiles, InstallTimeSurvivesEverySave) {
-  CAppInfoStorage s = MakeAppStorage(kInstalled);
+  CAppInfoStorage s;
+  SetNow(s, kInstalled);
   s.AppInfo().SetDeviceID("first");
   s.AppInfo().SetDeviceID("second");
   ASSERT_TRUE(s.SaveAppInfo(appInfoPath));
   EXPECT_EQ(s.AppInfo().InstallTimeString(), "20231130 22:15:00");
   EXPECT_EQ(ReadInfoFile(appInfoPath)[4], (Json{{"DeviceID", "second"}, {"InstallTime", "20231130 22:15:00"}}));
 
-  CAppInfoStorage later = MakeAppStorage(kLater);
+  CAppInfoStorage later;
+  SetNow(later, kLater);
   EXPECT_EQ(later.LoadAppInfo(appInfoPath), EInfoLoadResult::LOADED);
   EXPECT_EQ(later.AppInfo().InstallTime(), kInstalled);
   EXPECT_EQ(later.AppInfo().UTCInstallTime(), date_time::LocalToUtc(kInstalled));
@@ -167,7 +169,8 @@ TEST_F(InfoFiles, AMissingOrMalformedInstallTimeRenewsTheRecord) {
                           Json{{"InstallTime", "20231131 10:00:00"}}};
   for (const Json& s : strings) {
     WriteInfoFile(appInfoPath, AppRecord(s));
-    CAppInfoStorage storage = MakeAppStorage(kLater);
+    CAppInfoStorage storage;
+    SetNow(storage, kLater);
     EXPECT_EQ(storage.LoadAppInfo(appInfoPath), EInfoLoadResult::RESET) << s.dump();
     EXPECT_EQ(storage.AppInfo().InstallTime(), kLater);
     EXPECT_EQ(storage.AppInfo().DeviceID(), "");

@@ -38,11 +38,9 @@ class ShippedAssets : public ::testing::Test {
     CBuildOptionTable::Release();
   }
 
-  static CStringTable LoadStrings(std::string_view path) {
-    CStringTable t;
+  static void LoadStrings(CStringTable& t, std::string_view path) {
     std::string error;
     EXPECT_TRUE(t.LoadStringsFromRes(path, &error)) << path << ": " << error;
-    return t;
   }
 };
 
@@ -55,8 +53,10 @@ TEST_F(ShippedAssets, ValueTableLoads) {
 }
 
 TEST_F(ShippedAssets, LanguageTablesHoldEveryKeyInTheirLanguage) {
-  CStringTable korean = LoadStrings(KDefine::U_TABLE_PATH_G_KOREAN_COMMON_STRING_TABLE);
-  CStringTable english = LoadStrings(KDefine::U_TABLE_PATH_G_ENGLISH_COMMON_STRING_TABLE);
+  CStringTable korean;
+  LoadStrings(korean, KDefine::U_TABLE_PATH_G_KOREAN_COMMON_STRING_TABLE);
+  CStringTable english;
+  LoadStrings(english, KDefine::U_TABLE_PATH_G_ENGLISH_COMMON_STRING_TABLE);
   for (std::string_view key : KDefine::ST_KEYS) {
     EXPECT_TRUE(korean.HasString(key)) << key;
     EXPECT_TRUE(english.HasString(key)) << key;
@@ -79,8 +79,10 @@ TEST_F(ShippedAssets, LanguageTablesHoldEveryKeyInTheirLanguage) {
 }
 
 TEST_F(ShippedAssets, CommonTableFallsBackToEnglish) {
-  CStringTable common = LoadStrings(KDefine::U_TABLE_PATH_G_COMMON_STRING_TABLE);
-  CStringTable english = LoadStrings(KDefine::U_TABLE_PATH_G_ENGLISH_COMMON_STRING_TABLE);
+  CStringTable common;
+  LoadStrings(common, KDefine::U_TABLE_PATH_G_COMMON_STRING_TABLE);
+  CStringTable english;
+  LoadStrings(english, KDefine::U_TABLE_PATH_G_ENGLISH_COMMON_STRING_TABLE);
   for (const auto& [key, text] : english.StringList()) EXPECT_EQ(common.GetString(key), text) << key;
   EXPECT_EQ(common.GetString("TXT_LANGUAGE_KO"), "한국어");
 

@@ -7,6 +7,8 @@
 
 #include "framework/storage/file_io.h"
 #include "framework/tables/k_define.h"
+#include "framework/tables/writable_paths.h"
+#include "platform/device/device.h"
 
 namespace {
 
@@ -23,9 +25,16 @@ CLogManager::CLogManager() : m_oClock(date_time::LocalNow) {}
 
 CLogManager::~CLogManager() { Unregister(); }
 
-CLogManager& CLogManager::Instance() {
-  static CLogManager instance;
-  return instance;
+void CLogManager::Awake() {
+  CSingleton<CLogManager>::Awake();
+  const std::string& dataDir = qe::Engine::get().device().persistentDataPath();
+  Setup(writable_paths::LogFile(writable_paths::WritableDir(dataDir)));
+}
+
+void CLogManager::OnDestroy() {
+  CSingleton<CLogManager>::OnDestroy();
+  // At quit the errors of the shutdown itself are still worth keeping.
+  if (!qe::Engine::exists() || !qe::Engine::get().isQuitting()) Unregister();
 }
 
 void CLogManager::Setup(std::string a_oFilepath, int64_t a_nMaxLength) {

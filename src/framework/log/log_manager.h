@@ -4,25 +4,29 @@
 // file. The file keeps growing across runs up to a fixed number of characters, then loses its
 // oldest text.
 //
-// TODO(integration): derives from CSingleton<CLogManager>; its creation calls Setup() with the
-// writable folder's log path and its destruction (not at application quit) unregisters.
-// Instance() below stands in for the singleton until then.
+// The run's instance (CLogManager::Instance(), made by the initialisation scene) sets itself up
+// when created, with "Log.txt" in the writable folder of the engine's persistent data folder.
+// Its destruction unregisters it from the log channel, except at application quit, when it
+// keeps recording until the object itself goes (its destructor always unregisters, so the
+// channel never calls a manager that is gone).
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 
+#include "framework/core/c_singleton.h"
 #include "framework/storage/date_time.h"
 #include "framework/tables/k_define.h"
 #include "platform/core/engine_log.h"
 
-class CLogManager {
+class CLogManager : public CSingleton<CLogManager> {
  public:
   CLogManager();
-  virtual ~CLogManager();
-  CLogManager(const CLogManager&) = delete;
-  CLogManager& operator=(const CLogManager&) = delete;
-  static CLogManager& Instance();
+  ~CLogManager() override;
+
+  // When created on an object: Setup() with the writable folder's log file.
+  void Awake() override;
+  void OnDestroy() override;
 
   // Registers with the log channel (once, however often it is called) and takes over the text
   // of an existing log file. a_nMaxLength is in characters (Unicode code points).

@@ -12,11 +12,6 @@ CAppInfoStorage::CAppInfoStorage() : m_oClock(date_time::LocalNow), m_oPlatformN
   Reset();
 }
 
-CAppInfoStorage& CAppInfoStorage::Instance() {
-  static CAppInfoStorage instance;
-  return instance;
-}
-
 void CAppInfoStorage::Reset() { m_oAppInfo = CAppInfo(m_oClock()); }
 
 EInfoLoadResult CAppInfoStorage::LoadAppInfo(const std::string& a_oFilepath) {

@@ -1,20 +1,18 @@
 #pragma once
 // Owns the app info (device id, install time) and the values learned from the device at
-// start-up that are not stored: country code, platform name and store version.
-//
-// TODO(integration): derives from CSingleton<CAppInfoStorage>; Instance() stands in for it.
+// start-up that are not stored: country code, platform name and store version. One instance
+// lives for the run (CAppInfoStorage::Instance()); tests may also make their own.
 #include <functional>
 #include <string>
 #include <string_view>
 
+#include "framework/core/c_singleton.h"
 #include "framework/storage/base_info.h"
 #include "framework/storage/info_storage_result.h"
 
-class CAppInfoStorage {
+class CAppInfoStorage : public CSingleton<CAppInfoStorage> {
  public:
   CAppInfoStorage();
-  virtual ~CAppInfoStorage() = default;
-  static CAppInfoStorage& Instance();
 
   // A new app info, installed now.
   virtual void Reset();

@@ -7,11 +7,6 @@
 
 CUserInfoStorage::CUserInfoStorage() { Reset(); }
 
-CUserInfoStorage& CUserInfoStorage::Instance() {
-  static CUserInfoStorage instance;
-  return instance;
-}
-
 void CUserInfoStorage::Reset() {
   m_oUserInfo = CUserInfo();
   m_oUserInfo.SetIsDisableVibrate(true);

@@ -1,18 +1,16 @@
 #pragma once
 // Owns the user info: consent, sound and vibration switches, tutorial and notification flags
-// and the user group.
-//
-// TODO(integration): derives from CSingleton<CUserInfoStorage>; Instance() stands in for it.
+// and the user group. One instance lives for the run (CUserInfoStorage::Instance()); tests may
+// also make their own.
 #include <string>
 
+#include "framework/core/c_singleton.h"
 #include "framework/storage/base_info.h"
 #include "framework/storage/info_storage_result.h"
 
-class CUserInfoStorage {
+class CUserInfoStorage : public CSingleton<CUserInfoStorage> {
  public:
   CUserInfoStorage();
-  virtual ~CUserInfoStorage() = default;
-  static CUserInfoStorage& Instance();
 
   // A new user info: vibration and notifications off, tutorial on, no user group.
   virtual void Reset();

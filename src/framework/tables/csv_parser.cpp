@@ -84,6 +84,7 @@ std::vector<CSVRow> CSVParser::Parse(std::string_view csvString) {
 
 std::vector<CSVRow> CSVParser::ParseFromRes(std::string_view file) {
   auto text = text_resource::Load(file);
+  text_resource::Release(file);
   if (!text) return {};
   return Parse(*text);
 }

@@ -148,6 +148,9 @@ struct KDefine {
   static constexpr float U_DEF_TIMEOUT_NETWORK_CONNECTION = 30.0f;
   static constexpr float U_DELTA_TIME_PERMISSION_CHECK = 0.15f;
   static constexpr float U_MAX_DELTA_TIME_PERMISSION_CHECK = 15.0f;
+  // A burst of one effect (quick taps, a cascade of matches) rarely needs more than five
+  // voices at once; more would only add noise, so the sixth request is dropped.
+  static constexpr int U_MAX_NUM_DUPLICATE_FX_SNDS = 5;
 
   static constexpr int U_SORTING_ORDER_SCREEN_POPUP_UI = 0;
   static constexpr int U_SORTING_ORDER_SCREEN_TOPMOST_UI = 1;
@@ -178,6 +181,10 @@ struct KDefine {
   // Message names sent to every object.
   static constexpr std::string_view U_FUNC_NAME_RESET_LOCALIZE = "ResetLocalize";
   static constexpr std::string_view AS_FUNC_NAME_AGREE_SCENE_MANAGER_EVENT = "OnReceiveAgreeSceneManagerEvent";
+
+  // Object names of the sound manager's channels.
+  static constexpr std::string_view U_OBJ_NAME_SND_M_BG_SND = "BGSnd";
+  static constexpr std::string_view U_OBJ_NAME_SND_M_FX_SND = "FXSnd";
 
   // Column names of the value and text tables.
   static constexpr std::string_view U_KEY_VALUE_T_ID = "ID";
@@ -217,6 +224,8 @@ struct KDefine {
   static constexpr std::string_view U_OBJ_PATH_ALERT_POPUP = "Prefabs/Utility/Popup/U_AlertPopup";
   static constexpr std::string_view U_OBJ_PATH_TOAST_POPUP = "Prefabs/Utility/Popup/U_ToastPopup";
   static constexpr std::string_view U_OBJ_PATH_TOUCH_RESPONDER = "Prefabs/Utility/Responder/U_TouchResponder";
+  static constexpr std::string_view U_OBJ_PATH_BG_SND = "Prefabs/Utility/Sound/U_BGSnd";
+  static constexpr std::string_view U_OBJ_PATH_FX_SND = "Prefabs/Utility/Sound/U_FXSnd";
   static constexpr std::string_view IS_PATH_SCREEN_BLIND_UI = "Prefabs/InitScene/IS_ScreenBlindUI";
   static constexpr std::string_view IS_NAME_BLIND_UI = "BlindUI";
 

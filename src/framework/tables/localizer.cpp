@@ -4,14 +4,15 @@
 #include "framework/tables/string_table.h"
 #include "platform/scene/field_reader.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/input_field.h"
 
-void CLocalizer::awake() {
-  m_oText = gameObject() ? gameObject()->getComponent<qe::Text>() : nullptr;
-  // TODO(integration): the engine has no input field yet; set m_bHasInputField from it then.
-  m_bHasInputField = false;
+void CLocalizer::Awake() {
+  CComponent::Awake();
+  m_oText = gameObject()->getComponent<qe::Text>();
+  m_oInputField = gameObject()->getComponent<qe::InputField>();
 }
 
-void CLocalizer::start() { SetString(m_oKey); }
+void CLocalizer::Start() { SetString(m_oKey); }
 
 void CLocalizer::onMessage(std::string_view a_oMethod) {
   if (a_oMethod == KDefine::U_FUNC_NAME_RESET_LOCALIZE) ResetLocalize();
@@ -20,8 +21,8 @@ void CLocalizer::onMessage(std::string_view a_oMethod) {
 void CLocalizer::readFields(const qe::FieldReader& a_oFields) { a_oFields.read("m_oKey", m_oKey); }
 
 void CLocalizer::SetString(std::string_view a_oKey) {
-  if (m_bHasInputField || !m_oText) return;
-  m_oText->text = CStringTable::Instance().GetString(a_oKey);
+  if (m_oInputField || !m_oText) return;
+  m_oText->text = CStringTable::Instance()->GetString(a_oKey);
 }
 
 std::string_view CLocalizer::LanguageTablePath(std::string_view a_oCountryCode) {

@@ -1,25 +1,23 @@
 #pragma once
 // A label that shows the text of a text-table key in the loaded language. It looks its key up
 // when first started and again on the message "ResetLocalize", which a language switch sends
-// to every object.
-//
-// TODO(integration): derives from CComponent (and registers its type name with the component
-// registry) once the framework core is in; it is a plain engine component until then.
+// to every object. Scene files place it as "CLocalizer" with the field "m_oKey".
 #include <string>
 #include <string_view>
 
-#include "platform/core/component.h"
+#include "framework/core/c_component.h"
 
 namespace qe {
+class InputField;
 class Text;
-}
+}  // namespace qe
 
-class CLocalizer : public qe::Component {
+class CLocalizer : public CComponent {
  public:
   std::string_view typeName() const override { return "CLocalizer"; }
 
-  void awake() override;
-  void start() override;
+  void Awake() override;  // finds the label and the input field of its object
+  void Start() override;  // shows the key's text
   void onMessage(std::string_view a_oMethod) override;
   void readFields(const qe::FieldReader& a_oFields) override;
 
@@ -36,6 +34,6 @@ class CLocalizer : public qe::Component {
 
  private:
   std::string m_oKey;
-  qe::Text* m_oText = nullptr;  // a component of this same object, alive as long as this one
-  bool m_bHasInputField = false;
+  qe::Handle<qe::Text> m_oText;
+  qe::Handle<qe::InputField> m_oInputField;
 };

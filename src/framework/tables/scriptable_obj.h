@@ -40,6 +40,7 @@ class CScriptableObj {
  private:
   static void Load(T& asset) {
     auto text = text_resource::Load(m_oFilepath);
+    text_resource::Release(m_oFilepath);  // the asset keeps its fields, not the text
     std::string error;
     if (!text) {
       ShowLogError("Error: {0} file not found", m_oFilepath);

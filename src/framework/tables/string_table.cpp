@@ -16,11 +16,6 @@ bool Fail(std::string* out, std::string why) {
 
 }  // namespace
 
-CStringTable& CStringTable::Instance() {
-  static CStringTable instance;
-  return instance;
-}
-
 void CStringTable::Reset() { m_oStringList.clear(); }
 
 std::string CStringTable::GetString(std::string_view a_oKey) const {
@@ -67,6 +62,7 @@ bool CStringTable::LoadStringsFromFile(const std::string& a_oFilepath, std::stri
 
 bool CStringTable::LoadStringsFromRes(std::string_view a_oFilepath, std::string* a_pError) {
   auto text = text_resource::Load(a_oFilepath);
+  text_resource::Release(a_oFilepath);  // the table keeps the parsed rows, not the text
   if (!text) {
     ShowLogError("Error: {0} file not found", a_oFilepath);
     if (a_pError) *a_pError = std::string(a_oFilepath) + " not found";

@@ -1,20 +1,16 @@
 #pragma once
 // The text table: the shown text of every text key, filled from the text-table files ("ID",
 // "String", "Replace"). The last text of a key wins, so a language table loaded over the
-// common one replaces its keys and leaves the others.
-//
-// TODO(integration): derives from CSingleton<CStringTable> once the framework core is in;
-// Instance() below stands in for it until then.
+// common one replaces its keys and leaves the others. One instance lives for the run
+// (CStringTable::Instance()); tests and tools may also make their own.
 #include <map>
 #include <string>
 #include <string_view>
 
-class CStringTable {
- public:
-  CStringTable() = default;
-  virtual ~CStringTable() = default;
-  static CStringTable& Instance();
+#include "framework/core/c_singleton.h"
 
+class CStringTable : public CSingleton<CStringTable> {
+ public:
   virtual void Reset();
 
   // The text of the key, or the key itself when it is absent (a missing text shows its key).

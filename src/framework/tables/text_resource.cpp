@@ -13,9 +13,19 @@ Loader& CurrentLoader() {
   return loader;
 }
 
+Releaser& CurrentReleaser() {
+  static Releaser releaser;
+  return releaser;
+}
+
 }  // namespace
 
 void SetLoader(Loader loader) { CurrentLoader() = std::move(loader); }
+void SetReleaser(Releaser releaser) { CurrentReleaser() = std::move(releaser); }
+
+void Release(std::string_view path) {
+  if (const Releaser& releaser = CurrentReleaser()) releaser(path);
+}
 
 std::optional<std::string> Load(std::string_view path) {
   const Loader& loader = CurrentLoader();

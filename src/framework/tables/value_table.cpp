@@ -33,11 +33,6 @@ bool Fail(std::string* out, std::string why) {
 
 }  // namespace
 
-CValueTable& CValueTable::Instance() {
-  static CValueTable instance;
-  return instance;
-}
-
 void CValueTable::Reset() {
   m_oBoolList.clear();
   m_oIntList.clear();
@@ -119,6 +114,7 @@ bool CValueTable::LoadValuesFromFile(const std::string& a_oFilepath, std::string
 
 bool CValueTable::LoadValuesFromRes(std::string_view a_oFilepath, std::string* a_pError) {
   auto text = text_resource::Load(a_oFilepath);
+  text_resource::Release(a_oFilepath);  // the table keeps the parsed rows, not the text
   if (!text) {
     ShowLogError("Error: {0} file not found", a_oFilepath);
     if (a_pError) *a_pError = std::string(a_oFilepath) + " not found";

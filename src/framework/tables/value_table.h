@@ -1,21 +1,17 @@
 #pragma once
 // The typed value table: bools, ints, floats and strings by key, filled from the value-table
-// files ("ID", "Value", "ValueType"). The first value of a key wins.
-//
-// TODO(integration): derives from CSingleton<CValueTable> once the framework core is in;
-// Instance() below stands in for it until then.
+// files ("ID", "Value", "ValueType"). The first value of a key wins. One instance lives for
+// the run (CValueTable::Instance()); tests and tools may also make their own.
 #include <map>
 #include <string>
 #include <string_view>
 
+#include "framework/core/c_singleton.h"
+
 enum class EValueType { NONE = -1, BOOL = 0, INT = 1, FLOAT = 2, STRING = 3, MAX_VALUE = 4 };
 
-class CValueTable {
+class CValueTable : public CSingleton<CValueTable> {
  public:
-  CValueTable() = default;
-  virtual ~CValueTable() = default;
-  static CValueTable& Instance();
-
   virtual void Reset();  // empties the four maps
 
   bool GetBool(std::string_view a_oKey, bool a_bIsDefValue) const;
