@@ -2,6 +2,8 @@
 
 #include "app/demo/demo_components.h"
 #include "board/board_components.h"
+#include "framework/sound/sound_components.h"
+#include "framework/tables/framework_services.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/component_registry.h"
 #include "platform/ui/button.h"
@@ -16,6 +18,8 @@ void RegisterComponentTypes() {
   qe::ComponentRegistry::add<qe::Button>("Button");
   qe::ComponentRegistry::add<qe::Toggle>("Toggle");
   qe::ComponentRegistry::add<qe::InputField>("InputField");
+  RegisterSoundComponents();
+  RegisterTableComponents();
   RegisterBoardComponents();
   RegisterDemoComponents();
 }
