@@ -77,7 +77,8 @@ qe::GameObject* CPopup::CreateTouchResponder() {
 }
 
 void CPopup::ShowPopup(PopupCallback a_oShowCallback, PopupCallback a_oCloseCallback) {
-  if (IsDestroy()) return;
+  // A closing popup keeps the callbacks it was shown with.
+  if (m_bIsClose || IsDestroy()) return;
   m_oShowCallback = std::move(a_oShowCallback);
   m_oCloseCallback = std::move(a_oCloseCallback);
   auto show = [](CComponent* a_oSelf) { static_cast<CPopup*>(a_oSelf)->DoShowPopup(); };
