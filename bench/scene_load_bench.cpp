@@ -123,5 +123,3 @@ void BM_CopyCanvas500(benchmark::State& state) {
 BENCHMARK(BM_CopyCanvas500)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

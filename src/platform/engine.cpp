@@ -7,6 +7,7 @@
 #include "platform/anim/timer.h"
 #include "platform/anim/tween.h"
 #include "platform/audio/audio.h"
+#include "platform/core/engine_log.h"
 #include "platform/device/device.h"
 #include "platform/device/screen.h"
 #include "platform/input/event_system.h"
@@ -126,26 +127,54 @@ GameObject* Engine::findPath(std::string_view path) const {
 
 // --- messages
 
-void Engine::sendMessage(GameObject* object, std::string_view method) {
+namespace {
+// Delivers to the components of one active object; copes with handlers that destroy things.
+template <class Deliver>
+void deliver(GameObject* object, Deliver fn) {
   if (!object || !object->activeInHierarchy()) return;
   Handle<GameObject> h(object);
-  for (size_t i = 0; h && i < object->components_.size(); ++i) {
-    Component* c = object->components_[i].get();
-    if (!c->destroyMarked_) c->onMessage(method);
+  for (size_t i = 0; h && i < object->components().size(); ++i) {
+    Component* c = object->components()[i].get();
+    if (!c->isDestroyMarked()) fn(c);
   }
 }
 
-void Engine::broadcastMessage(GameObject* object, std::string_view method) {
+template <class Deliver>
+void deliverTree(GameObject* object, Deliver fn) {
   if (!object) return;
   Handle<GameObject> h(object);
-  sendMessage(object, method);
-  for (size_t i = 0; h && i < object->children_.size(); ++i) broadcastMessage(object->children_[i].get(), method);
+  deliver(object, fn);
+  for (size_t i = 0; h && i < object->children().size(); ++i) deliverTree(object->children()[i].get(), fn);
+}
+}  // namespace
+
+void Engine::sendMessage(GameObject* object, std::string_view method) {
+  deliver(object, [&](Component* c) { c->onMessage(method); });
+}
+
+void Engine::sendMessage(GameObject* object, std::string_view method, int arg) {
+  deliver(object, [&](Component* c) { c->onMessageArg(method, arg); });
+}
+
+void Engine::broadcastMessage(GameObject* object, std::string_view method) {
+  deliverTree(object, [&](Component* c) { c->onMessage(method); });
+}
+
+void Engine::broadcastMessage(GameObject* object, std::string_view method, int arg) {
+  deliverTree(object, [&](Component* c) { c->onMessageArg(method, arg); });
 }
 
 void Engine::broadcastToAll(std::string_view method) {
   for (Scene* s : scenes_->allScenes()) {
     Handle<Scene> hs(s);
     for (size_t i = 0; hs && i < s->roots_.size(); ++i) broadcastMessage(s->roots_[i].get(), method);
+  }
+}
+
+void Engine::broadcastToAll(std::string_view method, int arg) {
+  for (Scene* s : scenes_->allScenes()) {
+    Handle<Scene> hs(s);
+    for (size_t i = 0; hs && i < s->roots_.size(); ++i) broadcastMessage(s->roots_[i].get(), method, arg);
   }
 }
 
@@ -274,6 +303,7 @@ void Engine::flushDestroyed() {
 
 void Engine::step(float measuredRealDt) {
   time_.beginFrame(measuredRealDt);
+  engine_log::DeliverPending();  // messages other threads logged since the last frame
   const float dt = time_.deltaTime(), realDt = time_.unscaledDeltaTime();
 
   events_->processInput();

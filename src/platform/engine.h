@@ -26,13 +26,13 @@ class Device;
 class Renderer;
 
 struct EngineConfig {
-  bool headless = true;       // no window and no audio device
-  int screenWidth = 720;      // the game's screen in pixels (the window's letterboxed area)
+  bool headless = true;   // no window and no audio device
+  int screenWidth = 720;  // the game's screen in pixels (the window's letterboxed area)
   int screenHeight = 1280;
-  std::string assetsDir;      // read-only data; empty: the build's assets
-  std::string dataDir;        // persistent data; empty: the platform's preference folder
+  std::string assetsDir;  // read-only data; empty: the build's assets
+  std::string dataDir;    // persistent data; empty: the platform's preference folder
   uint64_t seed = 1;
-  float fixedDt = 0;          // > 0: fixed-step mode
+  float fixedDt = 0;  // > 0: fixed-step mode
 };
 
 class Engine {
@@ -77,14 +77,17 @@ class Engine {
   // --- messages by method name
   void sendMessage(GameObject* object, std::string_view method);
   void broadcastMessage(GameObject* object, std::string_view method);  // object and descendants
+  void sendMessage(GameObject* object, std::string_view method, int arg);
+  void broadcastMessage(GameObject* object, std::string_view method, int arg);
   void broadcastToAll(std::string_view method);                        // every loaded scene
+  void broadcastToAll(std::string_view method, int arg);
 
   // --- the frame
   // Runs one frame: input, start, update, tasks, tweens and timers, late update, destroy
   // flush, scene loads. `measuredRealDt` is ignored in fixed-step mode.
   void step(float measuredRealDt);
   void setApplicationPaused(bool paused);
-  void quit();                       // notifies components, then ends the run
+  void quit();  // notifies components, then ends the run
   bool quitRequested() const { return quitRequested_; }
   bool isQuitting() const { return quitting_; }
 

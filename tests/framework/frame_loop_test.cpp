@@ -137,7 +137,8 @@ TEST_F(FrameLoopTest, LateCallFuncRunsAfterDelayOrNotAtAllWhenOwnerGoes) {
   int scaled = 0, real = 0, endOfFrame = 0;
   Func::LateCallFunc(c, [&](CComponent*) { ++endOfFrame; });
   Func::LateCallFunc(c, 0.5f, [&](CComponent*) { ++scaled; });
-  Func::LateCallFunc(c, 0.5f, [&](CComponent*) { ++real; }, true);
+  Func::LateCallFunc(
+      c, 0.5f, [&](CComponent*) { ++real; }, true);
   frame();
   EXPECT_EQ(endOfFrame, 1);
   engine.time().setTimeScale(0);
@@ -147,7 +148,8 @@ TEST_F(FrameLoopTest, LateCallFuncRunsAfterDelayOrNotAtAllWhenOwnerGoes) {
 
   Counter* gone = counter("Gone");
   int never = 0;
-  Func::LateCallFunc(gone, 0.1f, [&](CComponent*) { ++never; }, true);
+  Func::LateCallFunc(
+      gone, 0.1f, [&](CComponent*) { ++never; }, true);
   gone->gameObject()->setActive(false);
   frame(20);
   EXPECT_EQ(never, 0);
@@ -173,10 +175,11 @@ TEST_F(FrameLoopTest, WaitAsyncTaskContinuesOnTheMainThread) {
   const auto main = std::this_thread::get_id();
   std::thread::id ranOn;
   bool done = false;
-  Func::WaitAsyncTask([] {}, [&] {
-    ranOn = std::this_thread::get_id();
-    done = true;
-  });
+  Func::WaitAsyncTask([] {},
+                      [&] {
+                        ranOn = std::this_thread::get_id();
+                        done = true;
+                      });
   for (int i = 0; i < 500 && !done; ++i) {
     frame();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <thread>
 
-#include "framework/log/engine_log.h"
 #include "framework/log/log_func.h"
 #include "framework/log/log_manager.h"
 #include "framework/storage/file_io.h"
+#include "platform/core/engine_log.h"
 #include "storage_temp_dir.h"
 
 namespace {

@@ -15,7 +15,9 @@ std::vector<std::string> g_events;
 struct Entry : CComponent {
   std::string tag;
   void OnReceiveNavigationEvent(ENavigationEventType e) override {
-    g_events.push_back(tag + (e == ENavigationEventType::TOP ? ".top" : e == ENavigationEventType::REMOVE ? ".remove" : ".back"));
+    g_events.push_back(tag + (e == ENavigationEventType::TOP      ? ".top"
+                              : e == ENavigationEventType::REMOVE ? ".remove"
+                                                                  : ".back"));
     CComponent::OnReceiveNavigationEvent(e);
   }
 };

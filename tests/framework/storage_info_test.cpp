@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "framework/log/engine_log.h"
 #include "framework/storage/app_info_storage.h"
 #include "framework/storage/base64.h"
 #include "framework/storage/file_io.h"
@@ -10,6 +9,7 @@
 #include "framework/storage/update_check.h"
 #include "framework/storage/user_info_storage.h"
 #include "framework/tables/writable_paths.h"
+#include "platform/core/engine_log.h"
 #include "storage_temp_dir.h"
 
 using Json = nlohmann::ordered_json;

@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <cctype>
 
-#include "framework/log/engine_log.h"
 #include "framework/tables/config_tables.h"
 #include "framework/tables/k_define.h"
 #include "framework/tables/string_table.h"
 #include "framework/tables/text_resource.h"
 #include "framework/tables/value_table.h"
+#include "platform/core/engine_log.h"
 
 namespace {
 

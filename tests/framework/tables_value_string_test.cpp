@@ -2,10 +2,10 @@
 
 #include <fstream>
 
-#include "framework/log/engine_log.h"
 #include "framework/tables/string_table.h"
 #include "framework/tables/text_resource.h"
 #include "framework/tables/value_table.h"
+#include "platform/core/engine_log.h"
 #include "storage_temp_dir.h"
 
 namespace {

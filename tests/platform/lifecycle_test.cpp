@@ -230,8 +230,14 @@ TEST_F(EngineTest, TaskWaitsScaledRealAndNextFrame) {
 TEST_F(EngineTest, TimeScaleZeroFreezesScaledWaitsOnly) {
   struct Both : Component {
     bool scaled = false, real = false;
-    qe::Task s() { co_await qe::Wait(0.1f); scaled = true; }
-    qe::Task r() { co_await qe::WaitRealtime(0.1f); real = true; }
+    qe::Task s() {
+      co_await qe::Wait(0.1f);
+      scaled = true;
+    }
+    qe::Task r() {
+      co_await qe::WaitRealtime(0.1f);
+      real = true;
+    }
   };
   auto* b = engine.createObject("B")->addComponent<Both>();
   b->startTask(b->s());

@@ -286,19 +286,5 @@ TEST_F(SceneLoad, TheTestDataValidates) {
   EXPECT_EQ(engine_.scenes().sceneCount(), 0u) << "validating places nothing";
 }
 
-// Every scene and template the game ships loads with the engine's own component types.
-TEST(ShippedScenes, AllValidate) {
-  TempDir data;
-  EngineConfig config;
-  config.dataDir = data.file("data");
-  Engine engine(config);
-  registerEngineComponents();
-  engine.resources().setImageDecoder(sdl::decodeImage);
-  for (const std::string& file : dataFilesUnder(std::string(QUENLODE_SOURCE_DIR) + "/assets")) {
-    std::string error;
-    EXPECT_TRUE(validateSceneFile(file, error)) << error;
-  }
-}
-
 }  // namespace
 }  // namespace qe

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "framework/log/engine_log.h"
 #include "framework/storage/file_io.h"
+#include "platform/core/engine_log.h"
 #include "player/save_file.h"
 #include "player/user_data_codec.h"
 #include "player/user_data_file.h"

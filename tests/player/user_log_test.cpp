@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "framework/log/engine_log.h"
 #include "framework/storage/file_io.h"
+#include "platform/core/engine_log.h"
 #include "player/save_file.h"
 #include "player/user_log.h"
 #include "player/utf16_text.h"

@@ -70,7 +70,10 @@ void Canvas::paste(SDL_Surface* src, float cx, float cy, float size) {
         for (int sx = sx0; sx < sx1 && sx < rgba->w; ++sx) {
           const uint8_t* p = static_cast<uint8_t*>(rgba->pixels) + sy * rgba->pitch + sx * 4;
           const float pa = p[3] / 255.0f;
-          r += p[0] / 255.0f * pa; g += p[1] / 255.0f * pa; b += p[2] / 255.0f * pa; a += pa;
+          r += p[0] / 255.0f * pa;
+          g += p[1] / 255.0f * pa;
+          b += p[2] / 255.0f * pa;
+          a += pa;
           ++n;
         }
       if (n == 0 || a <= 0) continue;

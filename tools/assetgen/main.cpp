@@ -17,9 +17,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kTileSize = 96;       // block and picture size in pixels (tiles are 95 x 94 units)
-constexpr int kEmojiStrike = 109;   // the colour emoji font only has bitmaps at this size
-constexpr float kEmojiBox = 66;     // picture size on the face: leaves the face's rim visible
+constexpr int kTileSize = 96;      // block and picture size in pixels (tiles are 95 x 94 units)
+constexpr int kEmojiStrike = 109;  // the colour emoji font only has bitmaps at this size
+constexpr float kEmojiBox = 66;    // picture size on the face: leaves the face's rim visible
 
 // The 23 pictures of tile set "A": round, friendly shapes that stay readable when small and
 // differ in colour as well as in form.
@@ -131,8 +131,8 @@ bool makeInterface(const fs::path& out) {
 
 // The logo: the name on a row of little tiles.
 bool makeLogo(const fs::path& out) {
-  const char* path = findFont({"/usr/share/fonts/truetype/nanum/NanumSquareRoundB.ttf",
-                               "/usr/share/fonts/truetype/nanum/NanumGothicBold.ttf"});
+  const char* path = findFont(
+      {"/usr/share/fonts/truetype/nanum/NanumSquareRoundB.ttf", "/usr/share/fonts/truetype/nanum/NanumGothicBold.ttf"});
   if (!path) {
     std::fprintf(stderr, "assetgen: the Nanum fonts are missing (package fonts-nanum)\n");
     return false;
@@ -146,7 +146,8 @@ bool makeLogo(const fs::path& out) {
   for (int i = 0; i < n; ++i) {
     const float x = 4 + i * (cell + gap), y = (i % 2) ? 14.0f : 6.0f;  // a gentle wave
     const Rgba f = faces[i % 3];
-    c.roundRect(x, y + 6, cell, cell, 14, {f.r * 0.6f, f.g * 0.6f, f.b * 0.6f, 1}, {f.r * 0.6f, f.g * 0.6f, f.b * 0.6f, 1});
+    c.roundRect(x, y + 6, cell, cell, 14, {f.r * 0.6f, f.g * 0.6f, f.b * 0.6f, 1},
+                {f.r * 0.6f, f.g * 0.6f, f.b * 0.6f, 1});
     c.roundRect(x, y, cell, cell, 14, {1, 1, 1, 1}, f);
     const char letter[2] = {word[i], 0};
     SDL_Surface* g = TTF_RenderUTF8_Blended(font, letter, SDL_Color{40, 50, 90, 255});

@@ -19,9 +19,19 @@ bool writeWav(const std::string& path, const Samples& s) {
   auto u32 = [&](uint32_t v) { std::fwrite(&v, 4, 1, f); };
   auto u16 = [&](uint16_t v) { std::fwrite(&v, 2, 1, f); };
   const uint32_t dataBytes = uint32_t(s.size() * 2);
-  std::fwrite("RIFF", 1, 4, f); u32(36 + dataBytes); std::fwrite("WAVE", 1, 4, f);
-  std::fwrite("fmt ", 1, 4, f); u32(16); u16(1); u16(1); u32(kRate); u32(kRate * 2); u16(2); u16(16);
-  std::fwrite("data", 1, 4, f); u32(dataBytes);
+  std::fwrite("RIFF", 1, 4, f);
+  u32(36 + dataBytes);
+  std::fwrite("WAVE", 1, 4, f);
+  std::fwrite("fmt ", 1, 4, f);
+  u32(16);
+  u16(1);
+  u16(1);
+  u32(kRate);
+  u32(kRate * 2);
+  u16(2);
+  u16(16);
+  std::fwrite("data", 1, 4, f);
+  u32(dataBytes);
   for (float v : s) {
     const float c = v > 1 ? 1 : v < -1 ? -1 : v;
     const int16_t q = int16_t(std::lround(c * 32000));
@@ -87,23 +97,49 @@ bool writeAllSounds(const std::string& dir) {
     std::function<Samples()> make;
   };
   const Out outs[] = {
-      {"Global/G_TouchBegan", [] { Samples s; addSweep(s, 0, 0.06f, 900, 1300, 0.5f); return s; }},
-      {"Global/G_TouchEnded", [] { Samples s; addSweep(s, 0, 0.07f, 1400, 1000, 0.5f); return s; }},
-      {"Chat Message", [] { return arpeggio({76, 83}, 0.09f, 0.35f, 0.35f); }},
-      {"Interface Accept", [] { return arpeggio({72, 76, 79}, 0.06f, 0.3f, 0.3f); }},
-      {"Pick Coin", [] { return arpeggio({88, 95}, 0.07f, 0.3f, 0.3f); }},
-      {"Small Win", [] { return arpeggio({79, 84, 88}, 0.07f, 0.4f, 0.3f); }},
-      {"Game Win 2", [] { return arpeggio({72, 76, 79, 84, 88}, 0.1f, 0.6f, 0.3f); }},
-      {"Game Win 3", [] { return arpeggio({67, 72, 76, 79, 84, 88, 91}, 0.1f, 0.9f, 0.28f); }},
+      {"Global/G_TouchBegan",
+       [] {
+         Samples s;
+         addSweep(s, 0, 0.06f, 900, 1300, 0.5f);
+         return s;
+       }},
+      {"Global/G_TouchEnded",
+       [] {
+         Samples s;
+         addSweep(s, 0, 0.07f, 1400, 1000, 0.5f);
+         return s;
+       }},
+      {"Chat Message",
+       [] {
+         return arpeggio({76, 83}, 0.09f, 0.35f, 0.35f);
+       }},
+      {"Interface Accept",
+       [] {
+         return arpeggio({72, 76, 79}, 0.06f, 0.3f, 0.3f);
+       }},
+      {"Pick Coin",
+       [] {
+         return arpeggio({88, 95}, 0.07f, 0.3f, 0.3f);
+       }},
+      {"Small Win",
+       [] {
+         return arpeggio({79, 84, 88}, 0.07f, 0.4f, 0.3f);
+       }},
+      {"Game Win 2",
+       [] {
+         return arpeggio({72, 76, 79, 84, 88}, 0.1f, 0.6f, 0.3f);
+       }},
+      {"Game Win 3",
+       [] {
+         return arpeggio({67, 72, 76, 79, 84, 88, 91}, 0.1f, 0.9f, 0.28f);
+       }},
       {"Bubbles and Toys (Loop Version)",
        [] {
-         return loop({48, 53, 55, 48},
-                     {72, 0, 76, 79, 77, 0, 74, 0, 72, 76, 0, 79, 84, 0, 79, 0}, 0.3f);
+         return loop({48, 53, 55, 48}, {72, 0, 76, 79, 77, 0, 74, 0, 72, 76, 0, 79, 84, 0, 79, 0}, 0.3f);
        }},
       {"Playful (Loop 1)",
        [] {
-         return loop({45, 41, 43, 48},
-                     {69, 72, 76, 0, 72, 74, 77, 0, 71, 74, 79, 0, 76, 72, 69, 0}, 0.32f);
+         return loop({45, 41, 43, 48}, {69, 72, 76, 0, 72, 74, 77, 0, 71, 74, 79, 0, 76, 72, 69, 0}, 0.32f);
        }},
   };
   for (const Out& o : outs)

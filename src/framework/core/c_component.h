@@ -11,10 +11,10 @@ class CComponent : public qe::Component {
   using Callback = std::function<void(CComponent*)>;
 
   // --- the hooks of the framework, in their order of use
-  virtual void Awake();                    // when created: fills the cached references
-  virtual void Start() {}                  // when first started
+  virtual void Awake();    // when created: fills the cached references
+  virtual void Start() {}  // when first started
   virtual void OnUpdate(float /*a_fDeltaTime*/) {}
-  virtual void OnDestroy();                // sets IsDestroy, then the callbacks
+  virtual void OnDestroy();  // sets IsDestroy, then the callbacks
   virtual void OnReceiveNavigationEvent(ENavigationEventType a_eEventType);
 
   bool IsDestroy() const { return m_bIsDestroy; }

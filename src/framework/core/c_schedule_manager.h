@@ -28,7 +28,8 @@ class CScheduleManager : public CSingleton<CScheduleManager> {
 
   // Timers of the engine's timer service, owned by the component. A callback cannot be compared
   // with another in C++, so RemoveTimer takes the id the add returned.
-  qe::TimerId AddTimer(CComponent* a_oComponent, float a_fDeltaTime, unsigned a_nRepeatTimes, TimerCallback a_oCallback);
+  qe::TimerId AddTimer(CComponent* a_oComponent, float a_fDeltaTime, unsigned a_nRepeatTimes,
+                       TimerCallback a_oCallback);
   qe::TimerId AddRealtimeTimer(CComponent* a_oComponent, float a_fDeltaTime, unsigned a_nRepeatTimes,
                                TimerCallback a_oCallback);
   qe::TimerId AddRepeatTimer(CComponent* a_oComponent, float a_fDeltaTime, TimerCallback a_oCallback);

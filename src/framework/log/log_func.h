@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "framework/log/engine_log.h"
 #include "framework/tables/k_define.h"
+#include "platform/core/engine_log.h"
 
 // A format text that remembers where it was written.
 struct LogFormat {

@@ -12,9 +12,9 @@
 #include <string>
 #include <string_view>
 
-#include "framework/log/engine_log.h"
 #include "framework/storage/date_time.h"
 #include "framework/tables/k_define.h"
+#include "platform/core/engine_log.h"
 
 class CLogManager {
  public:

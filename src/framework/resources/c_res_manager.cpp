@@ -10,7 +10,8 @@ constexpr const char* kCloneSuffix = "(Clone)";              // U_IMG_NAME_SPRIT
 
 std::string WithoutClone(std::string a_oName) {
   const std::string clone = kCloneSuffix;
-  for (size_t at = a_oName.find(clone); at != std::string::npos; at = a_oName.find(clone)) a_oName.erase(at, clone.size());
+  for (size_t at = a_oName.find(clone); at != std::string::npos; at = a_oName.find(clone))
+    a_oName.erase(at, clone.size());
   return a_oName;
 }
 

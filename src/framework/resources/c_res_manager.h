@@ -64,21 +64,37 @@ class CResManager : public CSingleton<CResManager> {
   }
 
   void AddMesh(const std::string& a_oKey, MeshPtr a_oMesh) { Add(EResKind::MESH, a_oKey, std::move(a_oMesh)); }
-  void AddSprite(const std::string& a_oKey, SpritePtr a_oSprite) { Add(EResKind::SPRITE, a_oKey, std::move(a_oSprite)); }
-  void AddTexture(const std::string& a_oKey, TexturePtr a_oTexture) { Add(EResKind::TEXTURE, a_oKey, std::move(a_oTexture)); }
-  void AddAudioClip(const std::string& a_oKey, AudioClipPtr a_oClip) { Add(EResKind::AUDIO_CLIP, a_oKey, std::move(a_oClip)); }
+  void AddSprite(const std::string& a_oKey, SpritePtr a_oSprite) {
+    Add(EResKind::SPRITE, a_oKey, std::move(a_oSprite));
+  }
+  void AddTexture(const std::string& a_oKey, TexturePtr a_oTexture) {
+    Add(EResKind::TEXTURE, a_oKey, std::move(a_oTexture));
+  }
+  void AddAudioClip(const std::string& a_oKey, AudioClipPtr a_oClip) {
+    Add(EResKind::AUDIO_CLIP, a_oKey, std::move(a_oClip));
+  }
   void AddTextAsset(const std::string& a_oKey, TextPtr a_oText) { Add(EResKind::TEXT, a_oKey, std::move(a_oText)); }
-  void AddTemplate(const std::string& a_oKey, TemplatePtr a_oTemplate) { Add(EResKind::TEMPLATE, a_oKey, std::move(a_oTemplate)); }
+  void AddTemplate(const std::string& a_oKey, TemplatePtr a_oTemplate) {
+    Add(EResKind::TEMPLATE, a_oKey, std::move(a_oTemplate));
+  }
   void AddScriptableObject(const std::string& a_oKey, ScriptablePtr a_oAsset) {
     Add(EResKind::SCRIPTABLE, a_oKey, std::move(a_oAsset));
   }
 
   // Removes the entry; with auto-unload the engine's cache lets go of it as well.
   void Remove(EResKind a_eKind, const std::string& a_oKey, bool a_bIsAutoUnload = true);
-  void RemoveSprite(const std::string& a_oKey, bool a_bIsAutoUnload = true) { Remove(EResKind::SPRITE, a_oKey, a_bIsAutoUnload); }
-  void RemoveAudioClip(const std::string& a_oKey, bool a_bIsAutoUnload = true) { Remove(EResKind::AUDIO_CLIP, a_oKey, a_bIsAutoUnload); }
-  void RemoveTextAsset(const std::string& a_oKey, bool a_bIsAutoUnload = true) { Remove(EResKind::TEXT, a_oKey, a_bIsAutoUnload); }
-  void RemoveTemplate(const std::string& a_oKey, bool a_bIsAutoUnload = true) { Remove(EResKind::TEMPLATE, a_oKey, a_bIsAutoUnload); }
+  void RemoveSprite(const std::string& a_oKey, bool a_bIsAutoUnload = true) {
+    Remove(EResKind::SPRITE, a_oKey, a_bIsAutoUnload);
+  }
+  void RemoveAudioClip(const std::string& a_oKey, bool a_bIsAutoUnload = true) {
+    Remove(EResKind::AUDIO_CLIP, a_oKey, a_bIsAutoUnload);
+  }
+  void RemoveTextAsset(const std::string& a_oKey, bool a_bIsAutoUnload = true) {
+    Remove(EResKind::TEXT, a_oKey, a_bIsAutoUnload);
+  }
+  void RemoveTemplate(const std::string& a_oKey, bool a_bIsAutoUnload = true) {
+    Remove(EResKind::TEMPLATE, a_oKey, a_bIsAutoUnload);
+  }
   void RemoveScriptableObject(const std::string& a_oKey, bool a_bIsAutoUnload = true) {
     Remove(EResKind::SCRIPTABLE, a_oKey, a_bIsAutoUnload);
   }
@@ -100,7 +116,8 @@ class CResManager : public CSingleton<CResManager> {
     if (it == map.end()) {
       if (!a_bIsAutoCreate) return nullptr;
       std::any loaded;
-      if (auto c = m_oResCreatorList.find(a_eKind); c != m_oResCreatorList.end() && c->second) loaded = c->second(a_oKey);
+      if (auto c = m_oResCreatorList.find(a_eKind); c != m_oResCreatorList.end() && c->second)
+        loaded = c->second(a_oKey);
       P* asset = std::any_cast<P>(&loaded);
       it = map.emplace(a_oKey, asset ? std::any(*asset) : std::any(P{})).first;
     }

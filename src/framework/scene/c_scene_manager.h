@@ -14,12 +14,8 @@
 #include "platform/anim/pool.h"
 #include "platform/anim/tween.h"
 #include "platform/core/math.h"
-
-namespace qe {
-class Camera;
-class Canvas;
-class Image;
-}  // namespace qe
+#include "platform/render/camera.h"
+#include "platform/ui/canvas.h"
 
 class CSceneManager : public CComponent {
  public:
@@ -127,6 +123,11 @@ class CSceneManager : public CComponent {
 
   // The start-up offsets (called once by the initialisation scene).
   static void SetupOffsets();
+
+  // Wired by the start-up: what the first start of every controller does with the busy
+  // indicator, and the sound of the back key.
+  static std::function<void()>& FirstStartHook();
+  static std::function<void()>& BackKeySoundHook();
 
   // For tests: forget the run's shared state, as a new process would start.
   static void ResetSharedState();

@@ -182,6 +182,8 @@ class TweenManager {
   // Returns how many top-level tweens were killed.
   int killAll(GameObject* target, bool complete = false);
   int killByOwner(Component* owner, bool complete = false);
+  // Every tween jumps to its end, with its callbacks (the app is quitting).
+  int completeAll();
   // Top-level tweens running or waiting for their first tick.
   size_t count() const;
 

@@ -149,6 +149,10 @@ int TweenManager::killByOwner(Component* owner, bool complete) {
   return killWhere([owner](const Tween& t) { return t.involvesOwner(owner); }, complete);
 }
 
+int TweenManager::completeAll() {
+  return killWhere([](const Tween&) { return true; }, true);
+}
+
 size_t TweenManager::count() const {
   size_t n = 0;
   for (auto* list : {&active_, &pending_})

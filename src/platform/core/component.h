@@ -56,6 +56,8 @@ class Component : public Tracked {
   virtual void onApplicationQuit() {}
   // A message sent by method name (to one object or broadcast). Unknown names are ignored.
   virtual void onMessage(std::string_view /*method*/) {}
+  // The same with one whole-number argument (an event type); by default the argument is ignored.
+  virtual void onMessageArg(std::string_view method, int /*arg*/) { onMessage(method); }
 
   // Scene-file fields. Unknown or ill-typed fields are reported through the reader.
   virtual void readFields(const FieldReader& /*fields*/) {}

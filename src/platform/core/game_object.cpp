@@ -70,9 +70,7 @@ GameObject* GameObject::findPath(std::string_view path) const {
   return const_cast<GameObject*>(cur);
 }
 
-std::string GameObject::path() const {
-  return parent_ ? parent_->path() + "/" + name_ : name_;
-}
+std::string GameObject::path() const { return parent_ ? parent_->path() + "/" + name_ : name_; }
 
 bool GameObject::isDescendantOf(const GameObject* ancestor) const {
   for (const GameObject* o = parent_; o; o = o->parent_)
@@ -165,13 +163,9 @@ Component* GameObject::componentByType(std::string_view typeName) const {
 
 // --- transform
 
-Vec2 GameObject::parentRectSize() const {
-  return parent_ && parent_->isRect_ ? parent_->rect().size() : Vec2{};
-}
+Vec2 GameObject::parentRectSize() const { return parent_ && parent_->isRect_ ? parent_->rect().size() : Vec2{}; }
 
-Vec2 GameObject::parentRectMin() const {
-  return parent_ && parent_->isRect_ ? parent_->rect().min() : Vec2{};
-}
+Vec2 GameObject::parentRectMin() const { return parent_ && parent_->isRect_ ? parent_->rect().min() : Vec2{}; }
 
 // The point in the parent's space from which the anchored position is measured: the pivot's
 // place between the anchors.
@@ -218,9 +212,7 @@ Affine GameObject::localMatrix() const {
   return Affine::trs(p.xy(), rotation_, {scale_.x, scale_.y});
 }
 
-Affine GameObject::worldMatrix() const {
-  return parent_ ? parent_->worldMatrix() * localMatrix() : localMatrix();
-}
+Affine GameObject::worldMatrix() const { return parent_ ? parent_->worldMatrix() * localMatrix() : localMatrix(); }
 
 Vec3 GameObject::position() const {
   const Affine m = worldMatrix();

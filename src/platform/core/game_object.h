@@ -59,7 +59,7 @@ class GameObject : public Tracked {
   GameObject* findChild(std::string_view name) const;       // direct children only
   GameObject* findDescendant(std::string_view name) const;  // depth first, this object included
   GameObject* findPath(std::string_view path) const;        // "a/b/c" below this object
-  std::string path() const;                                  // names from the root, joined by "/"
+  std::string path() const;                                 // names from the root, joined by "/"
   // Null parent moves the object to the top level of its scene.
   void setParent(GameObject* parent, bool worldPositionStays = true);
   int siblingIndex() const;
@@ -123,7 +123,10 @@ class GameObject : public Tracked {
   // --- rectangle (UI objects)
   bool isRect() const { return isRect_; }
   void makeRect() { isRect_ = true; }
-  RectLayout& layout() { isRect_ = true; return layout_; }
+  RectLayout& layout() {
+    isRect_ = true;
+    return layout_;
+  }
   const RectLayout& layout() const { return layout_; }
   Vec2 anchoredPosition() const { return layout_.anchoredPosition; }
   void setAnchoredPosition(Vec2 p) { layout().anchoredPosition = p; }

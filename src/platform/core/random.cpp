@@ -9,7 +9,8 @@ int Random::range(int minInclusive, int maxExclusive) {
   const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
   const uint64_t limit = UINT64_MAX - UINT64_MAX % span;
   uint64_t v;
-  do v = gen_(); while (v >= limit);
+  do v = gen_();
+  while (v >= limit);
   return static_cast<int>(minInclusive + static_cast<int64_t>(v % span));
 }
 

@@ -26,7 +26,7 @@ class Task {
   struct promise_type {
     TaskWait wait;
     bool started = false;
-    std::coroutine_handle<promise_type> child;   // nested task being awaited
+    std::coroutine_handle<promise_type> child;  // nested task being awaited
     Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
@@ -39,7 +39,10 @@ class Task {
   explicit Task(Handle h) : h_(h) {}
   Task(Task&& o) noexcept : h_(std::exchange(o.h_, {})) {}
   Task& operator=(Task&& o) noexcept {
-    if (this != &o) { destroy(); h_ = std::exchange(o.h_, {}); }
+    if (this != &o) {
+      destroy();
+      h_ = std::exchange(o.h_, {});
+    }
     return *this;
   }
   Task(const Task&) = delete;

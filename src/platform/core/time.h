@@ -7,7 +7,7 @@ namespace qe {
 
 class Time {
  public:
-  float deltaTime() const { return deltaTime_; }            // scaled step of this frame
+  float deltaTime() const { return deltaTime_; }             // scaled step of this frame
   float unscaledDeltaTime() const { return realDelta_; }     // real step of this frame
   double time() const { return time_; }                      // scaled seconds since start
   double realtimeSinceStartup() const { return realtime_; }  // real seconds since start

@@ -11,21 +11,22 @@ void Screen::setSize(int width, int height) {
 }
 
 void Screen::setSafeAreaInsets(float left, float top, float right, float bottom) {
-  insets_[0] = left; insets_[1] = top; insets_[2] = right; insets_[3] = bottom;
+  insets_[0] = left;
+  insets_[1] = top;
+  insets_[2] = right;
+  insets_[3] = bottom;
   const float s = scaleFactor();
   // Insets are measured from the design area's edges, which may lie inside the screen.
   const Vec2 origin = designToScreen({0, 0});
   const Vec2 far = designToScreen({kDesignWidth, kDesignHeight});
   const float x0 = left > 0 ? origin.x + left * s : 0;
   const float x1 = right > 0 ? far.x - right * s : float(width_);
-  const float yTop = top > 0 ? origin.y + top * s : 0;            // screen y, down
+  const float yTop = top > 0 ? origin.y + top * s : 0;  // screen y, down
   const float yBottom = bottom > 0 ? far.y - bottom * s : float(height_);
   safeArea_ = {x0, float(height_) - yBottom, x1 - x0, yBottom - yTop};
 }
 
-float Screen::scaleFactor() const {
-  return std::min(width_ / kDesignWidth, height_ / kDesignHeight);
-}
+float Screen::scaleFactor() const { return std::min(width_ / kDesignWidth, height_ / kDesignHeight); }
 
 Vec2 Screen::canvasSize() const {
   const float s = scaleFactor();

@@ -9,8 +9,8 @@
 #include "platform/device/screen.h"
 #include "platform/engine.h"
 #include "platform/input/event_system.h"
+#include "platform/render/draw_list.h"
 #include "platform/render/renderer.h"
-#include "platform/render/screen_mapping.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/graphic.h"
 
@@ -26,12 +26,14 @@ struct VerbInfo {
 
 const std::map<std::string, VerbInfo, std::less<>>& verbs() {
   static const std::map<std::string, VerbInfo, std::less<>> v = {
-      {"wait", {1, 1, false}},        {"frames", {1, 1, false}},       {"tap", {2, 2, false}},
-      {"press", {2, 2, false}},       {"move", {2, 2, false}},         {"release", {2, 2, false}},
-      {"tapobj", {1, 1, false}},      {"key", {1, 1, false}},          {"type", {1, 1, true}},
-      {"shot", {1, 1, false}},        {"dump", {1, 1, false}},         {"expect-scene", {1, 1, false}},
-      {"expect-active", {1, 1, false}}, {"expect-inactive", {1, 1, false}}, {"expect-text", {2, 2, true}},
-      {"quit", {0, 0, false}},
+      {"wait", {1, 1, false}},          {"frames", {1, 1, false}},
+      {"tap", {2, 2, false}},           {"press", {2, 2, false}},
+      {"move", {2, 2, false}},          {"release", {2, 2, false}},
+      {"tapobj", {1, 1, false}},        {"key", {1, 1, false}},
+      {"type", {1, 1, true}},           {"shot", {1, 1, false}},
+      {"dump", {1, 1, false}},          {"expect-scene", {1, 1, false}},
+      {"expect-active", {1, 1, false}}, {"expect-inactive", {1, 1, false}},
+      {"expect-text", {2, 2, true}},    {"quit", {0, 0, false}},
   };
   return v;
 }
@@ -117,8 +119,8 @@ bool ScriptDriver::parse(const std::string& text, std::string& error) {
   while (std::getline(in, raw)) {
     ++lineNo;
     std::string line = raw;
-    if (const size_t hash = line.find('#'); hash != std::string::npos && line.rfind("type", 0) != 0 &&
-                                            line.rfind("expect-text", 0) != 0)
+    if (const size_t hash = line.find('#');
+        hash != std::string::npos && line.rfind("type", 0) != 0 && line.rfind("expect-text", 0) != 0)
       line = line.substr(0, hash);
     line = trim(line);
     if (line.empty() || line[0] == '#') continue;
@@ -191,8 +193,7 @@ std::string ScriptDriver::dumpJson(Engine& engine) {
   return j.dump(1) + "\n";
 }
 
-bool ScriptDriver::execute(Engine& e, const FrameFn& frame, const ScriptCommand& c, std::string& error,
-                           bool& quit) {
+bool ScriptDriver::execute(Engine& e, const FrameFn& frame, const ScriptCommand& c, std::string& error, bool& quit) {
   auto number = [&](size_t i, float& out) {
     if (parseFloat(c.args[i], out)) return true;
     error = lineError(c, "expected a number, got \"" + c.args[i] + "\"");
@@ -298,7 +299,9 @@ bool ScriptDriver::execute(Engine& e, const FrameFn& frame, const ScriptCommand&
     const std::string want = c.args.size() > 1 ? c.args[1] : "";
     if (!t || t->text != want) {
       error = lineError(c, "expected text \"" + want + "\" at " + c.args[0] + ", got " +
-                               (!o ? "no object" : !t ? "no text" : "\"" + t->text + "\""));
+                               (!o   ? "no object"
+                                : !t ? "no text"
+                                     : "\"" + t->text + "\""));
       return false;
     }
   } else if (v == "quit") {

@@ -98,7 +98,10 @@ void collectTargets(GameObject* o, bool isRoot, std::vector<GameObject*>& out) {
 Vec2 screenToWorld(const Canvas& canvas, Vec2 screenPos, Camera* defaultCamera) {
   const Screen& screen = Engine::get().screen();
   const Vec2 fromCentre{screenPos.x - screen.width() / 2.0f, screen.height() / 2.0f - screenPos.y};
-  if (canvas.renderMode == Canvas::RenderMode::ScreenSpaceOverlay) {
+  Camera* own = canvas.worldCamera.get();
+  const bool cameraCanvas = canvas.renderMode == Canvas::RenderMode::ScreenSpaceCamera;
+  // A camera-space canvas without its camera draws as an overlay (as the renderer does).
+  if (canvas.renderMode == Canvas::RenderMode::ScreenSpaceOverlay || (cameraCanvas && !(own && usable(own)))) {
     // Laid straight over the screen: one canvas unit is scaleFactor() screen pixels.
     const Vec2 canvasLocal = fromCentre / screen.scaleFactor();
     return canvas.gameObject()->worldMatrix().apply(canvasLocal);

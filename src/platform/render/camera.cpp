@@ -9,9 +9,12 @@ void Camera::readFields(const FieldReader& f) {
   f.read("depth", depth);
   f.read("backgroundColor", backgroundColor);
   if (auto c = f.getString("clearFlags")) {
-    if (*c == "SolidColor") clearFlags = ClearFlags::SolidColor;
-    else if (*c == "Nothing") clearFlags = ClearFlags::Nothing;
-    else f.error("clearFlags: unknown clear flags \"" + *c + "\"");
+    if (*c == "SolidColor")
+      clearFlags = ClearFlags::SolidColor;
+    else if (*c == "Nothing")
+      clearFlags = ClearFlags::Nothing;
+    else
+      f.error("clearFlags: unknown clear flags \"" + *c + "\"");
   }
   if (auto m = f.getInt("cullingMask")) cullingMask = static_cast<unsigned>(*m);
 }

@@ -16,7 +16,7 @@ class Camera : public Component {
   float depth = 0;                // cameras draw from low to high depth
   Color backgroundColor = Color::black();
   ClearFlags clearFlags = ClearFlags::SolidColor;
-  unsigned cullingMask = ~0u;     // bit per object layer
+  unsigned cullingMask = ~0u;  // bit per object layer
   float nearClip = 0.1f, farClip = 5000;
 
   void readFields(const FieldReader& f) override;

@@ -35,25 +35,44 @@ class FieldReader {
   virtual void error(const std::string& message) const = 0;
 
   // Convenience: assign when present.
-  void read(std::string_view key, float& v) const { if (auto x = getFloat(key)) v = *x; }
-  void read(std::string_view key, int& v) const { if (auto x = getInt(key)) v = *x; }
-  void read(std::string_view key, bool& v) const { if (auto x = getBool(key)) v = *x; }
-  void read(std::string_view key, std::string& v) const { if (auto x = getString(key)) v = std::move(*x); }
+  void read(std::string_view key, float& v) const {
+    if (auto x = getFloat(key)) v = *x;
+  }
+  void read(std::string_view key, int& v) const {
+    if (auto x = getInt(key)) v = *x;
+  }
+  void read(std::string_view key, bool& v) const {
+    if (auto x = getBool(key)) v = *x;
+  }
+  void read(std::string_view key, std::string& v) const {
+    if (auto x = getString(key)) v = std::move(*x);
+  }
   void read(std::string_view key, Vec2& v) const {
-    if (auto x = getFloats(key)) { if (x->size() == 2) v = {(*x)[0], (*x)[1]}; else error(std::string(key) + ": expected [x, y]"); }
+    if (auto x = getFloats(key)) {
+      if (x->size() == 2)
+        v = {(*x)[0], (*x)[1]};
+      else
+        error(std::string(key) + ": expected [x, y]");
+    }
   }
   void read(std::string_view key, Vec3& v) const {
     if (auto x = getFloats(key)) {
-      if (x->size() == 3) v = {(*x)[0], (*x)[1], (*x)[2]};
-      else if (x->size() == 2) v = {(*x)[0], (*x)[1], 0};
-      else error(std::string(key) + ": expected [x, y, z]");
+      if (x->size() == 3)
+        v = {(*x)[0], (*x)[1], (*x)[2]};
+      else if (x->size() == 2)
+        v = {(*x)[0], (*x)[1], 0};
+      else
+        error(std::string(key) + ": expected [x, y, z]");
     }
   }
   void read(std::string_view key, Color& v) const {
     if (auto x = getFloats(key)) {
-      if (x->size() == 4) v = {(*x)[0], (*x)[1], (*x)[2], (*x)[3]};
-      else if (x->size() == 3) v = {(*x)[0], (*x)[1], (*x)[2], 1};
-      else error(std::string(key) + ": expected [r, g, b, a]");
+      if (x->size() == 4)
+        v = {(*x)[0], (*x)[1], (*x)[2], (*x)[3]};
+      else if (x->size() == 3)
+        v = {(*x)[0], (*x)[1], (*x)[2], 1};
+      else
+        error(std::string(key) + ": expected [r, g, b, a]");
     }
   }
 };

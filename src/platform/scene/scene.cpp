@@ -1,6 +1,7 @@
 #include "platform/scene/scene.h"
 
 #include <algorithm>
+#include "platform/core/engine_log.h"
 
 #include "platform/engine.h"
 
@@ -145,7 +146,31 @@ bool SceneManager::unloadScene(const std::string& name) {
   return true;
 }
 
+std::shared_ptr<AsyncOperation> SceneManager::unloadSceneAsync(const std::string& name) {
+  auto op = std::make_shared<AsyncOperation>();
+  unloads_.emplace_back(name, op);
+  return op;
+}
+
+void SceneManager::requestLoadScene(const std::string& name, LoadSceneMode mode) {
+  requested_.emplace_back(name, mode);
+}
+
 void SceneManager::tick() {
+  // Requests made during these loads (a controller redirecting at once) wait for the next tick.
+  std::vector<std::pair<std::string, LoadSceneMode>> requests;
+  requests.swap(requested_);
+  for (auto& [name, mode] : requests) {
+    std::string err;
+    if (!activate(name, mode, err)) engine_log::Write(ELogType::ERROR, "cannot load scene " + name + ": " + err, "");
+  }
+  std::vector<std::pair<std::string, std::shared_ptr<AsyncOperation>>> unloads;
+  unloads.swap(unloads_);
+  for (auto& [name, op] : unloads) {
+    if (!unloadScene(name)) op->error_ = "no loaded scene " + name;
+    op->progress_ = 1;
+    op->done_ = true;
+  }
   // One load at a time, in request order, as engines do.
   if (pending_.empty()) return;
   Pending& p = pending_.front();
@@ -166,6 +191,8 @@ void SceneManager::tick() {
 
 void SceneManager::clear() {
   pending_.clear();
+  requested_.clear();
+  unloads_.clear();
   while (!scenes_.empty()) destroyScene(scenes_.back().get());
   Engine& e = Engine::get();
   for (auto& r : persistent_->roots_) e.destroy(r.get());

@@ -66,9 +66,15 @@ class SceneManager {
   // Loads now (during the frame, like a load called from a component: the scene appears at
   // once and its objects start with the next update). Returns false with a message on error.
   bool loadScene(const std::string& name, LoadSceneMode mode, std::string* error = nullptr);
+  // Loads at the end of this frame, when no component is in the middle of its update: what a
+  // component asks for while its own scene is still running. Requests run in order.
+  void requestLoadScene(const std::string& name, LoadSceneMode mode);
   // Loads over a few frames; activation waits for allowSceneActivation.
   std::shared_ptr<AsyncOperation> loadSceneAsync(const std::string& name, LoadSceneMode mode);
   bool unloadScene(const std::string& name);
+  // Unloads at the end of this frame; the operation is done then (with an error when there
+  // was no such scene).
+  std::shared_ptr<AsyncOperation> unloadSceneAsync(const std::string& name);
 
   Scene* activeScene() const { return active_.get(); }
   bool setActiveScene(Scene* scene);
@@ -106,6 +112,8 @@ class SceneManager {
   std::unique_ptr<Scene> persistent_;
   Handle<Scene> active_;
   std::vector<Pending> pending_;
+  std::vector<std::pair<std::string, LoadSceneMode>> requested_;
+  std::vector<std::pair<std::string, std::shared_ptr<AsyncOperation>>> unloads_;
   Builder builder_;
 };
 

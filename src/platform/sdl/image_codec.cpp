@@ -26,8 +26,8 @@ std::shared_ptr<PixelData> decodeImage(const std::vector<uint8_t>& bytes, std::s
   out->rgba.resize(size_t(rgba->w) * rgba->h * 4);
   SDL_LockSurface(rgba);
   for (int y = 0; y < rgba->h; ++y)
-    std::memcpy(out->rgba.data() + size_t(y) * rgba->w * 4, static_cast<uint8_t*>(rgba->pixels) + size_t(y) * rgba->pitch,
-                size_t(rgba->w) * 4);
+    std::memcpy(out->rgba.data() + size_t(y) * rgba->w * 4,
+                static_cast<uint8_t*>(rgba->pixels) + size_t(y) * rgba->pitch, size_t(rgba->w) * 4);
   SDL_UnlockSurface(rgba);
   SDL_FreeSurface(rgba);
   return out;

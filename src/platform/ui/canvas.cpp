@@ -3,10 +3,19 @@
 #include "platform/device/screen.h"
 #include "platform/engine.h"
 #include "platform/render/camera.h"
-#include "platform/render/screen_mapping.h"
 #include "platform/scene/field_reader.h"
 
 namespace qe {
+
+namespace {
+// The camera in front of which a screen-space canvas sits: its own. Without one it draws as an
+// overlay, as in common engines, and sits at the origin where the default view looks.
+const Camera* cameraOf(const Canvas& c) {
+  if (c.renderMode != Canvas::RenderMode::ScreenSpaceCamera) return nullptr;
+  const Camera* cam = c.worldCamera.get();
+  return cam && cam->isActiveAndEnabled() ? cam : nullptr;
+}
+}  // namespace
 
 bool Canvas::isRootCanvas() const {
   const GameObject* p = gameObject() ? gameObject()->parent() : nullptr;
@@ -45,10 +54,9 @@ void Canvas::refreshLayout() {
   const float s = Screen::kWorldHeight / size.y;
   o->setLocalRotation(0);
   o->setLocalScale({s, s, s});
-  // The canvas faces the camera that shows it at the plane distance; an overlay canvas, or one
-  // with no camera at all, sits at the origin, where the default view looks.
+  // The canvas faces its camera at the plane distance.
   Vec3 at{0, 0, 0};
-  if (const Camera* cam = cameraForCanvas(*this)) at = cam->gameObject()->position() + Vec3{0, 0, planeDistance};
+  if (const Camera* cam = cameraOf(*this)) at = cam->gameObject()->position() + Vec3{0, 0, planeDistance};
   if (o->parent()) {
     o->setPosition(at);
   } else {
@@ -58,10 +66,14 @@ void Canvas::refreshLayout() {
 
 void Canvas::readFields(const FieldReader& f) {
   if (auto m = f.getString("renderMode")) {
-    if (*m == "ScreenSpaceOverlay") renderMode = RenderMode::ScreenSpaceOverlay;
-    else if (*m == "ScreenSpaceCamera") renderMode = RenderMode::ScreenSpaceCamera;
-    else if (*m == "WorldSpace") renderMode = RenderMode::WorldSpace;
-    else f.error("renderMode: unknown render mode \"" + *m + "\"");
+    if (*m == "ScreenSpaceOverlay")
+      renderMode = RenderMode::ScreenSpaceOverlay;
+    else if (*m == "ScreenSpaceCamera")
+      renderMode = RenderMode::ScreenSpaceCamera;
+    else if (*m == "WorldSpace")
+      renderMode = RenderMode::WorldSpace;
+    else
+      f.error("renderMode: unknown render mode \"" + *m + "\"");
   }
   f.read("sortingLayerName", sortingLayerName);
   f.read("sortingOrder", sortingOrder);

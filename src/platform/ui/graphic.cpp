@@ -20,15 +20,22 @@ void Image::readFields(const FieldReader& f) {
   Graphic::readFields(f);
   if (f.has("sprite")) sprite = f.getSprite("sprite");
   if (auto t = f.getString("type")) {
-    if (*t == "Simple") type = Type::Simple;
-    else if (*t == "Filled") type = Type::Filled;
-    else f.error("type: unknown image type \"" + *t + "\"");
+    if (*t == "Simple")
+      type = Type::Simple;
+    else if (*t == "Filled")
+      type = Type::Filled;
+    else
+      f.error("type: unknown image type \"" + *t + "\"");
   }
   if (auto m = f.getString("fillMethod")) {
-    if (*m == "Horizontal") fillMethod = FillMethod::Horizontal;
-    else if (*m == "Vertical") fillMethod = FillMethod::Vertical;
-    else if (*m == "Radial360") fillMethod = FillMethod::Radial360;
-    else f.error("fillMethod: unknown fill method \"" + *m + "\"");
+    if (*m == "Horizontal")
+      fillMethod = FillMethod::Horizontal;
+    else if (*m == "Vertical")
+      fillMethod = FillMethod::Vertical;
+    else if (*m == "Radial360")
+      fillMethod = FillMethod::Radial360;
+    else
+      f.error("fillMethod: unknown fill method \"" + *m + "\"");
   }
   f.read("fillOrigin", fillOrigin);
   f.read("fillAmount", fillAmount);
@@ -48,11 +55,14 @@ void Text::readFields(const FieldReader& f) {
   f.read("bold", bold);
   f.read("lineSpacing", lineSpacing);
   if (auto a = f.getString("alignment")) {
-    static const char* names[] = {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
-                                  "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
+    static const char* names[] = {"UpperLeft",   "UpperCenter", "UpperRight",  "MiddleLeft", "MiddleCenter",
+                                  "MiddleRight", "LowerLeft",   "LowerCenter", "LowerRight"};
     bool found = false;
     for (int i = 0; i < 9; ++i)
-      if (*a == names[i]) { alignment = static_cast<Align>(i); found = true; }
+      if (*a == names[i]) {
+        alignment = static_cast<Align>(i);
+        found = true;
+      }
     if (!found) f.error("alignment: unknown alignment \"" + *a + "\"");
   }
 }

@@ -28,7 +28,8 @@ class Image : public Graphic {
   SpritePtr sprite;
   Type type = Type::Simple;
   FillMethod fillMethod = FillMethod::Horizontal;
-  int fillOrigin = 0;  // horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top; radial: 0 bottom, 1 right, 2 top, 3 left
+  int fillOrigin =
+      0;  // horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top; radial: 0 bottom, 1 right, 2 top, 3 left
   float fillAmount = 1;
   bool fillClockwise = true;
   bool preserveAspect = false;
@@ -39,14 +40,24 @@ class Image : public Graphic {
 
 class Text : public Graphic {
  public:
-  enum class Align { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+  enum class Align {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+  };
   std::string_view typeName() const override { return "Text"; }
 
   std::string text;
   float fontSize = 32;  // canvas units
   std::string font;     // resource or file name; empty: the default (Korean and Latin) font
   Align alignment = Align::MiddleCenter;
-  bool wrap = true;     // wrap at the rectangle's width
+  bool wrap = true;  // wrap at the rectangle's width
   bool bold = false;
   float lineSpacing = 1;
   void readFields(const FieldReader& f) override;

@@ -1,4 +1,4 @@
-#include "framework/log/engine_log.h"
+#include "platform/core/engine_log.h"
 
 #include <cstdio>
 #include <mutex>

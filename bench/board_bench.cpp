@@ -1,0 +1,105 @@
+// Board and stage costs: reading a stage file, building a board from it, the cover pass over the
+// whole board, and counting the packaged levels of a chapter (which reads every one of them).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "board/cover_board.h"
+#include "board/g_data.h"
+#include "board/stage_builder.h"
+#include "board/stage_codec.h"
+#include "platform/engine.h"
+
+namespace {
+
+// The largest stage there can be: ten full layers, 720 cells.
+StageSaveData FullStage() {
+  StageSaveData record;
+  record.chapter = 1;
+  record.stageLevel = 1;
+  std::vector<int> cells(GData::tileCellCnt);
+  for (int i = 0; i < GData::tileCellCnt; ++i) cells[i] = i;
+  for (int d = 0; d < GData::maxLayerCnt; ++d) record.AddTileList(d, cells);
+  return record;
+}
+
+std::vector<std::vector<int>> FullLayers() {
+  const StageSaveData record = FullStage();
+  std::vector<std::vector<int>> layers;
+  for (const StageSaveData::Layer& layer : *record.layerInfo) layers.push_back(*layer.cells);
+  return layers;
+}
+
+void BM_DecodeStage720(benchmark::State& state) {
+  const std::vector<uint8_t> bytes = StageCodec::Encode(FullStage());
+  for (auto _ : state) {
+    StageCodec::Decoded decoded = StageCodec::Decode(bytes, CExtension::BOM::IGNORE);
+    benchmark::DoNotOptimize(decoded);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_DecodeStage720);
+
+void BM_EncodeStage720(benchmark::State& state) {
+  const StageSaveData record = FullStage();
+  for (auto _ : state) benchmark::DoNotOptimize(StageCodec::Encode(record));
+}
+BENCHMARK(BM_EncodeStage720);
+
+// The deal and the layout data of every tile.
+void BM_BuildStage720(benchmark::State& state) {
+  const StageSaveData record = FullStage();
+  qe::Random random(1);
+  for (auto _ : state) {
+    StageBuilder::Build build = StageBuilder::BuildStage(record, GData::maxTileSetCnt, 0, random);
+    benchmark::DoNotOptimize(build);
+  }
+}
+BENCHMARK(BM_BuildStage720);
+
+// The pass after the fly-in: every tile's covering list from scratch.
+void BM_CoverPassAllLayers720(benchmark::State& state) {
+  const CoverBoard fresh(FullLayers());
+  for (auto _ : state) {
+    state.PauseTiming();
+    CoverBoard board = fresh;
+    state.ResumeTiming();
+    CoverRule::SetBlindAllLayers(board);
+    benchmark::DoNotOptimize(board);
+  }
+}
+BENCHMARK(BM_CoverPassAllLayers720);
+
+// A whole game's worth of releases: every tile taken, each one updating the tiles below it.
+void BM_TakeEveryTile720(benchmark::State& state) {
+  CoverBoard covered(FullLayers());
+  CoverRule::SetBlindAllLayers(covered);
+  for (auto _ : state) {
+    state.PauseTiming();
+    CoverBoard board = covered;
+    state.ResumeTiming();
+    for (int d = board.LayerCount() - 1; d >= 0; --d) {
+      for (int cell = 0; cell < GData::tileCellCnt; ++cell) board.TakeTile(d, cell);
+    }
+    benchmark::DoNotOptimize(board);
+  }
+}
+BENCHMARK(BM_TakeEveryTile720);
+
+// Reads levels 1, 2, ... of chapter 1 until one is missing: 20 packaged stages and one miss.
+void BM_GetLastLevel(benchmark::State& state) {
+  qe::EngineConfig config;
+  config.assetsDir = std::string(QUENLODE_SOURCE_DIR) + "/assets";
+  config.dataDir = (std::filesystem::temp_directory_path() / "quenlode_board_bench").string();
+  qe::Engine engine(config);
+  GData::current_chapter = 1;
+  for (auto _ : state) {
+    const int last = GData::GetLastLevel();
+    if (last != 20) state.SkipWithError("the packaged chapter 1 does not have 20 levels");
+    benchmark::DoNotOptimize(last);
+  }
+}
+BENCHMARK(BM_GetLastLevel);
+
+}  // namespace

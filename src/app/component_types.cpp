@@ -1,0 +1,21 @@
+#include "app/component_types.h"
+
+#include "app/demo/demo_components.h"
+#include "platform/audio/audio_source.h"
+#include "platform/scene/component_registry.h"
+#include "platform/ui/button.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/toggle.h"
+
+namespace quenlode {
+
+void RegisterComponentTypes() {
+  qe::registerEngineComponents();
+  qe::ComponentRegistry::add<qe::AudioSource>("AudioSource");
+  qe::ComponentRegistry::add<qe::Button>("Button");
+  qe::ComponentRegistry::add<qe::Toggle>("Toggle");
+  qe::ComponentRegistry::add<qe::InputField>("InputField");
+  RegisterDemoComponents();
+}
+
+}  // namespace quenlode

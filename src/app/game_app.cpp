@@ -1,0 +1,129 @@
+#include "app/game_app.h"
+
+#include <chrono>
+#include <cstdio>
+#include <sstream>
+#include <thread>
+
+#include "app/component_types.h"
+#include "platform/core/engine_log.h"
+#include "platform/device/screen.h"
+#include "platform/driver/script_driver.h"
+#include "platform/engine.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/scene_file.h"
+#include "platform/sdl/install.h"
+#include "platform/sdl/offscreen_renderer.h"
+#include "platform/sdl/window.h"
+
+namespace quenlode {
+namespace {
+
+constexpr float kHeadlessStep = 1.0f / 60;  // the default fixed step without a window
+
+qe::EngineConfig MakeConfig(const GameOptions& o) {
+  qe::EngineConfig c;
+  c.headless = o.headless;
+  c.assetsDir = o.assetsDir;
+  c.dataDir = o.dataDir;
+  c.seed = o.seed;
+  c.fixedDt = o.fixedDt > 0 ? o.fixedDt : (o.headless ? kHeadlessStep : 0);
+  return c;
+}
+
+// Keeps a windowed run near the target frame rate when the display does not pace it.
+void Pace(std::chrono::steady_clock::time_point frameStart, int targetFps) {
+  if (targetFps <= 0) return;
+  const auto budget = std::chrono::microseconds(1000000 / targetFps);
+  const auto spent = std::chrono::steady_clock::now() - frameStart;
+  if (spent < budget) std::this_thread::sleep_for(budget - spent);
+}
+
+}  // namespace
+
+bool ParseSafeArea(const std::string& text, float out[4]) {
+  std::stringstream in(text);
+  std::string part;
+  int n = 0;
+  while (std::getline(in, part, ',')) {
+    if (n == 4) return false;
+    try {
+      size_t used = 0;
+      const float v = std::stof(part, &used);
+      if (used != part.size() || !(v >= 0)) return false;
+      out[n++] = v;
+    } catch (...) {
+      return false;
+    }
+  }
+  return n == 4;
+}
+
+int RunGame(const GameOptions& options) {
+  qe::Engine engine(MakeConfig(options));
+  qe::sdl::installDecoders(engine);
+  RegisterComponentTypes();
+  qe::installSceneLoader(engine);
+
+  std::unique_ptr<qe::sdl::Window> window;
+  std::unique_ptr<qe::sdl::OffscreenRenderer> offscreen;
+  std::string err;
+  if (options.headless) {
+    offscreen = qe::sdl::OffscreenRenderer::create(err);
+    if (!offscreen) {
+      std::fprintf(stderr, "quenlode: cannot draw offscreen: %s\n", err.c_str());
+      return 1;
+    }
+    engine.setRenderer(offscreen.get());
+  } else {
+    window = qe::sdl::Window::open(engine, err);
+    if (!window) {
+      std::fprintf(stderr, "quenlode: cannot open a window: %s (try --headless)\n", err.c_str());
+      return 1;
+    }
+    engine.setRenderer(&window->renderer());
+    qe::sdl::installAudio(engine);
+  }
+  if (options.hasSafeArea)
+    engine.screen().setSafeAreaInsets(options.safeArea[0], options.safeArea[1], options.safeArea[2],
+                                      options.safeArea[3]);
+
+  if (!engine.scenes().loadScene(options.scene, qe::LoadSceneMode::Single, &err)) {
+    std::fprintf(stderr, "quenlode: cannot load scene %s: %s\n", options.scene.c_str(), err.c_str());
+    return 1;
+  }
+
+  auto last = std::chrono::steady_clock::now();
+  bool running = true;
+  // One whole frame: window events, the game's step, drawing. Headless frames draw only when a
+  // script asks for a screenshot.
+  auto frame = [&] {
+    const auto now = std::chrono::steady_clock::now();
+    const float dt = std::chrono::duration<float>(now - last).count();
+    last = now;
+    if (window && !window->pumpEvents(engine)) running = false;
+    engine.step(dt);
+    if (window) {
+      window->renderer().render(engine);
+      if (!engine.time().fixedStep()) Pace(now, engine.time().targetFrameRate());
+    }
+  };
+
+  if (!options.script.empty()) {
+    qe::ScriptDriver driver;
+    if (!driver.load(options.script, err)) {
+      std::fprintf(stderr, "%s\n", err.c_str());
+      return 1;
+    }
+    const int status = driver.run(engine, frame, err);
+    if (status != 0) std::fprintf(stderr, "%s\n", err.c_str());
+    engine.quit();
+    return status;
+  }
+  while (running && !engine.quitRequested()) frame();
+  engine.quit();
+  return 0;
+}
+
+}  // namespace quenlode

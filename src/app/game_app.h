@@ -1,0 +1,27 @@
+#pragma once
+// Starting and running the game: the options of the command line, the window or the headless
+// run, the frame loop and the scripted driver.
+#include <cstdint>
+#include <string>
+
+namespace quenlode {
+
+struct GameOptions {
+  std::string scene = "Demo";  // the scene the engine opens first
+  std::string dataDir;         // empty: the platform's preference folder
+  std::string assetsDir;       // empty: the build's assets
+  uint64_t seed = 1;
+  bool headless = false;
+  float fixedDt = -1;  // < 0: 1/60 when headless, the real clock otherwise
+  bool hasSafeArea = false;
+  float safeArea[4] = {0, 0, 0, 0};  // left, top, right, bottom in design pixels
+  std::string script;
+};
+
+// Parses "LEFT,TOP,RIGHT,BOTTOM"; false when it is not four numbers of at least 0.
+bool ParseSafeArea(const std::string& text, float out[4]);
+
+// Runs the game until it quits (or the script ends). Returns the process exit status.
+int RunGame(const GameOptions& options);
+
+}  // namespace quenlode

@@ -1,0 +1,145 @@
+#include "board/g_data.h"
+
+#include <fmt/format.h>
+
+#include <cstdint>
+
+#include "board/board_log.h"
+#include "board/g_tile.h"
+#include "board/packaged_text.h"
+#include "framework/core/c_extension.h"
+#include "platform/device/device.h"
+#include "platform/engine.h"
+
+namespace {
+// A list of running stage numbers longer than this is a broken request (a chapter number from a
+// damaged save, say), not something to allocate: the game has a handful of chapters.
+constexpr int64_t kMaxLoopListLength = 1'000'000;
+}  // namespace
+
+std::string GData::savePath() {
+  const std::string root = qe::Engine::exists() ? qe::Engine::get().device().persistentDataPath() : ".";
+  return root + std::string(saveDirName);
+}
+
+std::string GData::savePath_pkg() {
+  // Our packaged resources are the assets folder itself, so its "Save" folder is where the
+  // packaged stages live.
+  const std::string root = qe::Engine::exists() ? qe::Engine::get().device().streamingAssetsPath() : "assets";
+  return root + "/" + std::string(saveDirName_pkg);
+}
+
+std::string GData::GetStageSaveName(int chapter, int level, bool isUseExtension) {
+  return fmt::format("/Stage_{}.{}{}", chapter, level, isUseExtension ? saveExtension : "");
+}
+
+std::string GData::GetStageSaveName(std::string_view fileName, bool isUseExtension) {
+  return fmt::format("/{}{}", fileName, isUseExtension ? saveExtension : "");
+}
+
+std::string GData::GetStageSavePath(std::string_view folder, int chapter, int level, bool isUseExtension) {
+  return std::string(folder) + GetStageSaveName(chapter, level, isUseExtension);
+}
+
+std::string GData::GetStageSavePath(std::string_view folder, std::string_view fileName, bool isUseExtension) {
+  return std::string(folder) + GetStageSaveName(fileName, isUseExtension);
+}
+
+std::string GData::GetStageChapterDirName(int chapter) { return fmt::format("/Stage/Chapter_{}", chapter); }
+
+void GData::LoadChapterIndex() {
+  chapterIndex = 0;
+  const auto bytes = PackagedText::LoadBytes(stageIndexPath);
+  if (bytes) {
+    const auto text = CExtension::ExUTF16LEToUTF8(*bytes, CExtension::BOM::IGNORE);
+    if (text) chapterIndex = CExtension::ExParseInt(*text, true).value_or(0);
+  }
+  if (chapterIndex <= 0) BoardLog::Error(fmt::format("Error: {} file not found", stageIndexPath));
+}
+
+StageNumber GData::GetNormalStageLevel(int chapter, int level, int limit) {
+  if (limit <= 0) limit = stageLimit;
+  // Stepping one chapter at a time, as the rule reads, takes level / limit steps; counting the
+  // steps at once gives the same pair without a loop that a huge level would keep spinning.
+  int64_t c = chapter;
+  int64_t l = level;
+  if (c > 0 && l > limit) {
+    const int64_t steps = (l - 1) / limit;
+    c += steps;
+    l -= steps * limit;
+  } else if (c > 0 && l < 1) {
+    const int64_t needed = (1 - l + limit - 1) / limit;  // steps until the level is 1 or more
+    const int64_t steps = needed < c ? needed : c;       // ... or until the chapter reaches 0
+    c -= steps;
+    l += steps * limit;
+  }
+  // Only a chapter beyond the int range can overflow, and no stage lies there.
+  if (c > INT32_MAX) c = INT32_MAX;
+  return {static_cast<int>(c), static_cast<int>(l)};
+}
+
+int GData::GetLastLevel() {
+  int last = 0;
+  while (last < INT32_MAX && GTile::IsExistStage(current_chapter, last + 1)) ++last;
+  return last;
+}
+
+std::pair<int, int> GData::GetLastChapter(int page, int maxPerPage) {
+  return {maxPerPage * (page - 1) + 1, chapterIndex};
+}
+
+std::pair<int, int> GData::GetLastOpendChapter(int page, int maxPerPage) {
+  const int first = maxPerPage * (page - 1) + 1;
+  int last = maxPerPage * (page - 1);
+  while (last + 1 <= page * maxPerPage && GTile::IsExistStage(last + 1, 1)) ++last;
+  return {first, last};
+}
+
+std::string GData::GetStrStage() { return fmt::format("{}-{}", current_chapter, current_lv); }
+
+std::optional<std::vector<int>> GData::GetLoopListFromStageLevel(int destChapter, int destLevel, int sourChapter,
+                                                                 int sourLevel, int limit) {
+  if (limit <= 0) limit = stageLimit;
+  const int64_t source = (static_cast<int64_t>(sourChapter) - 1) * limit + sourLevel - 1;
+  const int64_t dest = (static_cast<int64_t>(destChapter) - 1) * limit + destLevel - 1;
+  if (source > dest) return std::nullopt;
+  if (dest - source + 1 > kMaxLoopListLength || source < INT32_MIN || dest > INT32_MAX) {
+    BoardLog::Error(
+        fmt::format("stage range {}-{} .. {}-{} is too long", sourChapter, sourLevel, destChapter, destLevel));
+    return std::nullopt;
+  }
+  std::vector<int> list;
+  list.reserve(static_cast<size_t>(dest - source + 1));
+  for (int64_t n = source; n <= dest; ++n) list.push_back(static_cast<int>(n));
+  return list;
+}
+
+int GData::GetStarCnt(const StarCntMap& hasStarCnt, int chapter, int level) {
+  const std::string key = std::to_string(chapter);
+  for (const auto& [chapterKey, stars] : hasStarCnt) {
+    if (chapterKey != key) continue;
+    return CExtension::ExIsValidIdx(stars, level - 1) ? stars[level - 1] : 0;
+  }
+  return 0;
+}
+
+void GData::SetStarCnt(StarCntMap& hasStarCnt, int chapter, int level, int starCount) {
+  if (level < 1) {
+    BoardLog::Warning(fmt::format("no star record for level {} of chapter {}", level, chapter));
+    return;
+  }
+  const std::string key = std::to_string(chapter);
+  std::vector<int>* stars = nullptr;
+  for (auto& [chapterKey, list] : hasStarCnt) {
+    if (chapterKey == key) stars = &list;
+  }
+  if (!stars) {
+    hasStarCnt.emplace_back(key, std::vector<int>{0});
+    stars = &hasStarCnt.back().second;
+  }
+  if (CExtension::ExIsValidIdx(*stars, level - 1)) {
+    (*stars)[level - 1] = starCount;
+  } else {
+    stars->push_back(starCount);  // levels open in order, so the list grows by one
+  }
+}

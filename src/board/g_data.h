@@ -1,0 +1,108 @@
+#pragma once
+// Game-wide constants and state of the board and its stages: the board's geometry, where stage
+// files lie, which stage is being played or edited, stage numbering and star records.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/core/math.h"
+
+// A stage by its chapter and its level within the chapter.
+struct StageNumber {
+  int chapter = 0;
+  int level = 0;
+  bool operator==(const StageNumber&) const = default;
+};
+
+class GData {
+ public:
+  // --- board constants, in board units
+  static constexpr float tileWidth = 95.0f;
+  static constexpr float tileHeight = 94.0f;
+  // Step between neighbouring cells: tiles overlap their neighbours by 15 and 14 units.
+  static constexpr float tileOffset = 80.0f;
+  static constexpr int tileMaxWidth = 8;                            // columns per layer
+  static constexpr int tileMaxHeight = 9;                           // rows per layer
+  static constexpr int tileCellCnt = tileMaxWidth * tileMaxHeight;  // cells 0..71 of a layer
+  static constexpr int maxLayerDepth = 10;
+  static constexpr int maxLayerCnt = 10;
+  static constexpr int maxTileSetCnt = 23;  // pictures of a tile set; default limit on kinds
+  static constexpr int stageLimit = 20;     // levels per chapter
+
+  // Cell (0, 0) of an even layer; odd layers sit half a step right and half a step down.
+  static constexpr qe::Vec2 tileInitPos{53.0f, -65.0f};
+  static constexpr qe::Vec2 tileInitOddOffset{40.0f, -40.0f};
+  // Columns grow to the right, rows downwards.
+  static constexpr qe::Vec2 tileUnitVector{1.0f, -1.0f};
+  // Set by the back board from its own size before the board is built.
+  static inline qe::Vec2 valid_zeroPos{0.0f, 0.0f};
+  static inline qe::Vec2 boardCenter{0.0f, 0.0f};
+
+  // --- where stage files lie
+  static constexpr std::string_view saveDirName = "/Save";
+  static constexpr std::string_view saveDirName_pkg = "Save";  // resource folder of packaged data
+  static constexpr std::string_view saveExtension = ".txt";
+  static constexpr std::string_view testSaveName = "TestStage";
+  static constexpr std::string_view saveEncoding = "UTF-16LE";
+  static constexpr bool isSaveSecured = false;  // stage files are plain text
+  static constexpr std::string_view stageIndexPath = "Save/StageInfo/StageIndex";
+  // The persistent data folder followed by "/Save" ("./Save" when no engine runs).
+  static std::string savePath();
+  // The packaged resource folder of stages; written only on a desktop development machine.
+  static std::string savePath_pkg();
+
+  // "/Stage_{chapter}.{level}", with ".txt" when asked.
+  static std::string GetStageSaveName(int chapter, int level, bool isUseExtension);
+  // "/" and the name, with ".txt" when asked.
+  static std::string GetStageSaveName(std::string_view fileName, bool isUseExtension);
+  static std::string GetStageSavePath(std::string_view folder, int chapter, int level, bool isUseExtension);
+  static std::string GetStageSavePath(std::string_view folder, std::string_view fileName, bool isUseExtension);
+  // "/Stage/Chapter_{chapter}".
+  static std::string GetStageChapterDirName(int chapter);
+
+  // --- the stage being played or edited
+  static inline int current_chapter = 1;
+  static inline int current_lv = 1;
+  static inline int current_depth = -1;      // first layer key of the last stage loaded
+  static inline int current_totalPlay = -1;  // -1 until the first stage has been loaded
+  static inline int current_totalWin = -1;
+  static inline int limitTileMaxTypes = -1;  // picture kinds of the stage being built
+  static inline int chapterIndex = 0;        // number of chapters, from the stage index
+  static inline int current_editLayer = -1;
+  static inline bool isRunPC = false;  // desktop development build: save packaged copies
+  static inline bool isTestPlay = false;
+  // The play counters stop counting at this many plays.
+  static constexpr int max_totalPlay = 1000000;
+
+  // Reads the number of chapters from the packaged stage index into chapterIndex.
+  static void LoadChapterIndex();
+
+  // --- stage numbering
+  // Moves a level that lies outside 1..limit into the chapter it belongs to (a limit of 0 or less
+  // means 20); stops as soon as the chapter is 0 or less. (1, 21) -> (2, 1), (1, 0) -> (0, 20).
+  static StageNumber GetNormalStageLevel(int chapter, int level, int limit);
+  // How many packaged levels of current_chapter exist in an unbroken run from level 1.
+  static int GetLastLevel();
+  static int GetLastChapter() { return chapterIndex; }
+  // (first chapter of the page, last chapter).
+  static std::pair<int, int> GetLastChapter(int page, int maxPerPage);
+  // (first chapter of the page, last chapter of the page whose level 1 exists).
+  static std::pair<int, int> GetLastOpendChapter(int page, int maxPerPage);
+  // "{chapter}-{level}" of the current stage, as 3-12.
+  static std::string GetStrStage();
+  // Running stage numbers from 0, (chapter - 1) * limit + level - 1, from the source stage to the
+  // destination stage inclusive; nothing when the source lies after the destination.
+  static std::optional<std::vector<int>> GetLoopListFromStageLevel(int destChapter, int destLevel, int sourChapter,
+                                                                   int sourLevel, int limit);
+
+  // --- star records: chapter as decimal text -> stars per level, entry level - 1. Kept in
+  // insertion order, as the player record stores it.
+  using StarCntMap = std::vector<std::pair<std::string, std::vector<int>>>;
+  // The entry, or 0 when the chapter has no list or the list is too short.
+  static int GetStarCnt(const StarCntMap& hasStarCnt, int chapter, int level);
+  // Overwrites the level's entry, or appends the count when the list is shorter; a chapter with
+  // no list first gets [0] (level 1, no stars).
+  static void SetStarCnt(StarCntMap& hasStarCnt, int chapter, int level, int starCount);
+};

@@ -1,0 +1,186 @@
+#include "platform/sdl/painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/sdl/fonts.h"
+#include "platform/sdl/text_raster.h"
+
+namespace qe::sdl {
+namespace {
+
+// A picture not drawn for this many frames (ten seconds at 60 fps) gives its texture back;
+// drawing it again costs one upload.
+constexpr int64_t kTextureIdleFrames = 600;
+// Texts change often (counters, timers): one not drawn for a second is dropped.
+constexpr int64_t kTextIdleFrames = 60;
+// Labels larger than this are broken data, not text anyone reads.
+constexpr int kMaxPixelSize = 1024;
+
+Uint8 byte(float v) {
+  return static_cast<Uint8>(std::lround(std::clamp(std::isfinite(v) ? v : 0.0f, 0.0f, 1.0f) * 255));
+}
+SDL_Color toSdl(Color c) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)}; }
+
+int lineAlign(Text::Align a) { return static_cast<int>(a) % 3; }  // left, centre, right
+int rowAlign(Text::Align a) { return static_cast<int>(a) / 3; }   // upper, middle, lower
+
+std::string textKey(const TextDraw& t, int size, int wrap) {
+  std::string k;
+  k.reserve(t.text.size() + t.font.size() + 32);
+  k += t.font;
+  k += '\x1f';
+  k += std::to_string(size) + (t.bold ? "b" : "r") + std::to_string(wrap) + ':' +
+       std::to_string(lineAlign(t.alignment)) + ':' + std::to_string(std::lround(t.lineSpacing * 100));
+  k += '\x1f';
+  k += t.text;
+  return k;
+}
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer* renderer, std::vector<std::string> fontRoots)
+    : renderer_(renderer), fonts_(std::make_unique<FontLibrary>(std::move(fontRoots))) {}
+
+Painter::~Painter() {
+  for (auto& [k, t] : textures_) SDL_DestroyTexture(t.texture);
+  for (auto& [k, t] : texts_) SDL_DestroyTexture(t.texture);
+}
+
+SDL_Texture* Painter::textureFor(const SpritePtr& sprite) {
+  if (!sprite || !sprite->pixels) return nullptr;
+  const std::shared_ptr<const PixelData>& px = sprite->pixels;
+  if (px->width <= 0 || px->height <= 0 || px->rgba.size() < size_t(px->width) * px->height * 4) return nullptr;
+  CachedTexture& c = textures_[px.get()];
+  // The same address may now hold a different buffer: only the same owner counts.
+  const bool same = c.texture && !c.pixels.owner_before(px) && !px.owner_before(c.pixels) && !c.pixels.expired();
+  if (!same) {
+    if (c.texture) SDL_DestroyTexture(c.texture);
+    // Bytes R, G, B, A in memory, rows top to bottom, straight alpha.
+    c.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, px->width, px->height);
+    if (c.texture) {
+      SDL_UpdateTexture(c.texture, nullptr, px->rgba.data(), px->width * 4);
+      SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeLinear);
+    }
+    c.pixels = px;
+  }
+  c.lastUsed = frame_;
+  return c.texture;
+}
+
+void Painter::flush() {
+  if (batch_.empty()) return;
+  if (!batchTexture_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(renderer_, batchTexture_, batch_.data(), static_cast<int>(batch_.size()), nullptr, 0);
+  batch_.clear();
+}
+
+void Painter::paint(const DrawList& list) {
+  ++frame_;
+  batchTexture_ = nullptr;
+  for (const DrawCommand& c : list.commands) {
+    switch (c.kind) {
+      case DrawCommand::Kind::Clear: {
+        flush();
+        const SDL_Color col = toSdl(c.color);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+        SDL_RenderFillRect(renderer_, nullptr);
+        break;
+      }
+      case DrawCommand::Kind::Triangles: {
+        SDL_Texture* tex = textureFor(c.sprite);
+        // Consecutive commands with the same picture go out as one call.
+        if (tex != batchTexture_) {
+          flush();
+          batchTexture_ = tex;
+        }
+        const SDL_Color col = toSdl(c.color);
+        for (int i = 0; i < c.indexCount; ++i) {
+          const DrawVertex& v = list.vertices[list.indices[c.firstIndex + i]];
+          batch_.push_back({{v.position.x, v.position.y}, col, {v.uv.x, v.uv.y}});
+        }
+        break;
+      }
+      case DrawCommand::Kind::Text:
+        flush();
+        drawText(list.text(c));
+        break;
+    }
+  }
+  flush();
+  evict();
+}
+
+void Painter::drawText(const TextDraw& t) {
+  const int size = static_cast<int>(std::lround(t.pixelSize));
+  if (size < 1 || size > kMaxPixelSize) return;
+  const int wrap = t.wrap ? std::clamp(static_cast<int>(std::floor(t.rect.w)), 1, 16384) : 0;
+  const SDL_Color col = toSdl(t.color);
+  CachedText& c = texts_[textKey(t, size, wrap)];
+  const bool stale = c.colorBaked && (c.bakedColor.r != col.r || c.bakedColor.g != col.g || c.bakedColor.b != col.b);
+  if (!c.texture || stale) {
+    if (c.texture) SDL_DestroyTexture(c.texture);
+    c.texture = nullptr;
+    TextStyle style;
+    style.font = t.font;
+    style.pixelSize = size;
+    style.bold = t.bold;
+    style.lineSpacing = t.lineSpacing;
+    style.wrapWidth = wrap;
+    style.align = lineAlign(t.alignment);
+    style.color = col;
+    RasterText r = rasterizeText(*fonts_, t.text, style);
+    if (r.surface) {
+      c.texture = SDL_CreateTextureFromSurface(renderer_, r.surface);
+      c.w = r.surface->w;
+      c.h = r.surface->h;
+      SDL_FreeSurface(r.surface);
+      if (c.texture) {
+        SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeLinear);
+      }
+    }
+    c.colorBaked = r.colorBaked;
+    c.bakedColor = col;
+  }
+  c.lastUsed = frame_;
+  if (!c.texture) return;
+
+  if (c.colorBaked)
+    SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+  else
+    SDL_SetTextureColorMod(c.texture, col.r, col.g, col.b);
+  SDL_SetTextureAlphaMod(c.texture, col.a);
+
+  // The block of lines sits in the box by the alignment and turns about the box's centre.
+  const Rect& r = t.rect;
+  const int h = lineAlign(t.alignment), v = rowAlign(t.alignment);
+  const float x = h == 0 ? r.x : h == 1 ? r.x + (r.w - c.w) / 2 : r.x + r.w - c.w;
+  const float y = v == 0 ? r.y : v == 1 ? r.y + (r.h - c.h) / 2 : r.y + r.h - c.h;
+  const SDL_FRect dst{x, y, float(c.w), float(c.h)};
+  const SDL_FPoint centre{r.x + r.w / 2 - x, r.y + r.h / 2 - y};
+  SDL_RenderCopyExF(renderer_, c.texture, nullptr, &dst, t.rotation, &centre, SDL_FLIP_NONE);
+}
+
+void Painter::evict() {
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    if (it->second.pixels.expired() || frame_ - it->second.lastUsed > kTextureIdleFrames) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = textures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto it = texts_.begin(); it != texts_.end();) {
+    if (frame_ - it->second.lastUsed > kTextIdleFrames) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = texts_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace qe::sdl

@@ -1,0 +1,33 @@
+#pragma once
+// Lays a label's text out in lines and draws it into a surface with SDL_ttf: words wrap at the
+// box's width (a word longer than a line breaks between letters), each line is aligned on its
+// own, lines are spaced by the label's line spacing. Letters the face lacks (emoji) come from
+// the colour emoji font, scaled to the line's height. Internal to the SDL renderer.
+#include <string>
+
+#include <SDL.h>
+
+namespace qe::sdl {
+
+class FontLibrary;
+
+struct TextStyle {
+  std::string font;  // the label's font name; empty: the default face
+  int pixelSize = 32;
+  bool bold = false;
+  float lineSpacing = 1;
+  int wrapWidth = 0;                    // pixels; 0: one line per paragraph
+  int align = 0;                        // lines: 0 left, 1 centre, 2 right
+  SDL_Color color{255, 255, 255, 255};  // used only when the text holds colour glyphs
+};
+
+struct RasterText {
+  SDL_Surface* surface = nullptr;  // owned by the caller; null when there is nothing to draw
+  // True when colour emoji are in it: the text colour is then baked into the other letters
+  // and only the alpha may be applied on top. Otherwise letters are white, to be tinted.
+  bool colorBaked = false;
+};
+
+RasterText rasterizeText(FontLibrary& fonts, const std::string& utf8, const TextStyle& style);
+
+}  // namespace qe::sdl

@@ -1,0 +1,253 @@
+#include "platform/sdl/window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/audio/audio.h"
+#include "platform/device/screen.h"
+#include "platform/engine.h"
+#include "platform/input/event_system.h"
+#include "platform/res/resources.h"
+#include "platform/sdl/offscreen_renderer.h"
+#include "platform/sdl/painter.h"
+
+namespace qe::sdl {
+namespace {
+
+constexpr int kAspectW = 9, kAspectH = 16;
+// When the display cannot be asked, a window that fits a 1080p desktop.
+constexpr int kFallbackDisplayHeight = 1080;
+
+class WindowRenderer : public Renderer {
+ public:
+  explicit WindowRenderer(SDL_Renderer* r) : renderer_(r) {}
+  ~WindowRenderer() override { painter_.reset(); }
+
+  void render(Engine& engine) override {
+    buildDrawList(engine, list_);
+    if (!painter_ || roots_ != engine.resources().roots()) {
+      roots_ = engine.resources().roots();
+      painter_ = std::make_unique<Painter>(renderer_, roots_);
+    }
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    const Rect area = letterbox(ow, oh);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);  // the bars
+    const SDL_Rect vp{int(area.x), int(area.y), int(area.w), int(area.h)};
+    SDL_RenderSetViewport(renderer_, &vp);
+    painter_->paint(list_);
+    SDL_RenderPresent(renderer_);
+  }
+
+  // The window's back buffer is gone after presenting: the last frame's list is painted
+  // again offscreen, which gives the same picture.
+  bool saveScreenshot(const std::string& path, std::string& error) override {
+    if (list_.width <= 0) {
+      error = "no frame has been rendered yet";
+      return false;
+    }
+    if (!offscreen_) offscreen_ = OffscreenRenderer::create(error);
+    if (!offscreen_) return false;
+    offscreen_->paint(list_, roots_);
+    return offscreen_->saveScreenshot(path, error);
+  }
+
+ private:
+  SDL_Renderer* renderer_;
+  std::unique_ptr<Painter> painter_;
+  std::unique_ptr<OffscreenRenderer> offscreen_;
+  std::vector<std::string> roots_;
+  DrawList list_;
+};
+
+}  // namespace
+
+Rect letterbox(int width, int height) {
+  if (width <= 0 || height <= 0) return {};
+  int w = width, h = height;
+  if (int64_t(width) * kAspectH > int64_t(height) * kAspectW)
+    w = int(int64_t(height) * kAspectW / kAspectH);
+  else
+    h = int(int64_t(width) * kAspectH / kAspectW);
+  return {float((width - w) / 2), float((height - h) / 2), float(w), float(h)};
+}
+
+Vec2 windowToScreen(Rect area, Vec2 screenSize, Vec2 p) {
+  if (area.w <= 0 || area.h <= 0) return {};
+  return {(p.x - area.x) * screenSize.x / area.w, (p.y - area.y) * screenSize.y / area.h};
+}
+
+struct Window::Impl {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::unique_ptr<WindowRenderer> drawer;
+  bool paused = false;
+  bool mouseDown = false;
+  SDL_FingerID finger = 0;
+  bool fingerDown = false;
+
+  ~Impl() {
+    drawer.reset();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  }
+
+  Rect windowArea() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    return letterbox(w, h);
+  }
+
+  // The game's screen is the letterboxed area in output pixels (more than window points on
+  // high-density displays).
+  void syncScreen(Engine& engine) const {
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer, &ow, &oh);
+    const Rect a = letterbox(ow, oh);
+    if (a.w < 1 || a.h < 1) return;  // minimised: keep the last size
+    Screen& s = engine.screen();
+    if (s.width() != int(a.w) || s.height() != int(a.h)) s.setSize(int(a.w), int(a.h));
+  }
+
+  Vec2 toScreen(Engine& engine, float wx, float wy) const {
+    const Screen& s = engine.screen();
+    return windowToScreen(windowArea(), {float(s.width()), float(s.height())}, {wx, wy});
+  }
+
+  void setPaused(Engine& engine, bool p) {
+    if (paused == p) return;
+    paused = p;
+    engine.audio().setSuspended(p);
+    engine.setApplicationPaused(p);
+  }
+};
+
+Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Window::~Window() = default;
+
+std::unique_ptr<Window> Window::open(Engine& engine, std::string& error, const WindowOptions& options) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = std::string("cannot start video: ") + SDL_GetError();
+    return nullptr;
+  }
+  // Without a real display (the offscreen and dummy drivers of tests and servers) there is
+  // nothing to accelerate: software drawing avoids loading a GL stack for nothing (which also
+  // leaks inside the GL libraries).
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const bool virtualDisplay = driver == "offscreen" || driver == "dummy";
+  if (virtualDisplay) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  auto impl = std::make_unique<Impl>();
+  SDL_Rect display{0, 0, 0, kFallbackDisplayHeight};
+  if (SDL_GetDisplayUsableBounds(0, &display) != 0 || display.h <= 0) display.h = kFallbackDisplayHeight;
+  const int h = std::max(kAspectH, int(display.h * std::clamp(options.displayFraction, 0.1f, 1.0f)));
+  const int w = h * kAspectW / kAspectH;
+  impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!impl->window) {
+    error = std::string("cannot create the window: ") + SDL_GetError();
+    return nullptr;
+  }
+  const Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+  if (!virtualDisplay) impl->renderer = SDL_CreateRenderer(impl->window, -1, flags);
+  if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+  if (!impl->renderer) {
+    error = std::string("cannot create a renderer for the window: ") + SDL_GetError();
+    return nullptr;
+  }
+  impl->drawer = std::make_unique<WindowRenderer>(impl->renderer);
+  impl->syncScreen(engine);
+  return std::unique_ptr<Window>(new Window(std::move(impl)));
+}
+
+Renderer& Window::renderer() { return *impl_->drawer; }
+
+Rect Window::gameArea() const { return impl_->windowArea(); }
+
+bool Window::pumpEvents(Engine& engine) {
+  Impl& w = *impl_;
+  EventSystem& ev = engine.events();
+  bool quit = false;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+      case SDL_APP_TERMINATING:
+        quit = true;
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) w.setPaused(engine, true);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) w.setPaused(engine, false);
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        w.setPaused(engine, true);
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        w.setPaused(engine, false);
+        break;
+      // Touches also arrive as mouse events marked SDL_TOUCH_MOUSEID: those are left to the
+      // finger events so one touch is one pointer.
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID && !w.fingerDown) {
+          w.mouseDown = true;
+          ev.queuePointerDown(w.toScreen(engine, float(e.button.x), float(e.button.y)));
+        }
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID && w.mouseDown) {
+          w.mouseDown = false;
+          ev.queuePointerUp(w.toScreen(engine, float(e.button.x), float(e.button.y)));
+        }
+        break;
+      case SDL_MOUSEMOTION:
+        // A phone has no hover: only drags move the pointer.
+        if (w.mouseDown && e.motion.which != SDL_TOUCH_MOUSEID)
+          ev.queuePointerMove(w.toScreen(engine, float(e.motion.x), float(e.motion.y)));
+        break;
+      case SDL_FINGERDOWN:
+        if (!w.fingerDown && !w.mouseDown) {
+          w.fingerDown = true;
+          w.finger = e.tfinger.fingerId;
+          int ww = 0, wh = 0;
+          SDL_GetWindowSize(w.window, &ww, &wh);
+          ev.queuePointerDown(w.toScreen(engine, e.tfinger.x * ww, e.tfinger.y * wh));
+        }
+        break;
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP:
+        if (w.fingerDown && e.tfinger.fingerId == w.finger) {
+          int ww = 0, wh = 0;
+          SDL_GetWindowSize(w.window, &ww, &wh);
+          const Vec2 p = w.toScreen(engine, e.tfinger.x * ww, e.tfinger.y * wh);
+          if (e.type == SDL_FINGERUP) {
+            w.fingerDown = false;
+            ev.queuePointerUp(p);
+          } else {
+            ev.queuePointerMove(p);
+          }
+        }
+        break;
+      case SDL_KEYDOWN: {
+        const SDL_Scancode sc = e.key.keysym.scancode;
+        if ((sc == SDL_SCANCODE_ESCAPE || sc == SDL_SCANCODE_AC_BACK) && !e.key.repeat) ev.queueKey(Key::Back);
+        if ((sc == SDL_SCANCODE_RETURN || sc == SDL_SCANCODE_KP_ENTER) && !e.key.repeat) ev.queueKey(Key::Return);
+        if (sc == SDL_SCANCODE_BACKSPACE) ev.queueKey(Key::Backspace);  // held, it repeats
+        break;
+      }
+      case SDL_TEXTINPUT:
+        ev.queueText(e.text.text);
+        break;
+      default:
+        break;
+    }
+  }
+  w.syncScreen(engine);
+  if (quit) engine.quit();
+  return !quit && !engine.quitRequested();
+}
+
+}  // namespace qe::sdl

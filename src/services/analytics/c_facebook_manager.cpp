@@ -1,0 +1,85 @@
+#include "services/analytics/c_facebook_manager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "services/analytics/analytics_identity.h"
+#include "services/analytics/c_local_event_store.h"
+#include "services/native/sdk_event_poster.h"
+#include "services/native/sdk_worker.h"
+#include "services/native/service_log.h"
+#include "services/native/service_settings.h"
+
+CFacebookManager::CFacebookManager() = default;
+CFacebookManager::~CFacebookManager() = default;
+
+std::function<void(bool)>& CFacebookManager::ActivityIndicatorHandler() {
+  static std::function<void(bool)> handler;
+  return handler;
+}
+
+bool CFacebookManager::IsInit() const { return m_bIsSdkInit && CServiceSettings::IsMobilePlatform(); }
+
+void CFacebookManager::Init(Callback a_oCallback) {
+  if (IsInit() || !CServiceSettings::IsMobilePlatform()) {
+    if (a_oCallback) a_oCallback(this, IsInit());
+    return;
+  }
+  // A second request while the SDK starts is answered with the first.
+  m_oInitCallbacks.push_back(std::move(a_oCallback));
+  if (m_bIsIniting) return;
+  m_bIsIniting = true;
+  if (!m_oSdkThread) m_oSdkThread = std::make_unique<CSdkWorker>();
+  m_oPoster = CSdkEventPoster::OfFrameLoop();
+  const CSdkEventPoster poster = m_oPoster;
+  const qe::Handle<CFacebookManager> self(this);
+  // The SDK starts on its own thread and calls its init handler there.
+  m_oSdkThread->Run([poster, self, path = CLocalEventStore::DefaultPath()] {
+    std::string error;
+    auto store = std::make_shared<std::unique_ptr<CLocalEventStore>>(CLocalEventStore::Open(path, error));
+    if (!*store) CServiceLog::Error("Social", "event store unavailable: " + error);
+    poster.Post(kInitCallbackKey, [self, store] {
+      if (CFacebookManager* manager = self.get()) manager->OnInit(std::move(*store));
+    });
+  });
+}
+
+void CFacebookManager::OnInit(std::unique_ptr<CLocalEventStore> a_oStore) {
+  m_bIsIniting = false;
+  m_oStore = std::move(a_oStore);
+  m_bIsSdkInit = m_oStore != nullptr;
+  if (m_bIsSdkInit) {
+    m_bIsAutoLogAppEvents = true;
+    m_bIsAdvertiserIDCollection = true;
+    // Activating the app is an event of the SDK's own.
+    m_oStore->Write(kService, kActivateAppEvent, {});
+  }
+  std::vector<Callback> callbacks = std::move(m_oInitCallbacks);
+  m_oInitCallbacks.clear();
+  for (auto& callback : callbacks)
+    if (callback) callback(this, IsInit());
+}
+
+void CFacebookManager::Logout(LogoutCallback a_oCallback) {
+  if (IsInit() && m_oStore) m_oStore->Write(kService, "$logout", {});
+  if (a_oCallback) a_oCallback(this);
+}
+
+void CFacebookManager::SendLog(const std::string& a_oName, LogParams a_oParams, std::optional<double> a_oValue) {
+  if (!IsInit() || !m_oStore) return;
+  AddLogParamIfAbsent(a_oParams, "DeviceID", CAnalyticsIdentity::Current().m_oDeviceID);
+  if (!a_oValue) {
+    m_oStore->Write(kService, a_oName, a_oParams);
+    return;
+  }
+  nlohmann::ordered_json params = nlohmann::ordered_json::object();
+  for (const auto& [key, value] : a_oParams) params[key] = value;
+  params["_valueToSum"] = *a_oValue;
+  m_oStore->WriteJson(kService, a_oName, params.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+}
+
+void CFacebookManager::OnViewStateChanged(bool a_bIsShown) {
+  // m_oPoster is set once, on the main thread, before the SDK can report anything.
+  m_oPoster.Post(a_bIsShown ? kViewStateShowCallbackKey : kViewStateCloseCallbackKey, [a_bIsShown] {
+    if (auto& indicator = ActivityIndicatorHandler()) indicator(!a_bIsShown);
+  });
+}

@@ -1,0 +1,43 @@
+#include "services/native/sdk_worker.h"
+
+CSdkWorker::CSdkWorker() : m_oThread([this] { Loop(); }) {}
+
+CSdkWorker::~CSdkWorker() {
+  {
+    std::lock_guard lock(m_oLock);
+    m_bIsStop = true;
+  }
+  m_oWake.notify_all();
+  m_oThread.join();
+}
+
+void CSdkWorker::Run(std::function<void()> a_oJob) {
+  if (!a_oJob) return;
+  {
+    std::lock_guard lock(m_oLock);
+    m_oJobs.push_back(std::move(a_oJob));
+  }
+  m_oWake.notify_one();
+}
+
+void CSdkWorker::WaitIdle() {
+  std::unique_lock lock(m_oLock);
+  m_oIdle.wait(lock, [this] { return m_bIsStop || (m_oJobs.empty() && !m_bIsBusy); });
+}
+
+void CSdkWorker::Loop() {
+  std::unique_lock lock(m_oLock);
+  while (true) {
+    m_oWake.wait(lock, [this] { return m_bIsStop || !m_oJobs.empty(); });
+    if (m_bIsStop) break;
+    std::function<void()> job = std::move(m_oJobs.front());
+    m_oJobs.pop_front();
+    m_bIsBusy = true;
+    lock.unlock();
+    job();
+    lock.lock();
+    m_bIsBusy = false;
+    if (m_oJobs.empty()) m_oIdle.notify_all();
+  }
+  m_oIdle.notify_all();
+}

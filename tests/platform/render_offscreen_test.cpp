@@ -1,0 +1,206 @@
+// Frames painted by the SDL software renderer into memory, checked pixel by pixel.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/device/screen.h"
+#include "platform/engine.h"
+#include "platform/sdl/image_codec.h"
+#include "platform/sdl/offscreen_renderer.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
+
+namespace {
+
+struct Rgba {
+  int r, g, b, a;
+  bool operator==(const Rgba&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Rgba& c) {
+  return os << "(" << c.r << "," << c.g << "," << c.b << "," << c.a << ")";
+}
+
+Rgba at(const qe::PixelData& p, int x, int y) {
+  const uint8_t* q = p.rgba.data() + (size_t(y) * p.width + x) * 4;
+  return {q[0], q[1], q[2], q[3]};
+}
+
+// A 64 x 64 picture: top half red, bottom half blue, with a green left half of the top.
+qe::SpritePtr quadrants() {
+  auto px = std::make_shared<qe::PixelData>();
+  px->width = px->height = 64;
+  px->rgba.resize(64 * 64 * 4);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) {
+      uint8_t* q = px->rgba.data() + (y * 64 + x) * 4;
+      const bool top = y < 32, left = x < 32;
+      q[0] = top && !left ? 255 : 0;
+      q[1] = top && left ? 255 : 0;
+      q[2] = top ? 0 : 255;
+      q[3] = 255;
+    }
+  auto s = std::make_shared<qe::Sprite>();
+  s->name = "quadrants";
+  s->width = s->height = 64;
+  s->pixels = px;
+  return s;
+}
+
+class OffscreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string err;
+    renderer = qe::sdl::OffscreenRenderer::create(err);
+    ASSERT_NE(renderer, nullptr) << err;
+    canvas = engine.createObject("Canvas");
+    canvas->addComponent<qe::Canvas>()->renderMode = qe::Canvas::RenderMode::ScreenSpaceOverlay;
+  }
+  qe::Image* image(qe::Vec2 pos, qe::Vec2 size) {
+    qe::GameObject* o = engine.createObject("Img", canvas);
+    o->setAnchoredPosition(pos);
+    o->setSizeDelta(size);
+    return o->addComponent<qe::Image>();
+  }
+  qe::PixelData frame() {
+    renderer->render(engine);
+    return renderer->pixels();
+  }
+
+  qe::Engine engine{qe::EngineConfig{.screenWidth = 180, .screenHeight = 320}};  // a quarter of the design area
+  std::unique_ptr<qe::sdl::OffscreenRenderer> renderer;
+  qe::GameObject* canvas = nullptr;
+};
+
+const Rgba kBlack{0, 0, 0, 255}, kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255};
+
+TEST_F(OffscreenTest, RedImageOnBlackLandsWhereItsRectIsAndSurvivesThePng) {
+  // 200 x 100 design pixels right of the centre: screen x 90+12.5 .. 90+62.5, y 147.5 .. 172.5.
+  image({150, 0}, {200, 100})->color = {1, 0, 0, 1};
+  const qe::PixelData p = frame();
+  ASSERT_EQ(p.width, 180);
+  ASSERT_EQ(p.height, 320);
+  EXPECT_EQ(at(p, 130, 160), kRed);
+  EXPECT_EQ(at(p, 104, 149), kRed);
+  EXPECT_EQ(at(p, 150, 170), kRed);
+  EXPECT_EQ(at(p, 90, 160), kBlack);
+  EXPECT_EQ(at(p, 130, 140), kBlack);
+  EXPECT_EQ(at(p, 170, 160), kBlack);
+
+  const std::string path = (std::filesystem::temp_directory_path() / "quenlode_offscreen_test.png").string();
+  std::string err;
+  ASSERT_TRUE(renderer->saveScreenshot(path, err)) << err;
+  std::ifstream in(path, std::ios::binary);
+  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto decoded = qe::sdl::decodeImage(bytes, err);
+  ASSERT_NE(decoded, nullptr) << err;
+  EXPECT_EQ(decoded->rgba, p.rgba);
+  std::remove(path.c_str());
+}
+
+TEST_F(OffscreenTest, PicturesKeepTheirOrientationAndTakeTheTint) {
+  qe::Image* img = image({0, 0}, {256, 256});  // 64 x 64 screen pixels at 58..122 x 128..192
+  img->sprite = quadrants();
+  qe::PixelData p = frame();
+  EXPECT_EQ(at(p, 70, 140), kGreen);  // top left
+  EXPECT_EQ(at(p, 110, 140), kRed);   // top right
+  EXPECT_EQ(at(p, 70, 180), kBlue);   // bottom
+  EXPECT_EQ(at(p, 110, 180), kBlue);
+
+  img->color = {1, 1, 1, 0.5f};  // half transparent over black
+  p = frame();
+  EXPECT_NEAR(at(p, 110, 140).r, 128, 2);
+  EXPECT_EQ(at(p, 110, 140).g, 0);
+
+  img->type = qe::Image::Type::Filled;  // a horizontal fill from the left shows the left half
+  img->fillAmount = 0.5f;
+  img->color = qe::Color::white();
+  p = frame();
+  EXPECT_EQ(at(p, 70, 140), kGreen);
+  EXPECT_EQ(at(p, 110, 140), kBlack);
+}
+
+TEST_F(OffscreenTest, OneTexturePerPictureDroppedWithThePicture) {
+  qe::SpritePtr shared = quadrants();
+  image({-100, 0}, {64, 64})->sprite = shared;
+  image({100, 0}, {64, 64})->sprite = shared;
+  qe::Image* own = image({0, 200}, {64, 64});
+  own->sprite = quadrants();
+  frame();
+  EXPECT_EQ(renderer->cachedTextures(), 2u);
+
+  // Once nothing holds a picture any more its texture goes, even if a new picture is then
+  // made at the same address.
+  own->sprite.reset();
+  frame();
+  EXPECT_EQ(renderer->cachedTextures(), 1u);
+  own->sprite = quadrants();
+  const qe::PixelData p = frame();
+  EXPECT_EQ(renderer->cachedTextures(), 2u);
+  EXPECT_EQ(at(p, 90 - 4, 160 - 50 - 4), kGreen);  // the new picture's top-left quarter
+}
+
+TEST_F(OffscreenTest, NothingRenderedMeansNoScreenshot) {
+  std::string err;
+  EXPECT_FALSE(renderer->saveScreenshot("/tmp/never.png", err));
+  EXPECT_FALSE(err.empty());
+  EXPECT_TRUE(renderer->pixels().rgba.empty());
+}
+
+TEST_F(OffscreenTest, TextPaintsInItsColourInsideItsBox) {
+  qe::GameObject* o = engine.createObject("Label", canvas);
+  o->setSizeDelta({600, 200});  // 150 x 50 screen pixels at 15..165 x 135..185
+  auto* t = o->addComponent<qe::Text>();
+  t->text = "안녕하세요 😀 Hello";
+  t->fontSize = 80;
+  t->color = {0, 1, 0, 1};
+  const qe::PixelData p = frame();
+  int inside = 0, outside = 0;
+  for (int y = 0; y < p.height; ++y)
+    for (int x = 0; x < p.width; ++x) {
+      const Rgba c = at(p, x, y);
+      if (c == kBlack) continue;
+      const bool in = x >= 10 && x < 170 && y >= 120 && y < 200;  // allow for wrapped lines
+      (in ? inside : outside)++;
+    }
+  if (inside == 0) GTEST_SKIP() << "no font on this machine";
+  EXPECT_GT(inside, 100);
+  EXPECT_EQ(outside, 0);
+  // Korean letters are drawn in the label's colour; the emoji keeps its own.
+  bool green = false, yellow = false;
+  for (int y = 120; y < 200; ++y)
+    for (int x = 10; x < 170; ++x) {
+      const Rgba c = at(p, x, y);
+      green = green || (c.g > 200 && c.r < 30 && c.b < 30);
+      yellow = yellow || (c.r > 200 && c.g > 150 && c.b < 100);
+    }
+  EXPECT_TRUE(green);
+  EXPECT_TRUE(yellow);
+}
+
+TEST_F(OffscreenTest, OutsizedTextIsRefusedOrCut) {
+  qe::GameObject* narrow = engine.createObject("Narrow", canvas);
+  narrow->setSizeDelta({1, 1});
+  auto* t = narrow->addComponent<qe::Text>();
+  t->text = std::string(3000, 'W') + "\xff\xfe broken bytes";  // one letter per line, far past any surface
+  qe::GameObject* huge = engine.createObject("Huge", canvas);
+  huge->addComponent<qe::Text>()->text = "big";
+  huge->getComponent<qe::Text>()->fontSize = 1e7f;
+  const qe::PixelData p = frame();
+  EXPECT_EQ(p.width, 180);
+}
+
+TEST_F(OffscreenTest, FollowsTheScreenSize) {
+  image({0, 0}, {720, 1280})->color = {1, 0, 0, 1};
+  engine.screen().setSize(90, 160);
+  engine.step(0.016f);
+  const qe::PixelData p = frame();
+  EXPECT_EQ(p.width, 90);
+  EXPECT_EQ(p.height, 160);
+  EXPECT_EQ(at(p, 45, 80), kRed);
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+// The window's letterboxing and pointer mapping, and opening a window where a video driver
+// allows it (the offscreen driver under ctest).
+#include <gtest/gtest.h>
+
+#include "platform/device/screen.h"
+#include "platform/engine.h"
+#include "platform/sdl/window.h"
+
+namespace {
+
+struct BoxCase {
+  int w, h;
+  qe::Rect expected;
+};
+
+TEST(Letterbox, LargestPortraitAreaCentred) {
+  const BoxCase cases[] = {
+      {900, 1600, {0, 0, 900, 1600}},     // exactly 9:16
+      {1600, 1600, {350, 0, 900, 1600}},  // too wide: bars left and right
+      {900, 2000, {0, 200, 900, 1600}},   // too tall: bars above and below
+      {1001, 1600, {50, 0, 900, 1600}},   // odd spare pixel goes to the right
+      {0, 500, {0, 0, 0, 0}},             // minimised
+  };
+  for (const BoxCase& c : cases) {
+    const qe::Rect r = qe::sdl::letterbox(c.w, c.h);
+    EXPECT_EQ(r.x, c.expected.x) << c.w << "x" << c.h;
+    EXPECT_EQ(r.y, c.expected.y) << c.w << "x" << c.h;
+    EXPECT_EQ(r.w, c.expected.w) << c.w << "x" << c.h;
+    EXPECT_EQ(r.h, c.expected.h) << c.w << "x" << c.h;
+  }
+}
+
+TEST(Letterbox, WindowPointsMapIntoTheGameScreen) {
+  // A 1600-point-wide window showing a 720 x 1280 screen in its 900 x 1600 middle.
+  const qe::Rect area = qe::sdl::letterbox(1600, 1600);
+  const qe::Vec2 screen{720, 1280};
+  EXPECT_EQ(qe::sdl::windowToScreen(area, screen, {350, 0}), (qe::Vec2{0, 0}));
+  EXPECT_EQ(qe::sdl::windowToScreen(area, screen, {800, 800}), (qe::Vec2{360, 640}));
+  EXPECT_EQ(qe::sdl::windowToScreen(area, screen, {1250, 1600}), (qe::Vec2{720, 1280}));
+  EXPECT_LT(qe::sdl::windowToScreen(area, screen, {100, 800}).x, 0);  // in a bar: off the screen
+}
+
+TEST(WindowTest, OpensWithTheScreenAsItsGameArea) {
+  qe::Engine engine{qe::EngineConfig{.headless = false}};
+  std::string err;
+  auto window = qe::sdl::Window::open(engine, err);
+  if (!window) GTEST_SKIP() << "no video: " << err;
+  const qe::Rect area = window->gameArea();
+  EXPECT_GT(area.w, 0);
+  EXPECT_NEAR(area.w / area.h, 9.0 / 16.0, 0.01);
+  EXPECT_TRUE(window->pumpEvents(engine));
+  EXPECT_NEAR(float(engine.screen().width()) / engine.screen().height(), 9.0 / 16.0, 0.01);
+
+  engine.setRenderer(&window->renderer());
+  engine.step(0.016f);
+  window->renderer().render(engine);
+  const std::string path = testing::TempDir() + "quenlode_window_shot.png";
+  EXPECT_TRUE(window->renderer().saveScreenshot(path, err)) << err;
+
+  engine.quit();
+  EXPECT_FALSE(window->pumpEvents(engine));
+  engine.setRenderer(nullptr);
+}
+
+}  // namespace

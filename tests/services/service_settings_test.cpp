@@ -1,0 +1,47 @@
+// The command-line values of the services' settings.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "services/native/service_settings.h"
+
+namespace {
+
+TEST(ServiceSettings, PlatformAndAdsModeWords) {
+  EServicePlatform platform = EServicePlatform::NONE;
+  EXPECT_TRUE(CServiceSettings::ParsePlatform("desktop", platform));
+  EXPECT_EQ(platform, EServicePlatform::DESKTOP);
+  EXPECT_TRUE(CServiceSettings::ParsePlatform("phone", platform));
+  EXPECT_EQ(platform, EServicePlatform::PHONE);
+  EXPECT_FALSE(CServiceSettings::ParsePlatform("Phone", platform));
+  EXPECT_FALSE(CServiceSettings::ParsePlatform("", platform));
+  EXPECT_EQ(platform, EServicePlatform::PHONE);  // untouched by a refusal
+
+  EHouseAdsMode mode = EHouseAdsMode::NONE;
+  for (const auto& [word, expected] :
+       {std::pair{"fill", EHouseAdsMode::FILL}, std::pair{"none", EHouseAdsMode::NO_FILL},
+        std::pair{"fail", EHouseAdsMode::FAIL}}) {
+    EXPECT_TRUE(CServiceSettings::ParseAdsMode(word, mode)) << word;
+    EXPECT_EQ(mode, expected) << word;
+  }
+  EXPECT_FALSE(CServiceSettings::ParseAdsMode("nofill", mode));
+}
+
+TEST(ServiceSettings, CountryCodeIsTwoLettersUpperCased) {
+  std::string code = "KR";
+  EXPECT_TRUE(CServiceSettings::ParseCountryCode("de", code));
+  EXPECT_EQ(code, "DE");
+  for (const char* bad : {"", "D", "DEU", "1A", "d-", "\xc3\xa9"}) {
+    EXPECT_FALSE(CServiceSettings::ParseCountryCode(bad, code)) << bad;
+    EXPECT_EQ(code, "DE");
+  }
+}
+
+TEST(ServiceSettings, DefaultsAreAPhoneThatFillsAds) {
+  CServiceSettings::Reset();
+  EXPECT_TRUE(CServiceSettings::IsMobilePlatform());
+  EXPECT_EQ(CServiceSettings::Get().m_eAdsMode, EHouseAdsMode::FILL);
+  EXPECT_TRUE(CServiceSettings::Get().m_oCountryCode.empty());
+}
+
+}  // namespace

@@ -1,0 +1,210 @@
+#!/usr/bin/env python3
+"""Writes the start-up and game scenes and the screen-wide UI templates as scene data.
+
+Every scene carries the same fixed object tree (the scene controller on "SceneManager", the UI
+branch under "UIRoot", the object branch under "Base", the cameras and the light); this tool
+keeps those trees identical and lets each scene add only what is its own. Run it after changing
+a scene here; the output under assets/ is committed:
+
+    tools/scenegen/scenegen.py            # writes the files
+    tools/scenegen/scenegen.py --check    # exits 1 when a committed file differs
+"""
+import json
+import pathlib
+import sys
+
+ROOT = pathlib.Path(__file__).resolve().parents[2] / "assets"
+BLUE = [0.16, 0.3, 0.58, 1]
+
+
+def rect(pos=(0, 0), size=(100, 100), anchor=None, pivot=None):
+    r = {"pos": list(pos), "size": list(size)}
+    if anchor:
+        r["anchorMin"], r["anchorMax"] = list(anchor[0]), list(anchor[1])
+    if pivot:
+        r["pivot"] = list(pivot)
+    return r
+
+
+def obj(name, components=(), children=(), r=None, active=True, layer=None, position=None):
+    o = {"name": name}
+    if not active:
+        o["active"] = False
+    if layer is not None:
+        o["layer"] = layer
+    if position is not None:
+        o["position"] = list(position)
+    if r is not None:
+        o["rect"] = r
+    if components:
+        o["components"] = list(components)
+    if children:
+        o["children"] = list(children)
+    return o
+
+
+def image(sprite="Images/UI/White", color=(1, 1, 1, 1), raycast=False, **extra):
+    fields = {"sprite": sprite, "color": list(color), "raycastTarget": raycast}
+    fields.update(extra)
+    return {"Image": fields}
+
+
+def text(s, size=32, color=(1, 1, 1, 1), align=None):
+    fields = {"text": s, "fontSize": size, "color": list(color), "raycastTarget": False}
+    if align:
+        fields["alignment"] = align
+    return {"Text": fields}
+
+
+def label(name, s, pos, size, font=32, color=(1, 1, 1, 1), key=None, align=None):
+    comps = [text(s, font, color, align)]
+    if key:
+        comps.append({"CLocalizer": {"m_oKey": key}})
+    return obj(name, comps, r=rect(pos, size))
+
+
+def button(name, s, pos, size=(300, 96), color=(1, 1, 1, 1), font=32, text_color=(0.15, 0.2, 0.35, 1), key=None):
+    return obj(name, [image("Images/UI/Button", color, True), {"Button": {}}],
+               [label("Text", s, (0, 4), (size[0] - 20, size[1] - 10), font, text_color, key)], r=rect(pos, size))
+
+
+def container(name, children=()):
+    return obj(name, children=children, r=rect((0, 0), (0, 0)))
+
+
+def scene(controller, ui=(), fix_ui=(), popup_ui=(), objs=()):
+    """The fixed tree with a scene's own objects in its containers."""
+    return {"objects": [
+        obj("SceneManager", [{controller: {}}]),
+        obj("UIRoot", children=[
+            obj("UI Camera", [{"Camera": {"depth": 50, "clearFlags": "Nothing"}}], position=(0, 0, -5)),
+            obj("Canvas", [{"Canvas": {"renderMode": "ScreenSpaceCamera", "worldCamera": "Base/Main Camera"}}],
+                layer=5, r={}, children=[
+                    container("UIs", ui), obj("FixUIs", children=fix_ui, r=rect((0, 0), (720, 1280))),
+                    container("LeftUIs"), container("RightUIs"), container("TopUIs"), container("BottomUIs"),
+                    container("PopupUIs", popup_ui), container("TopmostUIs")]),
+        ]),
+        obj("Base", children=[
+            obj("Main Camera", [{"Camera": {"depth": -50}}], position=(0, 0, -5)),
+            obj("ObjRoot", children=[
+                obj("Objs", children=objs), obj("FixObjs"), obj("LeftObjs"), obj("RightObjs"),
+                obj("TopObjs"), obj("BottomObjs")]),
+        ]),
+        obj("Directional Light", [{"Light": {}}]),
+    ]}
+
+
+def gauge(pos):
+    """A bar whose "GuageFg" fills from the left (the start and loading scenes)."""
+    return obj("Guage", [image("Images/UI/GaugeBg")], [
+        obj("GuageFg", [image("Images/UI/GaugeFg", type="Filled", fillMethod="Horizontal", fillAmount=0)],
+            r=rect((0, 0), (480, 36))),
+    ], r=rect(pos, (480, 36)))
+
+
+def logo(pos=(360, 760)):
+    return obj("Logo", [image("Images/UI/Logo")], r=rect(pos, (654, 100)))
+
+
+def check_button(name, s, pos, width=560):
+    """A tick box with its label; "BtnBg" is the tick shown when agreed."""
+    return obj(name, [image("Images/UI/White", (1, 1, 1, 0), True), {"Button": {"transition": "None"}}], [
+        obj("Box", [image("Images/UI/CheckBox")], r=rect((-width / 2 + 36, 0), (56, 56))),
+        obj("BtnBg", [image("Images/UI/CheckMark")], r=rect((-width / 2 + 36, 2), (56, 56))),
+        label("Text", s, (36, 0), (width - 90, 64), 28, (0.15, 0.2, 0.35, 1), align="MiddleLeft"),
+    ], r=rect(pos, (width, 72)))
+
+
+def link_button(name, s, pos):
+    return obj(name, [image("Images/UI/White", (1, 1, 1, 0), True), {"Button": {}}],
+               [label("Text", s, (0, 0), (260, 48), 24, (0.2, 0.4, 0.85, 1))], r=rect(pos, (260, 52)))
+
+
+def text_box(name, pos, size):
+    """A pale box holding a consent text."""
+    return obj(name, [image("Images/UI/Panel", (0.93, 0.95, 0.98, 1))], [
+        obj("ContentText", [text("", 20, (0.2, 0.25, 0.35, 1), "UpperLeft")], r=rect((0, 0), (size[0] - 30, size[1] - 24))),
+    ], r=rect(pos, size))
+
+
+def agree_popup():
+    panel = [image("Images/UI/Panel", (1, 1, 1, 1), True)]
+    title = (0.12, 0.18, 0.35, 1)
+    kor = obj("AgreeKor", panel, [
+        label("Title", "시작하기 전에", (0, 440), (560, 60), 40, title),
+        text_box("ServiceBox", (0, 250), (580, 230)),
+        check_button("ServiceAgreeBtn", "서비스 이용약관에 동의합니다", (0, 95)),
+        link_button("ServiceLinkBtn", "이용약관 보기", (170, 40)),
+        text_box("PolicyBox", (0, -130), (580, 230)),
+        check_button("PolicyAgreeBtn", "개인정보 처리방침에 동의합니다", (0, -285)),
+        link_button("PolicyLinkBtn", "개인정보 처리방침 보기", (170, -340)),
+        label("Hint", "두 항목에 모두 동의하면 시작합니다.", (0, -420), (560, 44), 24, (0.4, 0.45, 0.55, 1)),
+    ], r=rect((0, 0), (640, 1000)))
+    gdpr = obj("AgreeGDPR", panel, [
+        label("Title", "Before you play", (0, 340), (560, 60), 40, title),
+        text_box("SummaryBox", (0, 120), (580, 340)),
+        check_button("AgreeBtn", "I agree to the Terms and the Privacy Policy", (0, -110)),
+        link_button("ServiceLinkBtn", "Terms of Service", (-140, -190)),
+        link_button("PolicyLinkBtn", "Privacy Policy", (140, -190)),
+        label("Hint", "Tick the box to start.", (0, -280), (560, 44), 24, (0.4, 0.45, 0.55, 1)),
+    ], r=rect((0, 0), (640, 780)), active=False)
+    return obj("AgreePopup", [{"AgreePopupCs": {}}], [
+        obj("Dim", [image("Images/UI/White", (0, 0, 0, 0.6), True)], r=rect((0, 0), (720, 1280))),
+        kor, gdpr,
+    ], r=rect((0, 0), (720, 1280)))
+
+
+def screen_ui(name, root, order):
+    """A screen-wide overlay UI that survives scene changes."""
+    return {"object": obj(name, [{"Canvas": {"renderMode": "ScreenSpaceOverlay", "sortingOrder": order}}], [
+        obj(root, r=rect((0, 0), (0, 0))),
+    ], layer=5, r={})}
+
+
+def files():
+    out = {}
+    sc = "Scenes/"
+    out[sc + "00.InitScene"] = scene("MySubInitScene")
+    out[sc + "01.SplashScene"] = scene("CSubSplashSceneManager", fix_ui=[
+        obj("Bg", [image("Images/UI/White", BLUE)], r=rect((0, 0), (2000, 3000))), logo((0, 40))])
+    out[sc + "01.StartScene"] = scene("CSubStartSceneManager", fix_ui=[
+        obj("Bg", [image("Images/UI/White", BLUE)], r=rect((0, 0), (2000, 3000))), logo((0, 120)),
+        gauge((0, -420)), label("LoadingText", "Loading...", (0, -480), (500, 48), 26, (0.85, 0.9, 1, 1))])
+    out[sc + "00.SetupScene"] = scene("MySubSetupScene")
+    out[sc + "01.AgreeScene"] = scene("CSubAgreeSceneManager", fix_ui=[agree_popup()])
+    out[sc + "01.IntroScene"] = scene("CSubIntroSceneManager")
+    out[sc + "01.LoadingScene"] = scene("CSubLoadingSceneManager", fix_ui=[
+        obj("Bg", [image("Images/UI/White", BLUE)], r=rect((0, 0), (2000, 3000))), gauge((0, -420))])
+    out[sc + "01.TitleScene"] = scene("MyTitleSceneManager", fix_ui=[
+        obj("Bg", [image("Images/UI/White", BLUE)], r=rect((0, 0), (2000, 3000))), logo((0, 300)),
+        label("TitleText", "Quenlode", (0, 140), (600, 60), 40, (1, 1, 1, 1), "TXT_PRODUCT_NAME")])
+    out[sc + "02.PlayScene"] = scene("MyPlaySceneManager", fix_ui=[
+        obj("Bg", [image("Images/UI/White", (0.2, 0.42, 0.36, 1))], r=rect((0, 0), (2000, 3000))),
+        label("StageText", "1-1", (0, 560), (400, 60), 40)])
+    out["Prefabs/InitScene/IS_ScreenBlindUI"] = screen_ui("BlindUI", "ScreenBlindUIs", 3)
+    out["Prefabs/InitScene/IS_ScreenBlindImg"] = {"object": obj("BlindImg", [image()], r=rect((0, 0), (100, 100)))}
+    out["Prefabs/SetupScene/SS_ScreenPopupUI"] = screen_ui("PopupUI", "ScreenPopupUIs", 0)
+    out["Prefabs/SetupScene/SS_ScreenTopmostUI"] = screen_ui("TopmostUI", "ScreenTopmostUIs", 1)
+    out["Prefabs/SetupScene/SS_ScreenAbsoluteUI"] = screen_ui("AbsoluteUI", "ScreenAbsoluteUIs", 2)
+    out["Prefabs/SetupScene/SS_TimerManager"] = {"object": obj("TimerManager")}
+    return out
+
+
+def main():
+    check = "--check" in sys.argv
+    bad = 0
+    for path, data in files().items():
+        target = ROOT / (path + ".json")
+        text_out = json.dumps(data, ensure_ascii=False, indent=1) + "\n"
+        if check:
+            if not target.exists() or target.read_text(encoding="utf-8") != text_out:
+                print(f"{target} differs from scenegen.py")
+                bad = 1
+        else:
+            target.parent.mkdir(parents=True, exist_ok=True)
+            target.write_text(text_out, encoding="utf-8")
+    return bad
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,111 @@
+// quenlode-stage: the stage files of the game from the command line.
+//
+//   quenlode-stage decode FILE            the stored JSON text of a stage file, on one line
+//   quenlode-stage encode JSON_FILE OUT   writes the stored form of a stage given as JSON text
+//   quenlode-stage check FILE...          checks stage files; exit status 1 when any has a problem
+//
+// FILE is a packaged stage (no extension) or a .txt written by the editor; either is UTF-16
+// little-endian text, and a byte order mark, when there is one, is honoured.
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "board/stage_check.h"
+#include "board/stage_codec.h"
+#include "board/stage_file_io.h"
+
+namespace {
+
+constexpr int kOk = 0;
+constexpr int kProblem = 1;
+
+std::optional<std::vector<uint8_t>> ReadStageFile(const std::string& path) {
+  auto bytes = StageFileIO::ReadAllBytes(path, StageCodec::kMaxStoredBytes);
+  if (!bytes) std::fprintf(stderr, "%s: cannot read the file (missing, unreadable or too large)\n", path.c_str());
+  return bytes;
+}
+
+int Decode(const std::string& path) {
+  const auto bytes = ReadStageFile(path);
+  if (!bytes) return kProblem;
+  std::string error;
+  const auto text = StageCodec::DecodeText(*bytes, CExtension::BOM::HONOUR, &error);
+  if (!text) {
+    std::fprintf(stderr, "%s: %s\n", path.c_str(), error.c_str());
+    return kProblem;
+  }
+  std::fwrite(text->data(), 1, text->size(), stdout);
+  std::fputc('\n', stdout);
+  return kOk;
+}
+
+int Encode(const std::string& jsonPath, const std::string& outPath) {
+  const auto bytes = StageFileIO::ReadAllBytes(jsonPath, StageCodec::kMaxStoredBytes);
+  if (!bytes) {
+    std::fprintf(stderr, "%s: cannot read the file\n", jsonPath.c_str());
+    return kProblem;
+  }
+  std::string text(bytes->begin(), bytes->end());
+  if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);  // editors like to put a UTF-8 mark in front
+  const StageCodec::Decoded decoded = StageCodec::FromJsonText(text);
+  if (!decoded.ok() || decoded.isNil) {
+    std::fprintf(stderr, "%s: not a stage: %s\n", jsonPath.c_str(),
+                 decoded.isNil ? "null is no stage" : decoded.error.c_str());
+    return kProblem;
+  }
+  const StageCheck::Report report = StageCheck::CheckRecord(*decoded.record);
+  if (!report.ok())
+    std::fprintf(stderr, "%s: written, but:\n%s", jsonPath.c_str(), StageCheck::Describe(report).c_str());
+  if (!StageFileIO::WriteAllBytes(outPath, StageCodec::Encode(*decoded.record))) {
+    std::fprintf(stderr, "%s: cannot write the file\n", outPath.c_str());
+    return kProblem;
+  }
+  return kOk;
+}
+
+int Check(const std::vector<std::string>& paths) {
+  int status = kOk;
+  for (const std::string& path : paths) {
+    const auto bytes = ReadStageFile(path);
+    if (!bytes) {
+      status = kProblem;
+      continue;
+    }
+    const StageCheck::Report report = StageCheck::CheckBytes(*bytes, CExtension::BOM::HONOUR);
+    std::printf("%s\n%s", path.c_str(), StageCheck::Describe(report).c_str());
+    if (!report.ok()) status = kProblem;
+  }
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Reads, writes and checks Quenlode stage files."};
+  app.require_subcommand(1);
+
+  std::string decodePath;
+  auto* decode = app.add_subcommand("decode", "Print the stored JSON text of a stage file on one line");
+  decode->add_option("FILE", decodePath, "stage file")->required();
+
+  std::string jsonPath, outPath;
+  auto* encode = app.add_subcommand("encode", "Write the stored form of a stage given as JSON text");
+  encode->add_option("JSON_FILE", jsonPath, "JSON text of the stage")->required();
+  encode->add_option("OUT", outPath, "stage file to write")->required();
+
+  std::vector<std::string> checkPaths;
+  auto* check = app.add_subcommand("check", "Check stage files; exit status 1 when any has a problem");
+  check->add_option("FILE", checkPaths, "stage files")->required();
+
+  // `build FILE [--seed N]` belongs here: it will lay a stage out and deal its pictures through
+  // the board code of the game once the tile pool runs without a scene.
+
+  CLI11_PARSE(app, argc, argv);
+  if (*decode) return Decode(decodePath);
+  if (*encode) return Encode(jsonPath, outPath);
+  if (*check) return Check(checkPaths);
+  return kOk;
+}
