@@ -1,6 +1,7 @@
 #include "app/component_types.h"
 
 #include "app/demo/demo_components.h"
+#include "framework/ui/register_framework_ui_components.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/component_registry.h"
 #include "platform/ui/button.h"
@@ -15,6 +16,7 @@ void RegisterComponentTypes() {
   qe::ComponentRegistry::add<qe::Button>("Button");
   qe::ComponentRegistry::add<qe::Toggle>("Toggle");
   qe::ComponentRegistry::add<qe::InputField>("InputField");
+  RegisterFrameworkUIComponents();
   RegisterDemoComponents();
 }
 

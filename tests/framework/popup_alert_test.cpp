@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/log/engine_log.h"
 #include "framework/ui/c_alert_popup.h"
 #include "framework/ui/popup_factory.h"
+#include "platform/core/engine_log.h"
 #include "platform/scene/scene_file.h"
 #include "platform/ui/button.h"
 #include "popup_test_support.h"

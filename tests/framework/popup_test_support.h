@@ -13,7 +13,6 @@
 #include "framework/ui/register_framework_ui_components.h"
 #include "platform/engine.h"
 #include "platform/input/event_system.h"
-#include "platform/render/camera.h"
 #include "platform/res/resources.h"
 #include "platform/scene/component_registry.h"
 #include "platform/sdl/image_codec.h"

@@ -4,12 +4,8 @@
 #include <string>
 
 #include "framework/scene/c_scene_manager.h"
-// The scene controller's header keeps handles of these types in inline accessors.
 #include "framework/tables/k_app_define.h"
 #include "framework/tables/k_define.h"
-#include "platform/render/camera.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/graphic.h"
 
 std::function<void(bool)>& CActivityIndicatorManager::NativeActivityIndicatorHandler() {
   static std::function<void(bool)> handler;

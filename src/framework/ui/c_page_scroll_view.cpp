@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/core/float_compare.h"
 #include "framework/log/log_func.h"
 #include "framework/ui/c_scroll_view.h"
 #include "framework/ui/ui_support.h"
@@ -82,7 +83,7 @@ int CPageScrollView::LastPage() const {
   if (viewportSize <= 0) return 0;
   int n = static_cast<int>(contentSize / viewportSize);
   // A last page that is exactly full is page n - 1; a part-filled one is page n.
-  if (ui_support::IsApproxLessEquals(contentSize, n * viewportSize)) --n;
+  if (ExIsLessEquals(contentSize, n * viewportSize)) --n;
   return std::max(n, 0);
 }
 
@@ -136,7 +137,7 @@ void CPageScrollView::OnDragEnded(CDragDispatcher*, const qe::PointerEventData& 
   if (m_bIsPaging) {
     const qe::Vec2 moved = ui_support::ScreenToCanvasDelta(a_oData.position - m_stDragStartPos);
     int page = m_nPage;
-    if (!ui_support::IsApproxLessEquals(moved.length(), m_fPageDistance)) {
+    if (!ExIsLessEquals(moved.length(), m_fPageDistance)) {
       if (m_eDirection == EScrollDirection::HORIZONTAL)
         page += moved.x <= 0 ? 1 : -1;  // a finger moving left brings the next page in
       else

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "framework/core/float_compare.h"
 #include "framework/core/func.h"
 #include "framework/log/log_func.h"
 #include "framework/tables/k_app_define.h"
@@ -82,8 +83,7 @@ void CPopup::ShowPopup(PopupCallback a_oShowCallback, PopupCallback a_oCloseCall
   m_oShowCallback = std::move(a_oShowCallback);
   m_oCloseCallback = std::move(a_oCloseCallback);
   auto show = [](CComponent* a_oSelf) { static_cast<CPopup*>(a_oSelf)->DoShowPopup(); };
-  if (m_fShowAnimationDelay < 0 ||
-      ui_support::IsApproxEquals(m_fShowAnimationDelay, KDefine::U_DEF_DELAY_POPUP_SHOW_ANIMATION))
+  if (m_fShowAnimationDelay < 0 || ExIsEquals(m_fShowAnimationDelay, KDefine::U_DEF_DELAY_POPUP_SHOW_ANIMATION))
     Func::LateCallFunc(this, show);
   else
     Func::LateCallFunc(this, m_fShowAnimationDelay, show, true);

@@ -2,12 +2,8 @@
 
 #include "framework/core/c_schedule_manager.h"
 #include "framework/scene/c_scene_manager.h"
-// The scene controller's header keeps handles of these types in inline accessors.
 #include "framework/ui/c_toast_popup.h"
 #include "framework/ui/popup_factory.h"
-#include "platform/render/camera.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/graphic.h"
 
 void CToastPopupManager::Awake() {
   CSingleton<CToastPopupManager>::Awake();

@@ -4,11 +4,6 @@
 
 namespace ui_support {
 
-// The game's approximate float equality: a equals b when |a - b| is below a millionth of the
-// larger magnitude, or below eight times the smallest positive float near zero.
-bool IsApproxEquals(float a_fLhs, float a_fRhs);
-bool IsApproxLessEquals(float a_fLhs, float a_fRhs);
-
 // The root canvas's size in canvas units. Before the start-up scenes have measured it the scene
 // controller reports (0, 0); the screen's own canvas size stands in, so a blocker made that early
 // still covers the screen.
