@@ -4,6 +4,7 @@
 #include "board/board_components.h"
 #include "framework/sound/sound_components.h"
 #include "framework/tables/framework_services.h"
+#include "framework/ui/register_framework_ui_components.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/component_registry.h"
 #include "platform/ui/button.h"
@@ -18,6 +19,7 @@ void RegisterComponentTypes() {
   qe::ComponentRegistry::add<qe::Button>("Button");
   qe::ComponentRegistry::add<qe::Toggle>("Toggle");
   qe::ComponentRegistry::add<qe::InputField>("InputField");
+  RegisterFrameworkUIComponents();
   RegisterSoundComponents();
   RegisterTableComponents();
   RegisterBoardComponents();

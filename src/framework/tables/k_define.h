@@ -9,6 +9,7 @@
 // Paths inside the writable folder depend on the device and are built by writable_paths.h.
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string_view>
 
 #include "platform/core/math.h"
@@ -228,6 +229,19 @@ struct KDefine {
   static constexpr std::string_view U_OBJ_PATH_FX_SND = "Prefabs/Utility/Sound/U_FXSnd";
   static constexpr std::string_view IS_PATH_SCREEN_BLIND_UI = "Prefabs/InitScene/IS_ScreenBlindUI";
   static constexpr std::string_view IS_NAME_BLIND_UI = "BlindUI";
+
+  // --- popups, the activity indicator and touch feedback
+  static constexpr std::string_view U_OBJ_NAME_POPUP_CONTENT_ROOT = "Contents";
+  static constexpr std::string_view U_OBJ_NAME_POPUP_CLOSE_BTN = "CloseBtn";
+  static constexpr std::string_view U_OBJ_NAME_ACTIVITY_I_TOUCH_RESPONDER = "ActivityIndicatorTouchResponder";
+  // The smallest positive float: "show at the end of this frame" rather than after a delay.
+  static constexpr float U_DEF_DELAY_POPUP_SHOW_ANIMATION = std::numeric_limits<float>::denorm_min();
+  static constexpr std::string_view U_KEY_ALERT_P_TITLE = "Title";
+  static constexpr std::string_view U_KEY_ALERT_P_MSG = "Msg";
+  static constexpr std::string_view U_KEY_ALERT_P_OK_BTN_TEXT = "OKBtnText";
+  static constexpr std::string_view U_KEY_ALERT_P_CANCEL_BTN_TEXT = "CancelBtnText";
+  static constexpr std::string_view U_SND_PATH_G_TOUCH_BEGAN = "Sounds/Global/G_TouchBegan";
+  static constexpr std::string_view U_SND_PATH_G_TOUCH_ENDED = "Sounds/Global/G_TouchEnded";
 
   // --- text-table keys (the key text is the constant's name without "ST_KEY_")
   static constexpr std::string_view ST_KEY_BTN_CONTINUE = "BTN_CONTINUE";
