@@ -1,11 +1,8 @@
 #pragma once
-// The ad providers the ads manager knows. Every call of the game passes IRON_SOURCE: the
-// mediation provider, served on the desktop by the house-ad provider (CHouseAdsSdk).
-enum class EAdsType {
-  NONE = -1,
-  IRON_SOURCE = 0,
-  MAX_VALUE = 1,
-};
+// The ad providers the ads manager knows (EAdsType, shared with the plug-in table). Every call
+// of the game passes IRON_SOURCE: the mediation provider, served on the desktop by the house-ad
+// provider (CHouseAdsSdk).
+#include "framework/tables/ads_type.h"
 
 // The ad kinds, for the load-failure records and their retries.
 enum class EAdsKind {
