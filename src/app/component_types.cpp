@@ -5,6 +5,7 @@
 #include "framework/sound/sound_components.h"
 #include "framework/tables/framework_services.h"
 #include "framework/ui/register_framework_ui_components.h"
+#include "menus/startup/startup_scene_controllers.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/component_registry.h"
 #include "platform/ui/button.h"
@@ -23,6 +24,7 @@ void RegisterComponentTypes() {
   RegisterSoundComponents();
   RegisterTableComponents();
   RegisterBoardComponents();
+  RegisterSceneControllers();
   RegisterDemoComponents();
 }
 

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/component_types.h"
+#include "app/game_wiring.h"
 #include "platform/core/engine_log.h"
 #include "platform/device/screen.h"
 #include "platform/driver/script_driver.h"
@@ -16,6 +17,7 @@
 #include "platform/sdl/install.h"
 #include "platform/sdl/offscreen_renderer.h"
 #include "platform/sdl/window.h"
+#include "services/native/service_settings.h"
 
 namespace quenlode {
 namespace {
@@ -60,10 +62,33 @@ bool ParseSafeArea(const std::string& text, float out[4]) {
   return n == 4;
 }
 
+bool ApplyServiceSettings(const GameOptions& o, std::string& error) {
+  STServiceSettings& s = CServiceSettings::Get();
+  if (!CServiceSettings::ParsePlatform(o.platform, s.m_ePlatform)) {
+    error = "--platform: expected phone or desktop, got " + o.platform;
+    return false;
+  }
+  if (!CServiceSettings::ParseAdsMode(o.ads, s.m_eAdsMode)) {
+    error = "--ads: expected fill, none or fail, got " + o.ads;
+    return false;
+  }
+  if (!o.country.empty() && !CServiceSettings::ParseCountryCode(o.country, s.m_oCountryCode)) {
+    error = "--country: expected a two-letter country code, got " + o.country;
+    return false;
+  }
+  return true;
+}
+
 int RunGame(const GameOptions& options) {
+  std::string settingsError;
+  if (!ApplyServiceSettings(options, settingsError)) {
+    std::fprintf(stderr, "quenlode: %s\n", settingsError.c_str());
+    return 2;
+  }
   qe::Engine engine(MakeConfig(options));
   qe::sdl::installDecoders(engine);
   RegisterComponentTypes();
+  InstallGameHooks();
   qe::installSceneLoader(engine);
 
   std::unique_ptr<qe::sdl::Window> window;

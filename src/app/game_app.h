@@ -7,15 +7,20 @@
 namespace quenlode {
 
 struct GameOptions {
-  std::string scene = "Demo";  // the scene the engine opens first
-  std::string dataDir;         // empty: the platform's preference folder
-  std::string assetsDir;       // empty: the build's assets
+  std::string scene = "00.InitScene";  // the scene the engine opens first
+  std::string dataDir;                 // empty: the platform's preference folder
+  std::string assetsDir;               // empty: the build's assets
   uint64_t seed = 1;
   bool headless = false;
   float fixedDt = -1;  // < 0: 1/60 when headless, the real clock otherwise
   bool hasSafeArea = false;
   float safeArea[4] = {0, 0, 0, 0};  // left, top, right, bottom in design pixels
   std::string script;
+  // The phone's stand-ins: the country the device reports (empty: the system locale), whether
+  // ads load ("fill", "none", "fail"), and whether the game runs as on a phone or a desktop.
+  std::string country;
+  std::string ads = "fill";
+  std::string platform = "phone";
 };
 
 // Parses "LEFT,TOP,RIGHT,BOTTOM"; false when it is not four numbers of at least 0.

@@ -16,6 +16,13 @@ int main(int argc, char** argv) {
       ->check(CLI::PositiveNumber);
   app.add_option("--safe-area", safeArea, "simulated safe-area insets in design pixels: LEFT,TOP,RIGHT,BOTTOM");
   app.add_option("--script", o.script, "play a script of the scripted driver")->check(CLI::ExistingFile);
+  app.add_option("--country", o.country, "the country code the device reports (default: the system locale)");
+  app.add_option("--ads", o.ads, "whether ads load: fill, none or fail")
+      ->default_val(o.ads)
+      ->check(CLI::IsMember({"fill", "none", "fail"}));
+  app.add_option("--platform", o.platform, "phone (the desktop stands in for the device) or desktop")
+      ->default_val(o.platform)
+      ->check(CLI::IsMember({"phone", "desktop"}));
   CLI11_PARSE(app, argc, argv);
   if (!safeArea.empty()) {
     if (!quenlode::ParseSafeArea(safeArea, o.safeArea)) {

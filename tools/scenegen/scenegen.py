@@ -148,7 +148,7 @@ def agree_popup():
         link_button("PolicyLinkBtn", "Privacy Policy", (140, -190)),
         label("Hint", "Tick the box to start.", (0, -280), (560, 44), 24, (0.4, 0.45, 0.55, 1)),
     ], r=rect((0, 0), (640, 780)), active=False)
-    return obj("AgreePopup", [{"AgreePopupCs": {}}], [
+    return obj("AgreePopup", [{"AgreePopupCs": {}}], active=False, children=[
         obj("Dim", [image("Images/UI/White", (0, 0, 0, 0.6), True)], r=rect((0, 0), (720, 1280))),
         kor, gdpr,
     ], r=rect((0, 0), (720, 1280)))

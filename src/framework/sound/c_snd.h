@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "framework/core/c_component.h"
+#include "platform/audio/audio_source.h"
 #include "platform/res/sprite.h"
 
 namespace qe {

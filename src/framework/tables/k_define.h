@@ -229,6 +229,11 @@ struct KDefine {
   static constexpr std::string_view U_OBJ_PATH_FX_SND = "Prefabs/Utility/Sound/U_FXSnd";
   static constexpr std::string_view IS_PATH_SCREEN_BLIND_UI = "Prefabs/InitScene/IS_ScreenBlindUI";
   static constexpr std::string_view IS_NAME_BLIND_UI = "BlindUI";
+  static constexpr std::string_view IS_PATH_SCREEN_BLIND_IMG = "Prefabs/InitScene/IS_ScreenBlindImg";
+  static constexpr std::string_view SS_PATH_SCREEN_POPUP_UI = "Prefabs/SetupScene/SS_ScreenPopupUI";
+  static constexpr std::string_view SS_PATH_SCREEN_TOPMOST_UI = "Prefabs/SetupScene/SS_ScreenTopmostUI";
+  static constexpr std::string_view SS_PATH_SCREEN_ABSOLUTE_UI = "Prefabs/SetupScene/SS_ScreenAbsoluteUI";
+  static constexpr std::string_view U_OBJ_PATH_SS_TIMER_MANAGER = "Prefabs/SetupScene/SS_TimerManager";
 
   // --- popups, the activity indicator and touch feedback
   static constexpr std::string_view U_OBJ_NAME_POPUP_CONTENT_ROOT = "Contents";
