@@ -1,0 +1,31 @@
+#include "menus/startup/c_sub_agree_scene_manager.h"
+
+#include "framework/ui/c_activity_indicator_manager.h"
+#include "menus/startup/agree_popup_cs.h"
+#include "platform/device/device.h"
+#include "platform/scene/scene.h"
+#include "player/save_file.h"
+#include "player/user_log.h"
+
+void CSubAgreeSceneManager::ShowAgreePopup(const std::string& a_oServiceString,
+                                           const std::string& a_oPersonalString) {
+  qe::GameObject* popupObj = gameObject()->scene()->find("AgreePopup");
+  if (!popupObj) return;
+  popupObj->setActive(true);
+  auto* popup = popupObj->getComponent<AgreePopupCs>();
+  if (!popup) return;
+  popup->SetContentTexts(a_oServiceString, a_oPersonalString);
+  qe::Handle<CSubAgreeSceneManager> self(this);
+  popup->Init([self] {
+    if (CSubAgreeSceneManager* me = self.get()) me->OnCloseAgreePopup();
+  });
+}
+
+void CSubAgreeSceneManager::OnCloseAgreePopup() {
+  // Passing this step is the tracking consent the user log keeps.
+  UserLog log;
+  log.isAttAgree = 1;
+  user_log::SaveUserLog(log, save_file::SavePath(qe::Engine::get().device().persistentDataPath()));
+  CActivityIndicatorManager::Instance()->StartActivityIndicator(true, true);
+  LoadNextScene();
+}
