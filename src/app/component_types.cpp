@@ -6,6 +6,7 @@
 #include "framework/tables/framework_services.h"
 #include "framework/ui/register_framework_ui_components.h"
 #include "menus/startup/startup_scene_controllers.h"
+#include "menus/startup/startup_screen_components.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/component_registry.h"
 #include "platform/ui/button.h"
@@ -25,6 +26,7 @@ void RegisterComponentTypes() {
   RegisterTableComponents();
   RegisterBoardComponents();
   RegisterSceneControllers();
+  RegisterStartupScreenComponents();
   RegisterDemoComponents();
 }
 

@@ -14,11 +14,11 @@ void CSubAgreeSceneManager::ShowAgreePopup(const std::string& a_oServiceString,
   popupObj->setActive(true);
   auto* popup = popupObj->getComponent<AgreePopupCs>();
   if (!popup) return;
-  popup->SetContentTexts(a_oServiceString, a_oPersonalString);
   qe::Handle<CSubAgreeSceneManager> self(this);
   popup->Init([self] {
     if (CSubAgreeSceneManager* me = self.get()) me->OnCloseAgreePopup();
   });
+  popup->SetContentTexts(a_oServiceString, a_oPersonalString);
 }
 
 void CSubAgreeSceneManager::OnCloseAgreePopup() {

@@ -1,6 +1,7 @@
 #include "menus/startup/startup_scene_controllers.h"
 
 #include "board/my_play_scene_manager.h"
+#include "menus/startup/c_sub_agree_scene_manager.h"
 #include "menus/startup/c_sub_intro_scene_manager.h"
 #include "menus/startup/c_sub_loading_scene_manager.h"
 #include "menus/startup/c_sub_splash_scene_manager.h"
@@ -15,6 +16,7 @@ void RegisterSceneControllers() {
   qe::ComponentRegistry::add<CSubSplashSceneManager>("CSubSplashSceneManager");
   qe::ComponentRegistry::add<CSubStartSceneManager>("CSubStartSceneManager");
   qe::ComponentRegistry::add<MySubSetupScene>("MySubSetupScene");
+  qe::ComponentRegistry::add<CSubAgreeSceneManager>("CSubAgreeSceneManager");
   qe::ComponentRegistry::add<CSubIntroSceneManager>("CSubIntroSceneManager");
   qe::ComponentRegistry::add<CSubLoadingSceneManager>("CSubLoadingSceneManager");
   qe::ComponentRegistry::add<MyTitleSceneManager>("MyTitleSceneManager");
