@@ -104,6 +104,12 @@ bool makeInterface(const fs::path& out) {
     ok &= saveOrComplain(c, ui / "Panel.png");
   }
   {
+    Canvas c(640, 1040);  // the consent panel, drawn at the size it is shown (no stretched corners)
+    c.roundRect(1, 5, 638, 1034, 28, {0.75f, 0.78f, 0.85f, 1}, {0.75f, 0.78f, 0.85f, 1});
+    c.roundRect(1, 1, 638, 1030, 28, {1, 1, 1, 1}, {0.96f, 0.97f, 0.99f, 1});
+    ok &= saveOrComplain(c, ui / "ConsentPanel.png");
+  }
+  {
     Canvas bg(480, 36), fg(480, 36);
     bg.roundRect(0, 0, 480, 36, 18, {0.1f, 0.14f, 0.25f, 0.9f}, {0.16f, 0.2f, 0.33f, 0.9f});
     fg.roundRect(3, 3, 474, 30, 15, {1.0f, 0.85f, 0.35f, 1}, {0.98f, 0.62f, 0.18f, 1});

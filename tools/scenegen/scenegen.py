@@ -120,34 +120,35 @@ def link_button(name, s, pos):
                [label("Text", s, (0, 0), (260, 48), 24, (0.2, 0.4, 0.85, 1))], r=rect(pos, (260, 52)))
 
 
-def text_box(name, pos, size):
-    """A pale box holding a consent text."""
-    return obj(name, [image("Images/UI/Panel", (0.93, 0.95, 0.98, 1))], [
-        obj("ContentText", [text("", 20, (0.2, 0.25, 0.35, 1), "UpperLeft")], r=rect((0, 0), (size[0] - 30, size[1] - 24))),
+def text_box(name, pos, size, font=15):
+    """A pale box holding a consent text (sized so the shipped texts fit: labels do not clip)."""
+    return obj(name, [image("Images/UI/White", (0.93, 0.95, 0.98, 1))], [
+        obj("ContentText", [text("", font, (0.2, 0.25, 0.35, 1), "UpperLeft")], r=rect((0, 0), (size[0] - 30, size[1] - 24))),
     ], r=rect(pos, size))
 
 
 def agree_popup():
-    panel = [image("Images/UI/Panel", (1, 1, 1, 1), True)]
+    panel = [image("Images/UI/ConsentPanel", (1, 1, 1, 1), True)]
     title = (0.12, 0.18, 0.35, 1)
+    hint = (0.4, 0.45, 0.55, 1)
     kor = obj("AgreeKor", panel, [
-        label("Title", "시작하기 전에", (0, 440), (560, 60), 40, title),
-        text_box("ServiceBox", (0, 250), (580, 230)),
-        check_button("ServiceAgreeBtn", "서비스 이용약관에 동의합니다", (0, 95)),
-        link_button("ServiceLinkBtn", "이용약관 보기", (170, 40)),
-        text_box("PolicyBox", (0, -130), (580, 230)),
-        check_button("PolicyAgreeBtn", "개인정보 처리방침에 동의합니다", (0, -285)),
-        link_button("PolicyLinkBtn", "개인정보 처리방침 보기", (170, -340)),
-        label("Hint", "두 항목에 모두 동의하면 시작합니다.", (0, -420), (560, 44), 24, (0.4, 0.45, 0.55, 1)),
-    ], r=rect((0, 0), (640, 1000)))
+        label("Title", "시작하기 전에", (0, 470), (560, 60), 40, title),
+        text_box("ServiceBox", (0, 255), (580, 320)),
+        check_button("ServiceAgreeBtn", "서비스 이용약관에 동의합니다", (0, 55)),
+        link_button("ServiceLinkBtn", "이용약관 보기", (170, 5)),
+        text_box("PolicyBox", (0, -185), (580, 320)),
+        check_button("PolicyAgreeBtn", "개인정보 처리방침에 동의합니다", (0, -385)),
+        link_button("PolicyLinkBtn", "개인정보 처리방침 보기", (170, -435)),
+        label("Hint", "두 항목에 모두 동의하면 시작합니다.", (0, -490), (560, 40), 22, hint),
+    ], r=rect((0, 0), (640, 1040)))
     gdpr = obj("AgreeGDPR", panel, [
-        label("Title", "Before you play", (0, 340), (560, 60), 40, title),
-        text_box("SummaryBox", (0, 120), (580, 340)),
-        check_button("AgreeBtn", "I agree to the Terms and the Privacy Policy", (0, -110)),
-        link_button("ServiceLinkBtn", "Terms of Service", (-140, -190)),
-        link_button("PolicyLinkBtn", "Privacy Policy", (140, -190)),
-        label("Hint", "Tick the box to start.", (0, -280), (560, 44), 24, (0.4, 0.45, 0.55, 1)),
-    ], r=rect((0, 0), (640, 780)), active=False)
+        label("Title", "Before you play", (0, 470), (560, 60), 40, title),
+        text_box("SummaryBox", (0, 110), (580, 660), 14),
+        check_button("AgreeBtn", "I agree to the Terms and the Privacy Policy", (0, -290)),
+        link_button("ServiceLinkBtn", "Terms of Service", (-140, -370)),
+        link_button("PolicyLinkBtn", "Privacy Policy", (140, -370)),
+        label("Hint", "Tick the box to start.", (0, -450), (560, 40), 22, hint),
+    ], r=rect((0, 0), (640, 1040)), active=False)
     return obj("AgreePopup", [{"AgreePopupCs": {}}], active=False, children=[
         obj("Dim", [image("Images/UI/White", (0, 0, 0, 0.6), True)], r=rect((0, 0), (720, 1280))),
         kor, gdpr,

@@ -53,6 +53,9 @@ void CFacebookManager::OnInit(std::unique_ptr<CLocalEventStore> a_oStore) {
     // Activating the app is an event of the SDK's own.
     m_oStore->Write(kService, kActivateAppEvent, {});
   }
+  std::vector<STPendingLog> pending = std::move(m_oPendingLogs);
+  m_oPendingLogs.clear();
+  for (STPendingLog& p : pending) SendLog(p.m_oName, std::move(p.m_oParams), p.m_oValue);
   std::vector<Callback> callbacks = std::move(m_oInitCallbacks);
   m_oInitCallbacks.clear();
   for (auto& callback : callbacks)
@@ -65,6 +68,11 @@ void CFacebookManager::Logout(LogoutCallback a_oCallback) {
 }
 
 void CFacebookManager::SendLog(const std::string& a_oName, LogParams a_oParams, std::optional<double> a_oValue) {
+  if (m_bIsIniting && CServiceSettings::IsMobilePlatform()) {
+    // Kept until the SDK has started, as the SDK itself would.
+    m_oPendingLogs.push_back({a_oName, std::move(a_oParams), a_oValue});
+    return;
+  }
   if (!IsInit() || !m_oStore) return;
   AddLogParamIfAbsent(a_oParams, "DeviceID", CAnalyticsIdentity::Current().m_oDeviceID);
   if (!a_oValue) {

@@ -48,6 +48,12 @@ class CFacebookManager : public CSingleton<CFacebookManager> {
 
   bool m_bIsSdkInit = false;
   bool m_bIsIniting = false;
+  struct STPendingLog {
+    std::string m_oName;
+    LogParams m_oParams;
+    std::optional<double> m_oValue;
+  };
+  std::vector<STPendingLog> m_oPendingLogs;  // sent while the SDK was starting
   bool m_bIsAutoLogAppEvents = false;
   bool m_bIsAdvertiserIDCollection = false;
   std::vector<Callback> m_oInitCallbacks;  // waiting for the SDK's start

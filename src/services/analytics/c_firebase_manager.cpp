@@ -40,6 +40,9 @@ void CFirebaseManager::Init(const std::map<std::string, std::string>& /*a_oConfi
       manager->m_oStore = std::move(*store);
       manager->m_bIsInit = manager->m_oStore != nullptr;
       if (manager->m_bIsInit) CServiceLog::Info("Analytics", "analytics collection on");
+      std::vector<STPendingWrite> pending = std::move(manager->m_oPendingWrites);
+      manager->m_oPendingWrites.clear();
+      for (const STPendingWrite& w : pending) manager->Write(w.m_pService, w.m_oName, w.m_oParams);
       std::vector<InitCallback> callbacks = std::move(manager->m_oInitCallbacks);
       manager->m_oInitCallbacks.clear();
       for (auto& callback : callbacks)
@@ -49,6 +52,12 @@ void CFirebaseManager::Init(const std::map<std::string, std::string>& /*a_oConfi
 }
 
 bool CFirebaseManager::Write(const char* a_oService, const std::string& a_oName, const LogParams& a_oParams) {
+  // What is sent while the SDK is still starting is kept and sent once it runs, as the SDK
+  // itself would: the start-up sends its first events before the check has come back.
+  if (!m_bIsInit && m_bIsChecking) {
+    m_oPendingWrites.push_back({a_oService, a_oName, a_oParams});
+    return true;
+  }
   return m_bIsInit && m_oStore && m_oStore->Write(a_oService, a_oName, a_oParams);
 }
 
@@ -66,7 +75,7 @@ void CFirebaseManager::SetCrashDatas(const std::map<std::string, std::string>& a
 
 void CFirebaseManager::SendLog(const std::string& a_oName, const std::string& a_oParameter,
                                std::vector<std::string> a_oList) {
-  if (!m_bIsInit) return;
+  if (!m_bIsInit && !m_bIsChecking) return;  // kept by Write while the check runs
   a_oList.push_back(CAnalyticsIdentity::Current().m_oDeviceID);
   std::string joined;
   for (size_t i = 0; i < a_oList.size(); ++i) {
@@ -77,7 +86,7 @@ void CFirebaseManager::SendLog(const std::string& a_oName, const std::string& a_
 }
 
 void CFirebaseManager::SendLog(const std::string& a_oName, LogParams a_oParams) {
-  if (!m_bIsInit) return;
+  if (!m_bIsInit && !m_bIsChecking) return;  // kept by Write while the check runs
   CAnalyticsIdentity::AddIdentifyingParams(a_oParams);
   Write(kService, a_oName, a_oParams);
 }

@@ -44,6 +44,12 @@ class CFirebaseManager : public CSingleton<CFirebaseManager> {
 
   bool m_bIsInit = false;
   bool m_bIsChecking = false;
+  struct STPendingWrite {
+    const char* m_pService;
+    std::string m_oName;
+    LogParams m_oParams;
+  };
+  std::vector<STPendingWrite> m_oPendingWrites;  // sent while the check ran
   std::vector<InitCallback> m_oInitCallbacks;  // waiting for the check
   std::unique_ptr<CLocalEventStore> m_oStore;
   std::unique_ptr<CSdkWorker> m_oSdkThread;  // the SDK's thread; joined when the manager goes
