@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iterator>
@@ -92,6 +93,29 @@ TEST_F(AnalyticsTest, EventsBeforeInitialisationReachNoService) {
   EXPECT_EQ(rows[1].service, "analytics");
   EXPECT_EQ(rows[2].service, "attribution");
   for (const Row& r : rows) EXPECT_EQ(r.params["option1"], "1-2");
+}
+
+// The start-up sends its first events (the country's properties, the app launch) while the SDKs
+// are still starting: they are kept and sent in order once each SDK runs.
+TEST_F(AnalyticsTest, EventsSentWhileStartingAreSentOnceTheServiceRuns) {
+  Identify("DEV-2");
+  CFirebaseManager* analytics = CFirebaseManager::Create();
+  CFacebookManager* social = CFacebookManager::Create();
+  analytics->Init({}, nullptr);
+  social->Init(nullptr);
+  analytics->SetAnalyticsUserID("DEV-2");
+  analytics->SendLog("AppLaunch", LogParams{{"UserInfo", "DEV-2"}});
+  social->SendLog("AppLaunch", {});
+  EXPECT_TRUE(RowsNamed("AppLaunch").empty());
+  ASSERT_TRUE(FramesUntil([&] { return analytics->IsInit() && social->IsInit(); }));
+  const std::vector<Row> launches = RowsNamed("AppLaunch");
+  ASSERT_EQ(launches.size(), 2u);
+  std::vector<std::string> services{launches[0].service, launches[1].service};
+  std::sort(services.begin(), services.end());
+  EXPECT_EQ(services, (std::vector<std::string>{"analytics", "social"}));
+  const std::vector<Row> ids = RowsNamed("$user_id");
+  ASSERT_EQ(ids.size(), 1u);
+  EXPECT_EQ(ids[0].params["id"], "DEV-2");
 }
 
 TEST_F(AnalyticsTest, EveryEventCarriesTheIdentifyingParameters) {
