@@ -1,5 +1,7 @@
 #include "app/game_app.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <cstdio>
 #include <sstream>
@@ -121,6 +123,13 @@ int RunGame(const GameOptions& options) {
 
   auto last = std::chrono::steady_clock::now();
   bool running = true;
+  // Start-up figures for the log: the first drawn frame, and the first game scene (the end of
+  // the start-up chain, whose own waits are most of that time).
+  const auto processStart = options.startTime;
+  bool firstFrameLogged = false, firstGameSceneLogged = false;
+  auto sinceStart = [&] {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - processStart).count();
+  };
   // One whole frame: window events, the game's step, drawing. Headless frames draw only when a
   // script asks for a screenshot.
   auto frame = [&] {
@@ -131,7 +140,21 @@ int RunGame(const GameOptions& options) {
     engine.step(dt);
     if (window) {
       window->renderer().render(engine);
+      if (!firstFrameLogged) {
+        firstFrameLogged = true;
+        engine_log::Write(ELogType::LOG, fmt::format("first frame drawn {:.0f} ms after start", sinceStart()), "");
+      }
       if (!engine.time().fixedStep()) Pace(now, engine.time().targetFrameRate());
+    }
+    if (!firstGameSceneLogged) {
+      const qe::Scene* s = engine.scenes().activeScene();
+      if (s && (s->name() == "01.TitleScene" || s->name() == "02.PlayScene")) {
+        firstGameSceneLogged = true;
+        engine_log::Write(ELogType::LOG,
+                          fmt::format("first game scene {} {:.0f} ms after start ({:.2f} s of game time)", s->name(),
+                                      sinceStart(), engine.time().realtimeSinceStartup()),
+                          "");
+      }
     }
   };
 

@@ -1,6 +1,7 @@
 #pragma once
 // Starting and running the game: the options of the command line, the window or the headless
 // run, the frame loop and the scripted driver.
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -21,6 +22,8 @@ struct GameOptions {
   std::string country;
   std::string ads = "fill";
   std::string platform = "phone";
+  // When the process started (for the start-up figures in the log).
+  std::chrono::steady_clock::time_point startTime = std::chrono::steady_clock::now();
 };
 
 // Parses "LEFT,TOP,RIGHT,BOTTOM"; false when it is not four numbers of at least 0.

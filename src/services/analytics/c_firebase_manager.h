@@ -50,7 +50,7 @@ class CFirebaseManager : public CSingleton<CFirebaseManager> {
     LogParams m_oParams;
   };
   std::vector<STPendingWrite> m_oPendingWrites;  // sent while the check ran
-  std::vector<InitCallback> m_oInitCallbacks;  // waiting for the check
+  std::vector<InitCallback> m_oInitCallbacks;    // waiting for the check
   std::unique_ptr<CLocalEventStore> m_oStore;
   std::unique_ptr<CSdkWorker> m_oSdkThread;  // the SDK's thread; joined when the manager goes
 };
