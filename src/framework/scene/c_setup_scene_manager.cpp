@@ -105,12 +105,13 @@ void CSetupSceneManager::OnReceiveDeviceMsg(const std::string& a_oCmd, const std
     return;
   }
   if (a_oCmd != "GetCountryCode") return;
-  std::string code = a_oMsg;
+  // A real code is stored upper-cased; the "Unknown" marker stays as it is written.
+  std::string code = Upper(a_oMsg);
   if (!IsMobilePlatform())
     code = std::string(KDefine::B_KOREA_COUNTRY_CODE);
   else if (code.empty())
     code = std::string(KDefine::B_UNKNOWN_COUNTRY_CODE);
-  storage->SetCountryCode(Upper(code));
+  storage->SetCountryCode(code);
   storage->SaveAppInfo(AppInfoPath());
   OnCountryCodeKnown(storage->AppInfo().DeviceID(), storage->CountryCode());
   if (IsAutoLoadTable) {
