@@ -10,6 +10,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/toggle.h"
+#include "services/native/register_service_ui_components.h"
 
 namespace quenlode {
 
@@ -24,6 +25,7 @@ void RegisterComponentTypes() {
   RegisterTableComponents();
   RegisterBoardComponents();
   RegisterDemoComponents();
+  RegisterServiceUIComponents();
 }
 
 }  // namespace quenlode
