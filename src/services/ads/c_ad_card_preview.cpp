@@ -66,7 +66,7 @@ void CAdCardPreview::ShowNext() {
 void CAdCardPreview::ShowStatus() {
   if (qe::Text* text = m_oStatusText.get()) {
     std::string all;
-    for (const std::string& line : m_oStatusList) all += (all.empty() ? "" : "\n") + line;
+    for (const std::string& line : m_oStatusList) all += (all.empty() ? "" : " · ") + line;
     text->text = all;
   }
   if (qe::Text* text = m_oTapText.get()) text->text = "Taps on the game: " + std::to_string(m_nTapCount);
