@@ -12,6 +12,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/toggle.h"
+#include "services/native/register_service_ui_components.h"
 
 namespace quenlode {
 
@@ -28,6 +29,7 @@ void RegisterComponentTypes() {
   RegisterSceneControllers();
   RegisterStartupScreenComponents();
   RegisterDemoComponents();
+  RegisterServiceUIComponents();
 }
 
 }  // namespace quenlode

@@ -89,7 +89,9 @@ bool makeInterface(const fs::path& out) {
   bool ok = true;
   {
     Canvas c(8, 8);
-    c.roundRect(0, 0, 8, 8, 0.01f, {1, 1, 1, 1}, {1, 1, 1, 1});
+    // A radius of half a pixel: the soft edge then covers every pixel fully (a smaller radius
+    // leaves the whole picture half transparent), and the corners stay square.
+    c.roundRect(0, 0, 8, 8, 0.5f, {1, 1, 1, 1}, {1, 1, 1, 1});
     ok &= saveOrComplain(c, ui / "White.png");
   }
   {
