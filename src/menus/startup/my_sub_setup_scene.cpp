@@ -7,6 +7,7 @@
 #include "services/analytics/c_facebook_manager.h"
 #include "services/analytics/c_firebase_manager.h"
 #include "services/native/c_native_msg_sender.h"
+#include "services/native/desktop_native_ui.h"
 #include "services/native/service_settings.h"
 
 namespace {
@@ -57,6 +58,8 @@ void MySubSetupScene::InitAnalyticsManager() { CFirebaseManager::Instance()->Ini
 
 void MySubSetupScene::Setup() {
   CSetupSceneManager::Setup();
+  // The screen UIs exist now: the desktop's toasts, alerts, spinner and ad cards can be drawn.
+  InstallDesktopNativeUI();
   if (!IsInit()) return;
   CAppsFlyerManager::STParams params;
   params.m_oDevKey = CPluginInfoTable::Load().m_oAttributionDevKey;  // the app id stays empty
