@@ -8,7 +8,7 @@
 #include "framework/storage/file_io.h"
 #include "platform/core/engine_log.h"
 #include "platform/engine.h"
-#include "storage_temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace {
 

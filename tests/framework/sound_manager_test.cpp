@@ -24,7 +24,7 @@
 #include "platform/render/camera.h"
 #include "platform/res/resources.h"
 #include "platform/scene/scene.h"
-#include "storage_temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace {
 

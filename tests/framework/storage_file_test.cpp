@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "framework/storage/file_io.h"
-#include "storage_temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 

@@ -10,7 +10,7 @@
 #include "framework/storage/user_info_storage.h"
 #include "framework/tables/writable_paths.h"
 #include "platform/core/engine_log.h"
-#include "storage_temp_dir.h"
+#include "support/temp_dir.h"
 
 using Json = nlohmann::ordered_json;
 

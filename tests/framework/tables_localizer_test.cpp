@@ -13,7 +13,7 @@
 #include "platform/scene/scene_file.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/input_field.h"
-#include "storage_temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace {
 

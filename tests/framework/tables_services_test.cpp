@@ -14,7 +14,7 @@
 #include "platform/core/engine_log.h"
 #include "platform/engine.h"
 #include "platform/res/resources.h"
-#include "storage_temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "framework/tables/text_resource.h"
 #include "framework/tables/value_table.h"
 #include "platform/core/engine_log.h"
-#include "storage_temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace {
 

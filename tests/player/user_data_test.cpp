@@ -8,7 +8,7 @@
 #include "player/user_data_codec.h"
 #include "player/user_data_file.h"
 #include "player/utf16_text.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace {
 

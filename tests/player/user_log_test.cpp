@@ -5,7 +5,7 @@
 #include "player/save_file.h"
 #include "player/user_log.h"
 #include "player/utf16_text.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace {
 
