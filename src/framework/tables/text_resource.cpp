@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "framework/log/log_func.h"
 #include "framework/storage/file_io.h"
 
 namespace text_resource {
@@ -64,6 +65,25 @@ std::string_view StripUtf8Bom(std::string_view text) {
       static_cast<unsigned char>(text[2]) == 0xBF)
     text.remove_prefix(3);
   return text;
+}
+
+namespace {
+std::optional<std::string> Missing(std::string_view a_oPath, std::string* a_pError) {
+  ShowLogError("Error: {0} file not found", std::string(a_oPath));
+  if (a_pError) *a_pError = std::string(a_oPath) + " not found";
+  return std::nullopt;
+}
+}  // namespace
+
+std::optional<std::string> ReadTableFile(const std::string& path, std::string* error) {
+  auto text = ReadTextFile(path);
+  return text ? text : Missing(path, error);
+}
+
+std::optional<std::string> ReadTableResource(std::string_view path, std::string* error) {
+  auto text = Load(path);
+  Release(path);
+  return text ? text : Missing(path, error);
 }
 
 }  // namespace text_resource

@@ -32,6 +32,11 @@ Loader MakeFolderLoader(std::vector<std::string> folders);
 
 // A whole text file, without a leading UTF-8 byte-order mark; nothing when it cannot be read.
 std::optional<std::string> ReadTextFile(const std::string& path);
+
+// What a table reads: the text of a file, or of a resource (released again at once: the table
+// keeps its parsed rows, not the text). A missing one is logged and named in *error.
+std::optional<std::string> ReadTableFile(const std::string& path, std::string* error);
+std::optional<std::string> ReadTableResource(std::string_view path, std::string* error);
 // Drops a leading UTF-8 byte-order mark.
 std::string_view StripUtf8Bom(std::string_view text);
 

@@ -103,22 +103,11 @@ bool CValueTable::LoadValues(std::string_view a_oCSVString, std::string* a_pErro
 }
 
 bool CValueTable::LoadValuesFromFile(const std::string& a_oFilepath, std::string* a_pError) {
-  auto text = text_resource::ReadTextFile(a_oFilepath);
-  if (!text) {
-    ShowLogError("Error: {0} file not found", a_oFilepath);
-    if (a_pError) *a_pError = a_oFilepath + " not found";
-    return false;
-  }
-  return LoadValues(*text, a_pError);
+  auto text = text_resource::ReadTableFile(a_oFilepath, a_pError);
+  return text && LoadValues(*text, a_pError);
 }
 
 bool CValueTable::LoadValuesFromRes(std::string_view a_oFilepath, std::string* a_pError) {
-  auto text = text_resource::Load(a_oFilepath);
-  text_resource::Release(a_oFilepath);  // the table keeps the parsed rows, not the text
-  if (!text) {
-    ShowLogError("Error: {0} file not found", a_oFilepath);
-    if (a_pError) *a_pError = std::string(a_oFilepath) + " not found";
-    return false;
-  }
-  return LoadValues(*text, a_pError);
+  auto text = text_resource::ReadTableResource(a_oFilepath, a_pError);
+  return text && LoadValues(*text, a_pError);
 }
