@@ -176,6 +176,8 @@ def files():
     out[sc + "01.IntroScene"] = scene("CSubIntroSceneManager")
     out[sc + "01.LoadingScene"] = scene("CSubLoadingSceneManager", fix_ui=[
         obj("Bg", [image("Images/UI/White", BLUE)], r=rect((0, 0), (2000, 3000))), gauge((0, -420))])
+    out[sc + "04.GameLoadingScene"] = scene("MyLoadingSceneManager", fix_ui=[
+        obj("Bg", [image("Images/UI/White", BLUE)], r=rect((0, 0), (2000, 3000))), logo((0, 120)), gauge((0, -420))])
     out[sc + "01.TitleScene"] = scene("MyTitleSceneManager", fix_ui=[
         obj("Bg", [image("Images/UI/White", BLUE)], r=rect((0, 0), (2000, 3000))), logo((0, 300)),
         label("TitleText", "Quenlode", (0, 140), (600, 60), 40, (1, 1, 1, 1), "TXT_PRODUCT_NAME")])
