@@ -73,7 +73,19 @@ void MySubSetupScene::Setup() {
 
 void MySubSetupScene::OnInitAppsFlyerManager(CAppsFlyerManager* a_oSender, bool a_bIsSuccess) {
   if (!a_bIsSuccess || !a_oSender) return;
-  a_oSender->SetAnalyticsUserID(CAppInfoStorage::Instance()->AppInfo().DeviceID());
+  const std::string deviceID = CAppInfoStorage::Instance()->AppInfo().DeviceID();
+  // On the very first start the device has not told its id yet: the attribution launch waits
+  // for it rather than going out under an empty id.
+  if (deviceID.empty()) {
+    m_bIsAttributionLaunchPending = true;
+    return;
+  }
+  SendAttributionLaunch(a_oSender, deviceID);
+}
+
+void MySubSetupScene::SendAttributionLaunch(CAppsFlyerManager* a_oSender, const std::string& a_oDeviceID) {
+  m_bIsAttributionLaunchPending = false;
+  a_oSender->SetAnalyticsUserID(a_oDeviceID);
   a_oSender->SendLog(kAppLaunchEvent, {});
 }
 
@@ -101,4 +113,5 @@ void MySubSetupScene::OnCountryCodeKnown(const std::string& a_oDeviceID, const s
   // The app-launch log: the social SDK without parameters, analytics with the user.
   CFacebookManager::Instance()->SendLog(kAppLaunchEvent, {});
   analytics->SendLog(kAppLaunchEvent, LogParams{{"UserInfo", a_oDeviceID}});
+  if (m_bIsAttributionLaunchPending) SendAttributionLaunch(CAppsFlyerManager::Instance(), a_oDeviceID);
 }

@@ -22,4 +22,8 @@ class MySubSetupScene : public CSetupSceneManager {
   void RequestCountryCode() override;
   void OnCountryCodeKnown(const std::string& a_oDeviceID, const std::string& a_oCountryCode) override;
   bool IsMobilePlatform() const override;
+
+ private:
+  void SendAttributionLaunch(CAppsFlyerManager* a_oSender, const std::string& a_oDeviceID);
+  bool m_bIsAttributionLaunchPending = false;
 };
