@@ -118,6 +118,22 @@ TEST_F(AnalyticsTest, EventsSentWhileStartingAreSentOnceTheServiceRuns) {
   EXPECT_EQ(ids[0].params["id"], "DEV-2");
 }
 
+// A run that ends while the SDKs are still starting keeps what was sent: it is written as the
+// managers go.
+TEST_F(AnalyticsTest, EventsKeptWhileStartingAreWrittenWhenTheAppCloses) {
+  Identify("DEV-3");
+  CFirebaseManager* analytics = CFirebaseManager::Create();
+  CFacebookManager* social = CFacebookManager::Create();
+  analytics->Init({}, nullptr);
+  social->Init(nullptr);
+  analytics->SendLog("AppLaunch", LogParams{{"UserInfo", "DEV-3"}});
+  social->SendLog("AppLaunch", {});
+  engine.destroy(analytics->gameObject());
+  engine.destroy(social->gameObject());
+  engine.flushDestroyed();  // no frame ran: neither SDK finished starting
+  EXPECT_EQ(RowsNamed("AppLaunch").size(), 2u);
+}
+
 TEST_F(AnalyticsTest, EveryEventCarriesTheIdentifyingParameters) {
   Identify("DEV-1");
   InitAll();

@@ -1,5 +1,7 @@
 #include "services/analytics/c_facebook_manager.h"
 
+#include "platform/engine.h"
+
 #include <nlohmann/json.hpp>
 
 #include "services/analytics/analytics_identity.h"
@@ -10,7 +12,18 @@
 #include "services/native/service_settings.h"
 
 CFacebookManager::CFacebookManager() = default;
-CFacebookManager::~CFacebookManager() = default;
+CFacebookManager::~CFacebookManager() {
+  // As analytics does: what was kept while the SDK started is written before the app closes.
+  m_oSdkThread.reset();
+  if (m_oStore || m_oPendingLogs.empty() || !qe::Engine::exists()) return;
+  std::string error;
+  m_oStore = CLocalEventStore::Open(CLocalEventStore::DefaultPath(), error);
+  if (!m_oStore) return;
+  m_bIsSdkInit = true;
+  m_bIsIniting = false;
+  std::vector<STPendingLog> pending = std::move(m_oPendingLogs);
+  for (STPendingLog& p : pending) SendLog(p.m_oName, std::move(p.m_oParams), p.m_oValue);
+}
 
 std::function<void(bool)>& CFacebookManager::ActivityIndicatorHandler() {
   static std::function<void(bool)> handler;

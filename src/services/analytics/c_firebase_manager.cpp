@@ -1,5 +1,7 @@
 #include "services/analytics/c_firebase_manager.h"
 
+#include "platform/engine.h"
+
 #include "services/analytics/analytics_identity.h"
 #include "services/analytics/c_local_event_store.h"
 #include "services/native/sdk_event_poster.h"
@@ -14,7 +16,15 @@ LogParams ParamsOf(const std::map<std::string, std::string>& a_oMap) { return Lo
 }  // namespace
 
 CFirebaseManager::CFirebaseManager() = default;
-CFirebaseManager::~CFirebaseManager() = default;
+CFirebaseManager::~CFirebaseManager() {
+  // Events kept while the SDK was starting are written before the app closes: a short run or a
+  // quick quit loses none of them.
+  m_oSdkThread.reset();  // joined first: nothing opens the store beside us
+  if (m_oStore || m_oPendingWrites.empty() || !qe::Engine::exists()) return;
+  std::string error;
+  if (auto store = CLocalEventStore::Open(CLocalEventStore::DefaultPath(), error))
+    for (const STPendingWrite& w : m_oPendingWrites) store->Write(w.m_pService, w.m_oName, w.m_oParams);
+}
 
 void CFirebaseManager::Init(const std::map<std::string, std::string>& /*a_oConfigDataList*/, InitCallback a_oCallback) {
   if (m_bIsInit || !CServiceSettings::IsMobilePlatform()) {
