@@ -7,6 +7,7 @@
 #include "framework/core/c_schedule_manager.h"
 #include "framework/core/func.h"
 #include "platform/engine.h"
+#include "support/fixed_step_engine.h"
 
 namespace {
 
@@ -20,13 +21,7 @@ struct Counter : CComponent {
 };
 
 struct FrameLoopTest : ::testing::Test {
-  FrameLoopTest() : engine(config()) { loop = CScheduleManager::Create(); }
-  static qe::EngineConfig config() {
-    qe::EngineConfig c;
-    c.fixedDt = 1.0f / 60;
-    c.dataDir = ::testing::TempDir() + "/qe-frameloop";
-    return c;
-  }
+  FrameLoopTest() : engine(FixedStepConfig("frame-loop")) { loop = CScheduleManager::Create(); }
   Counter* counter(const char* name = "C") { return engine.createObject(name)->addComponent<Counter>(); }
   void frame(int n = 1) {
     for (int i = 0; i < n; ++i) engine.step(0);

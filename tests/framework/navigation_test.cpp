@@ -7,6 +7,7 @@
 
 #include "framework/ui/c_navigation_manager.h"
 #include "platform/engine.h"
+#include "support/fixed_step_engine.h"
 
 namespace {
 
@@ -23,15 +24,9 @@ struct Entry : CComponent {
 };
 
 struct NavigationTest : ::testing::Test {
-  NavigationTest() : engine(config()) {
+  NavigationTest() : engine(FixedStepConfig("navigation")) {
     g_events.clear();
     nav = CNavigationManager::Create();
-  }
-  static qe::EngineConfig config() {
-    qe::EngineConfig c;
-    c.fixedDt = 1.0f / 60;
-    c.dataDir = ::testing::TempDir() + "/qe-nav";
-    return c;
   }
   Entry* entry(const std::string& tag) {
     auto* e = engine.createObject(tag)->addComponent<Entry>();

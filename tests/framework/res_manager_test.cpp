@@ -3,17 +3,12 @@
 
 #include "framework/resources/c_res_manager.h"
 #include "platform/engine.h"
+#include "support/fixed_step_engine.h"
 
 namespace {
 
 struct ResManagerTest : ::testing::Test {
-  ResManagerTest() : engine(config()) { res = CResManager::Create(); }
-  static qe::EngineConfig config() {
-    qe::EngineConfig c;
-    c.fixedDt = 1.0f / 60;
-    c.dataDir = ::testing::TempDir() + "/qe-res";
-    return c;
-  }
+  ResManagerTest() : engine(FixedStepConfig("res-manager")) { res = CResManager::Create(); }
   static CResManager::SpritePtr sprite(const std::string& name) {
     auto s = std::make_shared<qe::Sprite>();
     s->name = name;

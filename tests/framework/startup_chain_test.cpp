@@ -6,6 +6,7 @@
 #include "framework/scene/c_setup_scene_manager.h"
 #include "framework/storage/app_info_storage.h"
 #include "platform/engine.h"
+#include "support/fixed_step_engine.h"
 
 namespace {
 
@@ -14,8 +15,8 @@ TEST(StartupChain, CountriesThatNeedConsent) {
     const char* code;
     bool need;
   };
-  const Case cases[] = {{"KR", true}, {"kr", true}, {"DE", true},  {"de", true},   {"EL", true}, {"SE", true},
-                        {"GR", false}, {"US", false}, {"GB", false}, {"", false}, {"Unknown", false}};
+  const Case cases[] = {{"KR", true},  {"kr", true},  {"DE", true},  {"de", true}, {"EL", true},      {"SE", true},
+                        {"GR", false}, {"US", false}, {"GB", false}, {"", false},  {"Unknown", false}};
   for (const Case& c : cases) EXPECT_EQ(CAgreeSceneManager::IsNeedAgreement(c.code), c.need) << c.code;
 }
 
@@ -33,7 +34,7 @@ class TestSetup : public CSetupSceneManager {
 };
 
 struct SetupReplies : ::testing::Test {
-  SetupReplies() : engine(config()) {
+  SetupReplies() : engine(FixedStepConfig("startup-chain")) {
     CSceneManager::ResetSharedState();
     // Built inactive so its controller's start-up does not run: only its reply handling is tested.
     holder = engine.createObject("Holder");
@@ -42,12 +43,6 @@ struct SetupReplies : ::testing::Test {
     storage = CAppInfoStorage::Create();
   }
   ~SetupReplies() override { CSceneManager::ResetSharedState(); }
-  static qe::EngineConfig config() {
-    qe::EngineConfig c;
-    c.fixedDt = 1.0f / 60;
-    c.dataDir = ::testing::TempDir() + "/qe-startup-chain";
-    return c;
-  }
   qe::Engine engine;
   qe::GameObject* holder = nullptr;
   TestSetup* setup = nullptr;

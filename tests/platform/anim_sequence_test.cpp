@@ -6,6 +6,7 @@
 #include "platform/anim/sequence.h"
 #include "platform/anim/tween.h"
 #include "platform/engine.h"
+#include "support/fixed_step_engine.h"
 
 namespace {
 
@@ -14,30 +15,17 @@ using qe::TweenHandle;
 using qe::Vec3;
 using Log = std::vector<std::string>;
 
-class SequenceTest : public testing::Test {
+class SequenceTest : public FixedStepEngineTest {
  protected:
-  static qe::EngineConfig config() {
-    qe::EngineConfig cfg;
-    cfg.fixedDt = 1.f / 60;
-    cfg.dataDir = QUENLODE_BINARY_DIR "/test-data/anim";
-    return cfg;
-  }
-  void steps(int n) {
-    for (int i = 0; i < n; ++i) {
-      engine.step(0);
-      ++frame;
-    }
-  }
+  SequenceTest() : FixedStepEngineTest("anim") {}
   // Logs "name@frame" when called.
   std::function<void()> note(std::string name) {
     return [this, name] { log.push_back(name + "@" + std::to_string(frame + 1)); };
   }
 
-  qe::Engine engine{config()};
   qe::TweenManager& tweens = engine.tweens();
   GameObject* a = engine.createObject("a");
   GameObject* b = engine.createObject("b");
-  int frame = 0;  // frames stepped so far; callbacks run during frame + 1
   Log log;
 };
 

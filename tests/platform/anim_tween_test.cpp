@@ -9,6 +9,7 @@
 #include "platform/anim/tween.h"
 #include "platform/engine.h"
 #include "platform/ui/graphic.h"
+#include "support/fixed_step_engine.h"
 
 namespace {
 
@@ -22,19 +23,10 @@ using qe::Vec3;
 class Owner : public qe::Component {};
 
 // A real engine in fixed-step mode: 60 frames make one second of game time.
-class TweenTest : public testing::Test {
+class TweenTest : public FixedStepEngineTest {
  protected:
-  static qe::EngineConfig config() {
-    qe::EngineConfig cfg;
-    cfg.fixedDt = 1.f / 60;
-    cfg.dataDir = QUENLODE_BINARY_DIR "/test-data/anim";
-    return cfg;
-  }
-  void steps(int n) {
-    for (int i = 0; i < n; ++i) engine.step(0);
-  }
+  TweenTest() : FixedStepEngineTest("anim") {}
 
-  qe::Engine engine{config()};
   qe::TweenManager& tweens = engine.tweens();
   GameObject* obj = engine.createObject("target");
 };

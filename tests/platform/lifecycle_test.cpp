@@ -7,6 +7,7 @@
 
 #include "platform/engine.h"
 #include "platform/scene/scene.h"
+#include "support/fixed_step_engine.h"
 
 namespace {
 
@@ -32,13 +33,7 @@ class Recorder : public Component {
 };
 
 struct EngineTest : ::testing::Test {
-  EngineTest() : engine(config()) { g_log.clear(); }
-  static qe::EngineConfig config() {
-    qe::EngineConfig c;
-    c.fixedDt = 1.0f / 60;
-    c.dataDir = ::testing::TempDir() + "/qe-lifecycle";
-    return c;
-  }
+  EngineTest() : engine(FixedStepConfig("lifecycle")) { g_log.clear(); }
   void frame(int n = 1) {
     for (int i = 0; i < n; ++i) engine.step(0);
   }

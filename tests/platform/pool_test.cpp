@@ -5,6 +5,7 @@
 
 #include "platform/anim/pool.h"
 #include "platform/engine.h"
+#include "support/fixed_step_engine.h"
 
 namespace {
 
@@ -25,12 +26,6 @@ class Probe : public qe::Component {
 
 class PoolTest : public testing::Test {
  protected:
-  static qe::EngineConfig config() {
-    qe::EngineConfig cfg;
-    cfg.fixedDt = 1.f / 60;
-    cfg.dataDir = QUENLODE_BINARY_DIR "/test-data/anim";
-    return cfg;
-  }
   qe::ObjectPool::Factory factory() {
     return [this](GameObject* parent) {
       ++made;
@@ -41,7 +36,7 @@ class PoolTest : public testing::Test {
   }
 
   std::vector<std::string> log;  // before the engine: probes still write to it at shutdown
-  qe::Engine engine{config()};
+  qe::Engine engine{FixedStepConfig("anim")};
   GameObject* root = engine.createObject("pool");
   GameObject* board = engine.createObject("board");
   int made = 0;

@@ -4,6 +4,7 @@
 
 #include "platform/anim/timer.h"
 #include "platform/engine.h"
+#include "support/fixed_step_engine.h"
 
 namespace {
 
@@ -11,26 +12,13 @@ using qe::TimerId;
 
 class Owner : public qe::Component {};
 
-class TimerTest : public testing::Test {
+class TimerTest : public FixedStepEngineTest {
  protected:
-  static qe::EngineConfig config() {
-    qe::EngineConfig cfg;
-    cfg.fixedDt = 1.f / 60;
-    cfg.dataDir = QUENLODE_BINARY_DIR "/test-data/anim";
-    return cfg;
-  }
-  void steps(int n) {
-    for (int i = 0; i < n; ++i) {
-      engine.step(0);
-      ++frame;
-    }
-  }
+  TimerTest() : FixedStepEngineTest("anim") {}
 
-  qe::Engine engine{config()};
   qe::TimerManager& timers = engine.timers();
   qe::GameObject* obj = engine.createObject("owner");
   Owner* owner = obj->addComponent<Owner>();
-  int frame = 0;
 };
 
 TEST_F(TimerTest, FiresEveryIntervalExactlyTheRepeatCount) {
