@@ -41,8 +41,8 @@ void DemoCountdown::readFields(const qe::FieldReader& f) {
 }
 
 void DemoCountdown::resolveReferences(const qe::FieldReader& f) {
-  if (qe::GameObject* o = f.getObject("label")) label = o->getComponent<qe::Text>();
-  if (!label) f.error("label: expected an object with a Text");
+  label = f.getComponentRef<qe::Text>("label", "Text");
+  if (!f.has("label")) f.error("label: expected an object with a Text");
 }
 
 void DemoTapCounter::start() {
@@ -61,10 +61,10 @@ void DemoTapCounter::start() {
 void DemoTapCounter::readFields(const qe::FieldReader& f) { f.read("format", format); }
 
 void DemoTapCounter::resolveReferences(const qe::FieldReader& f) {
-  if (qe::GameObject* o = f.getObject("button")) button = o->getComponent<qe::Button>();
-  if (qe::GameObject* o = f.getObject("label")) label = o->getComponent<qe::Text>();
-  if (qe::GameObject* o = f.getObject("sound")) sound = o->getComponent<qe::AudioSource>();
-  if (!button) f.error("button: expected an object with a Button");
+  button = f.getComponentRef<qe::Button>("button", "Button");
+  label = f.getComponentRef<qe::Text>("label", "Text");
+  sound = f.getComponentRef<qe::AudioSource>("sound", "AudioSource");
+  if (!f.has("button")) f.error("button: expected an object with a Button");
 }
 
 void BoardPreview::awake() {

@@ -8,12 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/game_object.h"
 #include "platform/core/math.h"
 #include "platform/res/sprite.h"
 
 namespace qe {
-
-class GameObject;
 
 class FieldReader {
  public:
@@ -33,6 +32,16 @@ class FieldReader {
   virtual GameObject* getObject(std::string_view key) const = 0;
   virtual std::vector<GameObject*> getObjects(std::string_view key) const = 0;
   virtual void error(const std::string& message) const = 0;
+
+  // A reference to an object's component of type T (`what` names the type in the message): null
+  // when the field is absent, null and an error when the object has no such component.
+  template <class T>
+  T* getComponentRef(std::string_view key, std::string_view what) const {
+    GameObject* o = has(key) ? getObject(key) : nullptr;
+    T* c = o ? o->getComponent<T>() : nullptr;
+    if (o && !c) error(std::string(key) + ": \"" + o->path() + "\" has no " + std::string(what));
+    return c;
+  }
 
   // Convenience: assign when present.
   void read(std::string_view key, float& v) const {

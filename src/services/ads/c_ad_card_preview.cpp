@@ -89,13 +89,7 @@ void CAdCardPreview::readFields(const qe::FieldReader& a_oFields) {
 
 void CAdCardPreview::resolveReferences(const qe::FieldReader& a_oFields) {
   CComponent::resolveReferences(a_oFields);
-  auto textAt = [&](const char* a_oKey) -> qe::Text* {
-    qe::GameObject* o = a_oFields.has(a_oKey) ? a_oFields.getObject(a_oKey) : nullptr;
-    qe::Text* text = o ? o->getComponent<qe::Text>() : nullptr;
-    if (o && !text) a_oFields.error(std::string(a_oKey) + ": \"" + o->path() + "\" has no Text");
-    return text;
-  };
-  m_oStatusText = textAt("statusText");
-  m_oTapText = textAt("tapText");
+  m_oStatusText = a_oFields.getComponentRef<qe::Text>("statusText", "Text");
+  m_oTapText = a_oFields.getComponentRef<qe::Text>("tapText", "Text");
   if (a_oFields.has("gameBtn")) m_oGameBtn = a_oFields.getObject("gameBtn");
 }

@@ -152,14 +152,8 @@ void CHouseAdCard::readFields(const qe::FieldReader& a_oFields) {
 
 void CHouseAdCard::resolveReferences(const qe::FieldReader& a_oFields) {
   CComponent::resolveReferences(a_oFields);
-  auto textAt = [&](const char* a_oKey) -> qe::Text* {
-    qe::GameObject* o = a_oFields.has(a_oKey) ? a_oFields.getObject(a_oKey) : nullptr;
-    qe::Text* text = o ? o->getComponent<qe::Text>() : nullptr;
-    if (o && !text) a_oFields.error(std::string(a_oKey) + ": \"" + o->path() + "\" has no Text");
-    return text;
-  };
-  m_oTitleText = textAt("titleText");
-  m_oCountdownText = textAt("countdownText");
+  m_oTitleText = a_oFields.getComponentRef<qe::Text>("titleText", "Text");
+  m_oCountdownText = a_oFields.getComponentRef<qe::Text>("countdownText", "Text");
   if (a_oFields.has("gauge")) {
     if (qe::GameObject* o = a_oFields.getObject("gauge")) {
       m_oGauge = o->getComponent<qe::Image>();
