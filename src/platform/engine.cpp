@@ -164,18 +164,22 @@ void Engine::broadcastMessage(GameObject* object, std::string_view method, int a
   deliverTree(object, [&](Component* c) { c->onMessageArg(method, arg); });
 }
 
-void Engine::broadcastToAll(std::string_view method) {
+// Every top-level object of every loaded scene, persistent ones last; copes with handlers that
+// unload scenes or destroy objects.
+template <class Deliver>
+void Engine::deliverToAll(Deliver fn) {
   for (Scene* s : scenes_->allScenes()) {
     Handle<Scene> hs(s);
-    for (size_t i = 0; hs && i < s->roots_.size(); ++i) broadcastMessage(s->roots_[i].get(), method);
+    for (size_t i = 0; hs && i < s->roots_.size(); ++i) fn(s->roots_[i].get());
   }
 }
 
+void Engine::broadcastToAll(std::string_view method) {
+  deliverToAll([&](GameObject* root) { broadcastMessage(root, method); });
+}
+
 void Engine::broadcastToAll(std::string_view method, int arg) {
-  for (Scene* s : scenes_->allScenes()) {
-    Handle<Scene> hs(s);
-    for (size_t i = 0; hs && i < s->roots_.size(); ++i) broadcastMessage(s->roots_[i].get(), method, arg);
-  }
+  deliverToAll([&](GameObject* root) { broadcastMessage(root, method, arg); });
 }
 
 // --- lifecycle

@@ -103,6 +103,8 @@ class Engine {
   void disable(Component* c);
   void runStarts();
   void collectMarked(GameObject* object, std::vector<GameObject*>& out);
+  template <class Deliver>
+  void deliverToAll(Deliver fn);
 
   EngineConfig config_;
   Time time_;
