@@ -79,7 +79,7 @@ class Engine {
   void broadcastMessage(GameObject* object, std::string_view method);  // object and descendants
   void sendMessage(GameObject* object, std::string_view method, int arg);
   void broadcastMessage(GameObject* object, std::string_view method, int arg);
-  void broadcastToAll(std::string_view method);                        // every loaded scene
+  void broadcastToAll(std::string_view method);  // every loaded scene
   void broadcastToAll(std::string_view method, int arg);
 
   // --- the frame

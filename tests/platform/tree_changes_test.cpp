@@ -219,8 +219,8 @@ TEST_P(TreeChanges, AreSafeAndHappenByTheFramesEnd) {
 
 std::vector<Case> AllCases() {
   std::vector<Case> out;
-  for (Callback cb : {Callback::Update, Callback::LateUpdate, Callback::Pointer, Callback::Task, Callback::Tween,
-                      Callback::Timer})
+  for (Callback cb :
+       {Callback::Update, Callback::LateUpdate, Callback::Pointer, Callback::Task, Callback::Tween, Callback::Timer})
     for (Change ch : {Change::LoadSingle, Change::LoadAdditive, Change::UnloadOwnScene, Change::DestroyOwnObject,
                       Change::DestroyOther, Change::Reparent, Change::AddComponent})
       out.push_back({cb, ch});

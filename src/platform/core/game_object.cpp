@@ -123,8 +123,9 @@ bool refuseParent(const GameObject& object, const std::string& why) {
 bool GameObject::setParent(GameObject* parent, bool worldPositionStays) {
   if (parent == parent_) return true;
   if (!scene_)
-    return refuseParent(*this, "it is in no scene yet (a tree still being built); place it first with Scene::addRoot, "
-                               "or hang it with Scene::appendChild");
+    return refuseParent(*this,
+                        "it is in no scene yet (a tree still being built); place it first with Scene::addRoot, "
+                        "or hang it with Scene::appendChild");
   if (parent == this || (parent && parent->isDescendantOf(this)))
     return refuseParent(*this, parent->path() + " is the object itself or below it; pick a parent outside its subtree");
   if (parent && parent->scene_ != scene_)
