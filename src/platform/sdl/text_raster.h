@@ -30,4 +30,16 @@ struct RasterText {
 
 RasterText rasterizeText(FontLibrary& fonts, const std::string& utf8, const TextStyle& style);
 
+// The size in pixels of the surface rasterizeText would make, without drawing it.
+struct TextExtent {
+  int width = 0, height = 0;
+};
+TextExtent measureText(FontLibrary& fonts, const std::string& utf8, const TextStyle& style);
+
+// The largest pixel size from style.pixelSize down to `minPixelSize` at which the text, laid
+// out with `style` otherwise, fits a box of `boxWidth` x `boxHeight` pixels; `minPixelSize`
+// when none does.
+int fitPixelSize(FontLibrary& fonts, const std::string& utf8, TextStyle style, float boxWidth, float boxHeight,
+                 int minPixelSize);
+
 }  // namespace qe::sdl
