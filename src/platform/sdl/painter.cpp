@@ -148,7 +148,7 @@ void Painter::drawText(const TextDraw& t) {
     style.lineSpacing = t.lineSpacing;
     style.wrapWidth = wrap;
     style.align = lineAlign(t.alignment);
-    style.color = col;
+    style.color = {col.r, col.g, col.b, col.a};
     if (fit)
       style.pixelSize =
           fitPixelSize(*fonts_, t.text, style, t.rect.w, t.rect.h, static_cast<int>(std::ceil(t.minPixelSize)));

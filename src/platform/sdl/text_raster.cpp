@@ -1,5 +1,6 @@
 #include "platform/sdl/text_raster.h"
 
+#include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
