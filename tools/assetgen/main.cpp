@@ -47,8 +47,8 @@ bool saveSliced(const Canvas& c, const fs::path& p, int left, int top, int right
   if (!saveOrComplain(c, p)) return false;
   const fs::path meta = p.string() + ".json";
   std::FILE* f = std::fopen(meta.c_str(), "wb");
-  const bool ok = f && std::fprintf(f, "{\"border\": [%d, %d, %d, %d]}\n", left, top, right, bottom) > 0;
-  if (f && std::fclose(f) != 0) return false;
+  bool ok = f && std::fprintf(f, "{\"border\": [%d, %d, %d, %d]}\n", left, top, right, bottom) > 0;
+  if (f && std::fclose(f) != 0) ok = false;
   if (!ok) std::fprintf(stderr, "assetgen: cannot write %s\n", meta.c_str());
   return ok;
 }
