@@ -9,6 +9,7 @@
 #include "platform/device/screen.h"
 #include "platform/engine.h"
 #include "platform/input/event_system.h"
+#include "platform/io/safe_file.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/scene.h"
@@ -100,13 +101,9 @@ Json rootsJson(Engine& e, const Scene& s) {
 }
 
 bool writeFile(const std::string& path, const std::string& text, std::string& error) {
-  std::ofstream f(path, std::ios::binary);
-  if (!f) {
-    error = "cannot write " + path;
-    return false;
-  }
-  f << text;
-  return static_cast<bool>(f);
+  const io::WriteResult written = io::writeFile(path, text);
+  if (!written) error = written.error;
+  return written.ok;
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+#include "platform/io/safe_file.h"
+
 namespace qe::sdl {
 
 std::shared_ptr<PixelData> decodeImage(const std::vector<uint8_t>& bytes, std::string& error) {
@@ -40,10 +42,15 @@ bool savePng(const PixelData& pixels, const std::string& path, std::string& erro
     error = SDL_GetError();
     return false;
   }
-  const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-  if (!ok) error = std::string("cannot write ") + path + ": " + IMG_GetError();
+  // The encoder writes a temporary file of the crash-safe layer, which then replaces the target.
+  const io::WriteResult written = io::writeFileWith(path, [s](const std::string& temp, std::string& why) {
+    if (IMG_SavePNG(s, temp.c_str()) == 0) return true;
+    why = IMG_GetError();
+    return false;
+  });
   SDL_FreeSurface(s);
-  return ok;
+  if (!written) error = written.error;
+  return written.ok;
 }
 
 }  // namespace qe::sdl
