@@ -10,6 +10,7 @@ namespace {
 // memory for the caller to salvage from.
 void SetAside(const std::string& path, std::vector<uint8_t> bytes, const std::string& why, LoadResult& result) {
   auto aside = qe::io::setAside(path);
+  if (aside) result.setAside.push_back(*aside);
   ShowLogError("Error: {0} does not load ({1}); kept as {2}", path, why, aside.value_or("(could not be moved)"));
   if (!result.error.empty()) result.error += "; ";
   result.error += path + ": " + why;
@@ -55,7 +56,12 @@ LoadResult Load(const std::string& path, const Decodes& decodes) {
   return result;
 }
 
-SaveResult Save(const std::string& path, std::span<const uint8_t> bytes) {
+SaveResult Save(const std::string& path, std::span<const uint8_t> bytes, const Decodes& decodes) {
+  if (decodes && qe::io::isFile(path)) {
+    LoadResult ignored;
+    bool existed = false;
+    Take(path, decodes, ignored, existed);
+  }
   auto written = qe::io::writeFile(path, bytes);
   if (!written) return SaveResult{false, written.error};
   // The copy is written after the file: a kill between the two leaves a good file and the
@@ -65,8 +71,8 @@ SaveResult Save(const std::string& path, std::span<const uint8_t> bytes) {
   return SaveResult{true, ""};
 }
 
-SaveResult Save(const std::string& path, std::string_view bytes) {
-  return Save(path, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+SaveResult Save(const std::string& path, std::string_view bytes, const Decodes& decodes) {
+  return Save(path, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), decodes);
 }
 
 }  // namespace kept_file

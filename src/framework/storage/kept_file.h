@@ -29,6 +29,7 @@ struct LoadResult {
   Status status = Status::NO_FILE;
   std::vector<uint8_t> bytes;                 // LOADED, RESTORED: what decodes
   std::vector<std::vector<uint8_t>> damaged;  // the contents set aside, to salvage from
+  std::vector<std::string> setAside;          // where they went
   std::string error;                          // RESTORED, DAMAGED: what was wrong
 };
 LoadResult Load(const std::string& path, const Decodes& decodes);
@@ -37,8 +38,10 @@ struct SaveResult {
   bool ok = false;
   std::string error;  // the step, the file and the system's reason
 };
-// The file, then its last good copy. A failure leaves both as they were before it.
-SaveResult Save(const std::string& path, std::span<const uint8_t> bytes);
-SaveResult Save(const std::string& path, std::string_view bytes);
+// The file, then its last good copy. A failure leaves both as they were before it. With
+// decodes, a file in place that does not decode is set aside first instead of overwritten
+// (for files that are written without being read first).
+SaveResult Save(const std::string& path, std::span<const uint8_t> bytes, const Decodes& decodes = nullptr);
+SaveResult Save(const std::string& path, std::string_view bytes, const Decodes& decodes = nullptr);
 
 }  // namespace kept_file
