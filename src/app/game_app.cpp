@@ -50,17 +50,20 @@ void Pace(std::chrono::steady_clock::time_point frameStart, int targetFps) {
 }
 
 // One instance per data folder, and nothing written before it is ours: the lock first, then
-// the temporary files an earlier, killed run left behind. Null (the reason printed) when
-// another instance has the folder.
-std::unique_ptr<qe::io::InstanceLock> LockDataFolder(const std::string& dataDir) {
+// the temporary files an earlier, killed run left behind. False (the reason printed) when
+// another instance has the folder. A folder where not even the lock can be made (read-only,
+// full) is held by nobody: the game runs, and its saves report why they fail.
+bool LockDataFolder(const std::string& dataDir, std::unique_ptr<qe::io::InstanceLock>& lock) {
   std::string error;
-  auto lock = qe::io::InstanceLock::acquire(dataDir, error);
-  if (!lock) {
+  qe::io::InstanceLock::Failure failure{};
+  lock = qe::io::InstanceLock::acquire(dataDir, error, &failure);
+  if (!lock && failure == qe::io::InstanceLock::Failure::IN_USE) {
     std::fprintf(stderr, "quenlode: %s; this instance stops without touching it\n", error.c_str());
-    return nullptr;
+    return false;
   }
+  if (!lock) std::fprintf(stderr, "quenlode: %s; nothing can be saved in this folder\n", error.c_str());
   qe::io::removeStaleTemps(dataDir);
-  return lock;
+  return true;
 }
 
 }  // namespace
@@ -107,8 +110,8 @@ int RunGame(const GameOptions& options) {
     return 2;
   }
   qe::Engine engine(MakeConfig(options));
-  const auto dataFolderLock = LockDataFolder(engine.device().persistentDataPath());
-  if (!dataFolderLock) return kExitDataFolderInUse;
+  std::unique_ptr<qe::io::InstanceLock> dataFolderLock;
+  if (!LockDataFolder(engine.device().persistentDataPath(), dataFolderLock)) return kExitDataFolderInUse;
   qe::sdl::installDecoders(engine);
   RegisterComponentTypes();
   InstallGameHooks();

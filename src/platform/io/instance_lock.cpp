@@ -10,14 +10,18 @@
 
 namespace qe::io {
 
-std::unique_ptr<InstanceLock> InstanceLock::acquire(const std::string& folder, std::string& error) {
+std::unique_ptr<InstanceLock> InstanceLock::acquire(const std::string& folder, std::string& error, Failure* failure) {
+  auto fail = [failure](Failure kind) {
+    if (failure) *failure = kind;
+    return nullptr;
+  };
   const std::string path = folder + "/" + kFileName;
   // Never through a link: the lock file is written (the holder's pid), and a link could point
   // anywhere.
   const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) {
     error = "cannot open " + path + ": " + std::strerror(errno);
-    return nullptr;
+    return fail(Failure::NO_LOCK);
   }
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const int why = errno;
@@ -29,10 +33,10 @@ std::unique_ptr<InstanceLock> InstanceLock::acquire(const std::string& folder, s
       while (!pid.empty() && (pid.back() == '\n' || pid.back() == ' ')) pid.pop_back();
       error = "the data folder " + folder + " is in use by another instance of the game" +
               (pid.empty() ? std::string() : " (process " + pid + ")");
-    } else {
-      error = "cannot lock " + path + ": " + std::strerror(why);
+      return fail(Failure::IN_USE);
     }
-    return nullptr;
+    error = "cannot lock " + path + ": " + std::strerror(why);
+    return fail(Failure::NO_LOCK);
   }
   // Who holds it, for the message of a second instance. Only informative: a failure to write
   // it does not matter.

@@ -14,9 +14,15 @@ class InstanceLock {
  public:
   static constexpr const char* kFileName = "instance.lock";
 
-  // Takes the folder's lock without waiting. Null with the reason in error when another
-  // process holds it (the message names that process) or the lock file cannot be opened.
-  static std::unique_ptr<InstanceLock> acquire(const std::string& folder, std::string& error);
+  enum class Failure {
+    IN_USE,   // another process holds the folder (the message names it)
+    NO_LOCK,  // the lock file cannot be made (a read-only folder, a full disk): nobody holds
+              // it then, and nothing can be written there either
+  };
+  // Takes the folder's lock without waiting. Null with the reason in error (and its kind in
+  // failure) when it cannot.
+  static std::unique_ptr<InstanceLock> acquire(const std::string& folder, std::string& error,
+                                               Failure* failure = nullptr);
 
   ~InstanceLock();
   InstanceLock(const InstanceLock&) = delete;
