@@ -75,8 +75,8 @@ std::string LoadOrCreateDeviceID(const std::string& a_oPath, std::string_view a_
       });
   const bool hasKept = loaded.status == kept_file::LoadResult::Status::LOADED ||
                        loaded.status == kept_file::LoadResult::Status::RESTORED;
-  // The game's own record is the one truth: this file only remembers it for when that record
-  // is lost, so a different id here is corrected rather than reported.
+  // The game's own record is the one truth: this file only remembers its id for when that
+  // record is lost, so a different id here is corrected, not answered.
   std::string id;
   if (IsWellFormedDeviceID(a_oKnownID)) {
     id = std::string(a_oKnownID);
