@@ -234,11 +234,10 @@ std::string GTile::SaveTileLayers(int saveLevel, SaveData& save, std::string_vie
                                    saveLevel, true);
   }
 
-  // Saving never merges: an existing file is written anew, and only a first save of a place
-  // starts its counters from zero.
-  if (StageFileIO::IsExistFile(path)) {
-    StageFileIO::DeleteFile(path);
-  } else {
+  // Saving never merges: an existing file is replaced whole (in one rename, so a crash leaves
+  // the old stage or the new one), and only a first save of a place starts its counters from
+  // zero.
+  if (!StageFileIO::IsExistFile(path)) {
     save.totalPlay = 0;
     save.totalWin = 0;
   }

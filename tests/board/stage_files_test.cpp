@@ -1,8 +1,11 @@
 // Saving and loading stage files, the stage statics, existence tests and the stage index.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "board/g_tile.h"
 #include "board_test_support.h"
+#include "platform/io/safe_file.h"
 
 namespace {
 
@@ -78,6 +81,29 @@ TEST_F(StageFiles, SavingPicksItsPlaceAndResetsCountersOnlyTheFirstTime) {
   // The packaged copy replaces the packaged stage itself.
   EXPECT_EQ(GTile::SaveTileLayers(12, record, {}, true), assets() + "/Save/Stage/Chapter_3/Stage_3.12");
   EXPECT_TRUE(GTile::IsExistStage(3, 12));
+}
+
+TEST_F(StageFiles, ASaveThatCannotBeWrittenKeepsTheOldStage) {
+  StageSaveData record;
+  record.chapter = 3;
+  record.stageLevel = 2;
+  record.AddTileList(0, {1, 2, 3});
+  const std::string path = GTile::SaveTileLayers(2, record, {}, false);
+  ASSERT_FALSE(path.empty());
+  const std::string before = ReadStoredText(path);
+
+  // The disk fills up while the new stage is written: the old stage must still be there.
+  qe::io::Syscalls full = qe::io::RealSyscalls();
+  full.write = [](int, const void*, size_t) -> ssize_t {
+    errno = ENOSPC;
+    return -1;
+  };
+  record.AddTileList(1, {4, 5});
+  {
+    qe::io::ScopedSyscalls scoped(full);
+    EXPECT_EQ(GTile::SaveTileLayers(2, record, {}, false), "");
+  }
+  EXPECT_EQ(ReadStoredText(path), before);
 }
 
 TEST_F(StageFiles, LoadingReadsEachPlace) {

@@ -154,7 +154,9 @@ TEST_F(UserSave, SavingTwiceGivesTheSameBytes) {
   auto first = file_io::ReadFileBytes(filePath());
   ASSERT_TRUE(user_save::SaveGameData(&d, savePath()).ok);
   EXPECT_EQ(file_io::ReadFileBytes(filePath()), first);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(savePath() + "/User"), {}), 1);
+  // The file and its last good copy, and no temporary file.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(savePath() + "/User"), {}), 2);
+  EXPECT_EQ(file_io::ReadFileBytes(filePath() + ".bak"), first);
 }
 
 TEST_F(UserSave, LoadsWhatWasSaved) {
@@ -221,6 +223,34 @@ TEST_F(UserSave, ADamagedSaveIsSetAsideAndReported) {
   }
   engine_log::RemoveHandler(&logged);
   EXPECT_TRUE(std::filesystem::exists(filePath() + ".damaged6"));
+}
+
+TEST_F(UserSave, ADamagedSaveIsReplacedByItsLastGoodCopy) {
+  UserData d = FullRecord();
+  d.gameGolds = 4321;
+  ASSERT_TRUE(user_save::SaveGameData(&d, savePath()).ok);
+  const auto good = file_io::ReadFileBytes(filePath());
+  engine_log::SetEcho(false);
+  for (const auto& damage : {Utf16("[1,2"), std::vector<uint8_t>{}}) {
+    WriteFile(damage);
+    auto read = user_save::LoadGameData(savePath());
+    ASSERT_EQ(read.status, user_save::LoadResult::Status::LOADED) << read.error;
+    EXPECT_TRUE(read.restored);
+    ASSERT_TRUE(read.data);
+    EXPECT_EQ(read.data->gameGolds, 4321);
+    EXPECT_EQ(file_io::ReadFileBytes(filePath()), good);  // written back
+    ASSERT_TRUE(read.setAsidePath);
+    EXPECT_EQ(file_io::ReadFileBytes(*read.setAsidePath), damage);
+  }
+  // The file gone altogether: the save still exists through its copy.
+  std::filesystem::remove(filePath());
+  EXPECT_TRUE(user_save::IsSaveExist(savePath()));
+  EXPECT_EQ(user_save::LoadGameData(savePath()).data->gameGolds, 4321);
+  // A save over a damaged file keeps the damaged one aside.
+  WriteFile(Utf16("[broken"));
+  ASSERT_TRUE(user_save::SaveGameData(&d, savePath()).ok);
+  EXPECT_EQ(file_io::ReadFileBytes(filePath() + ".damaged3"), Utf16("[broken"));
+  engine_log::SetEcho(true);
 }
 
 TEST_F(UserSave, CleanSaveFileMakesTheFolderAndRemovesTheFile) {

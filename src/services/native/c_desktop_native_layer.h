@@ -2,7 +2,9 @@
 // The desktop's stand-in for the phone's native layer. It answers every device command the game
 // sends, in the phone's reply format, and delivers the replies to CDeviceMsgReceiver on the main
 // thread through the frame loop:
-//   "GetDeviceID"       an id made once and kept in the data folder (DesktopDeviceID.txt)
+//   "GetDeviceID"       the id of the game's app info when it holds one, else an id made once;
+//                       remembered in the data folder (DesktopDeviceID.txt, with its last good
+//                       copy) for when the app info is lost
 //   "GetCountryCode"    the country setting (--country), else the system locale, else "US"
 //   "GetStoreVersion"   {"Result": "True", "Version": the store-version setting or the asked version}
 //   "ShowAlert"         the alert hook; the reply's message is the button pressed ("OK" or "Cancel")
