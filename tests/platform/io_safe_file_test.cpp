@@ -189,7 +189,14 @@ TEST(SafeFile, FoldersAreMadeAndAFileInTheirWayIsReported) {
   fs::create_directories(dir.path() / "folder");
   result = qe::io::writeFile(dir.file("folder"), "x");
   EXPECT_FALSE(result.ok);
-  EXPECT_NE(result.error.find("Is a directory"), std::string::npos) << result.error;
+  EXPECT_NE(result.error.find("not a regular file"), std::string::npos) << result.error;
+  // A device takes the bytes as they come and is never replaced by a file (as root, a rename
+  // over /dev/full would succeed).
+  result = qe::io::writeFile("/dev/full", "x");
+  EXPECT_FALSE(result.ok);
+  EXPECT_NE(result.error.find("No space left on device"), std::string::npos) << result.error;
+  EXPECT_TRUE(fs::is_character_file("/dev/full"));
+  EXPECT_TRUE(qe::io::writeFile("/dev/null", "x").ok);
 }
 
 TEST(SafeFile, ALinkIsReplacedNeverWrittenThrough) {
