@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/component_types.h"
+#include "framework/core/static_state.h"
 #include "framework/scene/c_scene_manager.h"
 #include "framework/ui/c_activity_indicator_manager.h"
 #include "framework/ui/c_alert_popup.h"
@@ -30,7 +31,7 @@ struct NativeUITest : ServicesTest {
   NativeUITest() {
     qe::sdl::installDecoders(engine);
     quenlode::RegisterComponentTypes();
-    CSceneManager::ResetSharedState();
+    static_state::ResetAll();
     nav = CNavigationManager::Create();
     sender = CNativeMsgSender::Create();
     CDeviceMsgReceiver::Create();
@@ -48,7 +49,7 @@ struct NativeUITest : ServicesTest {
   }
   ~NativeUITest() override {
     UninstallDesktopNativeUI();
-    CSceneManager::ResetSharedState();
+    static_state::ResetAll();
   }
 
   template <class T>
