@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "app/component_types.h"
-#include "framework/core/static_state.h"
 #include "framework/scene/c_scene_manager.h"
 #include "framework/ui/c_activity_indicator_manager.h"
 #include "framework/ui/c_alert_popup.h"
@@ -31,7 +30,6 @@ struct NativeUITest : ServicesTest {
   NativeUITest() {
     qe::sdl::installDecoders(engine);
     quenlode::RegisterComponentTypes();
-    static_state::ResetAll();
     nav = CNavigationManager::Create();
     sender = CNativeMsgSender::Create();
     CDeviceMsgReceiver::Create();
@@ -47,10 +45,7 @@ struct NativeUITest : ServicesTest {
     CSceneManager::SetScreenTopmostUIRoot(screen->findChild("ScreenTopmostUIs"));
     InstallDesktopNativeUI();
   }
-  ~NativeUITest() override {
-    UninstallDesktopNativeUI();
-    static_state::ResetAll();
-  }
+  ~NativeUITest() override { UninstallDesktopNativeUI(); }
 
   template <class T>
   std::vector<T*> Under(const char* a_oRoot) {
