@@ -12,8 +12,11 @@
 #include "framework/core/static_state.h"
 #include "framework/scene/c_init_scene_manager.h"
 #include "framework/scene/c_loading_scene_manager.h"
+#include "framework/scene/c_scene_loader.h"
 #include "framework/scene/c_scene_manager.h"
 #include "framework/scene/c_setup_scene_manager.h"
+#include "framework/ui/c_activity_indicator_manager.h"
+#include "framework/ui/touch/c_touch_snd_player.h"
 #include "menus/startup/my_loading_scene_manager.h"
 #include "platform/engine.h"
 #include "platform/render/camera.h"
@@ -50,6 +53,9 @@ void ForEachState(const std::shared_ptr<IHouseAdsPresenter>& a_oFallbackPresente
   check(IsFresh<TilePoolHandler::State>(), "TilePoolHandler");
   check(IsFresh<MyLoadingSceneManager::State>(), "MyLoadingSceneManager");
   // States private to their source files, through their classes.
+  check(!CSceneLoader::StartActivityIndicatorHook(), "CSceneLoader");
+  check(!CTouchSndPlayer::PlayFXSndHandler(), "CTouchSndPlayer");
+  check(!CActivityIndicatorManager::NativeActivityIndicatorHandler(), "CActivityIndicatorManager");
   check(CHouseAdsSdk::Presenter() == a_oFallbackPresenter, "CHouseAdsSdk");
   check(CAnalyticsIdentity::Current().m_oDeviceID.empty(), "CAnalyticsIdentity");
   check(!CFacebookManager::ActivityIndicatorHandler(), "CFacebookManager");
@@ -81,6 +87,9 @@ TEST(GameStateReset, OneCallPutsEveryStaticClassBack) {
   CLoadingSceneManager::NextSceneName() = "03.ListScene";
   CLoadingSceneManager::LoadSceneMode() = qe::LoadSceneMode::Additive;
   CLoadingSceneManager::Callback() = [](const std::shared_ptr<qe::AsyncOperation>&, bool) {};
+  CSceneLoader::StartActivityIndicatorHook() = [] {};
+  CTouchSndPlayer::PlayFXSndHandler() = [](const std::string&) {};
+  CActivityIndicatorManager::NativeActivityIndicatorHandler() = [](bool) {};
   auto& setup = CStaticState<CSetupSceneManager::State>::Get();
   setup.popupUI = setup.topmostUI = setup.absoluteUI = setup.timerManager = object;
   CStaticState<CInitSceneManager::State>::Get().blindUI = object;

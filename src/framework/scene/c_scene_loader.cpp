@@ -1,5 +1,7 @@
 #include "framework/scene/c_scene_loader.h"
 
+#include "framework/core/static_state.h"
+
 #include "framework/scene/c_loading_scene_manager.h"
 #include "framework/scene/c_scene_manager.h"
 
@@ -13,10 +15,14 @@ constexpr const char* kLoadingSceneName = "01.LoadingScene";
 
 }  // namespace
 
-std::function<void()>& CSceneLoader::StartActivityIndicatorHook() {
-  static std::function<void()> hook;
-  return hook;
-}
+namespace {
+struct STLoaderHookState {
+  CHook<void()> m_oHook;
+  bool operator==(const STLoaderHookState&) const = default;
+};
+}  // namespace
+
+CHook<void()>& CSceneLoader::StartActivityIndicatorHook() { return CStaticState<STLoaderHookState>::Get().m_oHook; }
 
 void CSceneLoader::SetupLoadingScene(const std::string& a_oName, bool a_bIsStartActivityIndicator,
                                      qe::LoadSceneMode a_eLoadSceneMode, AsyncCallback a_oCallback) {
