@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "board/g_action.h"
 #include "board/g_data.h"
@@ -15,6 +18,8 @@
 #include "framework/scene/c_scene_loader.h"
 #include "framework/scene/c_scene_manager.h"
 #include "framework/scene/c_setup_scene_manager.h"
+#include "framework/tables/config_tables.h"
+#include "framework/tables/text_resource.h"
 #include "framework/ui/c_activity_indicator_manager.h"
 #include "framework/ui/touch/c_touch_snd_player.h"
 #include "menus/startup/my_loading_scene_manager.h"
@@ -44,6 +49,12 @@ void ForEachState(const std::shared_ptr<IHouseAdsPresenter>& a_oFallbackPresente
   check(IsFresh<CLoadingSceneManager::State>(), "CLoadingSceneManager");
   check(IsFresh<CSetupSceneManager::State>(), "CSetupSceneManager");
   check(IsFresh<CInitSceneManager::State>(), "CInitSceneManager");
+  check(IsFresh<CProjectInfoTable::State>(), "CProjectInfoTable");
+  check(IsFresh<CPluginInfoTable::State>(), "CPluginInfoTable");
+  check(IsFresh<CDefineSymbolTable::State>(), "CDefineSymbolTable");
+  check(IsFresh<CDeviceInfoTable::State>(), "CDeviceInfoTable");
+  check(IsFresh<CBuildInfoTable::State>(), "CBuildInfoTable");
+  check(IsFresh<CBuildOptionTable::State>(), "CBuildOptionTable");
   check(IsFresh<STServiceSettings>(), "CServiceSettings");
   check(IsFresh<STDesktopNativeHooks>(), "CDesktopNativeLayer");
   check(IsFresh<STAdsGameHooks>(), "CAdsFunc");
@@ -53,6 +64,7 @@ void ForEachState(const std::shared_ptr<IHouseAdsPresenter>& a_oFallbackPresente
   check(IsFresh<TilePoolHandler::State>(), "TilePoolHandler");
   check(IsFresh<MyLoadingSceneManager::State>(), "MyLoadingSceneManager");
   // States private to their source files, through their classes.
+  check(!text_resource::Load("Any"), "text_resource");
   check(!CSceneLoader::StartActivityIndicatorHook(), "CSceneLoader");
   check(!CTouchSndPlayer::PlayFXSndHandler(), "CTouchSndPlayer");
   check(!CActivityIndicatorManager::NativeActivityIndicatorHandler(), "CActivityIndicatorManager");
@@ -93,6 +105,15 @@ TEST(GameStateReset, OneCallPutsEveryStaticClassBack) {
   auto& setup = CStaticState<CSetupSceneManager::State>::Get();
   setup.popupUI = setup.topmostUI = setup.absoluteUI = setup.timerManager = object;
   CStaticState<CInitSceneManager::State>::Get().blindUI = object;
+  text_resource::SetLoader([](std::string_view) { return std::optional<std::string>("{}"); });
+  text_resource::SetReleaser([](std::string_view) {});
+  // Every configuration asset read, from the loader above.
+  CProjectInfoTable::Load();
+  CPluginInfoTable::Load();
+  CDefineSymbolTable::Load();
+  CDeviceInfoTable::Load();
+  CBuildInfoTable::Load();
+  CBuildOptionTable::Load();
 
   // --- the services
   CServiceSettings::Get() = {EServicePlatform::DESKTOP, "KR", EHouseAdsMode::NO_FILL, 2.0f, "9.9.9"};
