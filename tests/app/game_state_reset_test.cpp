@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "board/board_log.h"
 #include "board/g_action.h"
 #include "board/g_data.h"
 #include "board/g_tile.h"
@@ -149,12 +150,16 @@ TEST(GameStateReset, OneCallPutsEveryStaticClassBack) {
   TilePoolHandler::playerTileSetName() = "Jungle";
   TilePoolHandler::tileSets() = {{"Jungle", {}}};
   MyLoadingSceneManager::loadSceneName() = "03.ListScene";
+  int boardLines = 0;
+  BoardLog::SetSink([&](const std::string&) { ++boardLines; });
 
   ForEachState(fallbackPresenter,
                [](bool fresh, const char* name) { EXPECT_FALSE(fresh) << name << " was not dirtied"; });
   static_state::ResetAll();
   ForEachState(fallbackPresenter,
                [](bool fresh, const char* name) { EXPECT_TRUE(fresh) << name << " kept state over the reset"; });
+  BoardLog::Warning("after the reset: on the standard error stream, not in the sink");
+  EXPECT_EQ(boardLines, 0) << "BoardLog kept its sink over the reset";
 }
 
 }  // namespace
