@@ -19,10 +19,6 @@ constexpr int kRows = GData::tileMaxHeight;
 constexpr std::string_view kTestPathKey = "Test";
 }  // namespace
 
-void GTile::Remove3TilesToHistory(const qe::SpritePtr& picture) {
-  std::erase_if(history(), [&](const TileInfo& info) { return info.tile_img == picture; });
-}
-
 void GTile::PushTileToHistory(const std::shared_ptr<TileInstance>& tile, int /*invenIdx*/) {
   if (!IsValidTileInstance(tile)) return;
   history().push_back(TileInfo{tile->tile_handle->layerDepth, tile->tile_obj->localPosition().xy(), tile->tile_obj,

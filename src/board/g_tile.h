@@ -50,11 +50,6 @@ class GTile {
   // An entry filled from a tile being picked: its layer, its position in the layer and its
   // picture. The bar slot it goes to is not kept.
   static void PushTileToHistory(const std::shared_ptr<TileInstance>& tile, int invenIdx);
-  static void PopTileToHistory() {
-    if (!history().empty()) history().pop_back();
-  }
-  // Drops every entry of that picture (its triple has cleared).
-  static void Remove3TilesToHistory(const qe::SpritePtr& picture);
 
   // --- neighbour tables: the cells of the other parity that overlap a tile. Chosen by the parity
   // of the depth searched from (even: evenIdx2dOffset); read the other way they give the cells of
