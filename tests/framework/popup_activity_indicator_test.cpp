@@ -2,7 +2,6 @@
 // matched by a stop, and the blocker swallows the back key.
 #include <vector>
 
-#include "framework/core/static_state.h"
 #include "framework/tables/k_app_define.h"
 #include "framework/ui/c_activity_indicator_manager.h"
 #include "framework/ui/c_popup.h"
@@ -13,14 +12,9 @@ namespace {
 class ActivityIndicatorTest : public popup_test::UITest {
  protected:
   ActivityIndicatorTest() {
-    static_state::ResetAll();
     CSceneManager::SetScreenTopmostUIRoot(canvas);
     CActivityIndicatorManager::NativeActivityIndicatorHandler() = [this](bool show) { native.push_back(show); };
     indicator = CActivityIndicatorManager::Create();
-  }
-  ~ActivityIndicatorTest() override {
-    CActivityIndicatorManager::NativeActivityIndicatorHandler() = nullptr;
-    static_state::ResetAll();
   }
   static qe::GameObject* Blocker() {
     return CSceneManager::GetTouchResponder(std::string(KDefine::U_OBJ_NAME_ACTIVITY_I_TOUCH_RESPONDER));
