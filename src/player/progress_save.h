@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "framework/core/static_state.h"
 #include "player/user_data.h"
 
 class CProgressSave {
@@ -24,17 +25,15 @@ class CProgressSave {
 
   // How the player is told; by default the toast popup. Tests set their own.
   static void SetNotifier(Notifier a_oNotifier) { State().m_oNotifier = std::move(a_oNotifier); }
-  static void Reset() { State() = STState{}; }
 
- private:
   struct STState {
     bool m_bIsFailing = false;
     bool m_bIsPlayerTold = false;  // for the failures since the last save that worked
-    Notifier m_oNotifier;
+    CHook<void(const std::string& a_oText)> m_oNotifier;
+    bool operator==(const STState&) const = default;
   };
-  static STState& State() {
-    static STState s_stState;
-    return s_stState;
-  }
+
+ private:
+  static STState& State() { return CStaticState<STState>::Get(); }
   static void TellPlayer();
 };

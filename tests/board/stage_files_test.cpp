@@ -5,6 +5,7 @@
 
 #include "board/g_tile.h"
 #include "board_test_support.h"
+#include "framework/core/static_state.h"
 #include "platform/io/safe_file.h"
 
 namespace {
@@ -164,15 +165,15 @@ TEST_F(StageFiles, LoadPlayInfoFillsTheStatics) {
   record.totalWin = 4;
   record.AddTileList(2, {1});
   record.AddTileList(0, {2});
-  GData::current_editLayer = 5;
+  GData::current_editLayer() = 5;
   GTile::LoadPlayInfo(record);
-  EXPECT_EQ(GData::current_chapter, 1);
-  EXPECT_EQ(GData::current_lv, 1);
-  EXPECT_EQ(GData::current_depth, 2);  // the first key, not the lowest
-  EXPECT_EQ(GData::limitTileMaxTypes, 23);
-  EXPECT_EQ(GData::current_totalPlay, 0);
-  EXPECT_EQ(GData::current_totalWin, 4);
-  EXPECT_EQ(GData::current_editLayer, -1);
+  EXPECT_EQ(GData::current_chapter(), 1);
+  EXPECT_EQ(GData::current_lv(), 1);
+  EXPECT_EQ(GData::current_depth(), 2);  // the first key, not the lowest
+  EXPECT_EQ(GData::limitTileMaxTypes(), 23);
+  EXPECT_EQ(GData::current_totalPlay(), 0);
+  EXPECT_EQ(GData::current_totalWin(), 4);
+  EXPECT_EQ(GData::current_editLayer(), -1);
 
   // The counters come from the first stage loaded and then run on.
   StageSaveData next;
@@ -182,21 +183,21 @@ TEST_F(StageFiles, LoadPlayInfoFillsTheStatics) {
   next.totalPlay = 100;
   next.totalWin = 50;
   GTile::LoadPlayInfo(next);
-  EXPECT_EQ(GData::current_chapter, 2);
-  EXPECT_EQ(GData::current_lv, 6);
-  EXPECT_EQ(GData::current_depth, -1);  // no layers
-  EXPECT_EQ(GData::limitTileMaxTypes, 9);
-  EXPECT_EQ(GData::current_totalPlay, 0);
-  EXPECT_EQ(GData::current_totalWin, 4);
+  EXPECT_EQ(GData::current_chapter(), 2);
+  EXPECT_EQ(GData::current_lv(), 6);
+  EXPECT_EQ(GData::current_depth(), -1);  // no layers
+  EXPECT_EQ(GData::limitTileMaxTypes(), 9);
+  EXPECT_EQ(GData::current_totalPlay(), 0);
+  EXPECT_EQ(GData::current_totalWin(), 4);
 }
 
 TEST_F(StageFiles, SavePlayInfoFillsTheRecord) {
-  GData::current_chapter = 4;
-  GData::current_lv = 9;
-  GData::current_totalPlay = 30;
-  GData::current_totalWin = 20;
-  GData::limitTileMaxTypes = -1;
-  GData::current_editLayer = 3;
+  GData::current_chapter() = 4;
+  GData::current_lv() = 9;
+  GData::current_totalPlay() = 30;
+  GData::current_totalWin() = 20;
+  GData::limitTileMaxTypes() = -1;
+  GData::current_editLayer() = 3;
   StageSaveData record;
   GTile::SavePlayInfo(record);
   EXPECT_EQ(record.chapter, 4);
@@ -204,7 +205,7 @@ TEST_F(StageFiles, SavePlayInfoFillsTheRecord) {
   EXPECT_EQ(record.totalPlay, 30);
   EXPECT_EQ(record.totalWin, 20);
   EXPECT_EQ(record.limitTileMaxTypes, 23);
-  EXPECT_EQ(GData::current_editLayer, -1);
+  EXPECT_EQ(GData::current_editLayer(), -1);
 }
 
 TEST_F(StageFiles, ExistenceAndLastLevelFollowThePackagedStages) {
@@ -219,11 +220,11 @@ TEST_F(StageFiles, ExistenceAndLastLevelFollowThePackagedStages) {
     EXPECT_EQ(GData::GetLastLevel(), 6);
   }
 
-  GData::current_lv = 20;
+  GData::current_lv() = 20;
   EXPECT_FALSE(GTile::IsExistNextStage());
   PackageStage(2, 1);
   EXPECT_TRUE(GTile::IsExistNextStage());  // level 20 is followed by level 1 of the next chapter
-  GData::current_lv = 5;
+  GData::current_lv() = 5;
   EXPECT_TRUE(GTile::IsExistNextStage());
 }
 
@@ -238,13 +239,13 @@ TEST_F(StageFiles, OpenedChaptersOfAPage) {
 TEST_F(StageFiles, StageIndexGivesTheChapterCount) {
   LogCapture log;
   GData::LoadChapterIndex();
-  EXPECT_EQ(GData::chapterIndex, 0);
+  EXPECT_EQ(GData::chapterIndex(), 0);
   EXPECT_TRUE(log.Contains("Error: Save/StageInfo/StageIndex file not found"));
 
   WriteUtf16(assets() + "/Save/StageInfo/StageIndex", " 3\r\n");
   log.messages.clear();
   GData::LoadChapterIndex();
-  EXPECT_EQ(GData::chapterIndex, 3);
+  EXPECT_EQ(GData::chapterIndex(), 3);
   EXPECT_TRUE(log.messages.empty());
   EXPECT_EQ(GData::GetLastChapter(), 3);
   EXPECT_EQ(GData::GetLastChapter(2, 5), std::make_pair(6, 3));
@@ -253,7 +254,7 @@ TEST_F(StageFiles, StageIndexGivesTheChapterCount) {
     WriteUtf16(assets() + "/Save/StageInfo/StageIndex", bad);
     log.messages.clear();
     GData::LoadChapterIndex();
-    EXPECT_LE(GData::chapterIndex, 0) << bad;
+    EXPECT_LE(GData::chapterIndex(), 0) << bad;
     EXPECT_TRUE(log.Contains("file not found")) << bad;
   }
 }
@@ -266,16 +267,16 @@ class ShippedStages : public ::testing::Test {
     config.assetsDir = std::string(QUENLODE_SOURCE_DIR) + "/assets";
     config.dataDir = (std::filesystem::temp_directory_path() / "quenlode_board_shipped").string();
     engine_ = std::make_unique<qe::Engine>(config);
-    ResetStageStatics();
+    static_state::ResetAll();
   }
-  void TearDown() override { ResetStageStatics(); }
+  void TearDown() override { static_state::ResetAll(); }
   std::unique_ptr<qe::Engine> engine_;
 };
 
 TEST_F(ShippedStages, ChapterOneHasTwentyLevels) {
   LogCapture log;
   GData::LoadChapterIndex();
-  EXPECT_EQ(GData::chapterIndex, 1);
+  EXPECT_EQ(GData::chapterIndex(), 1);
   EXPECT_EQ(GData::GetLastLevel(), 20);
   for (int level = 1; level <= 20; ++level) {
     const auto record = GTile::LoadTileLayers(1, level, false);

@@ -2,6 +2,8 @@
 // next save point.
 #include <gtest/gtest.h>
 
+#include "framework/core/static_state.h"
+
 #include <cerrno>
 #include <string>
 #include <vector>
@@ -18,7 +20,7 @@ namespace {
 
 struct ProgressSaveTest : ::testing::Test {
   ProgressSaveTest() {
-    CProgressSave::Reset();
+    static_state::ResetAll();
     CProgressSave::SetNotifier([this](const std::string& a_oText) { told.push_back(a_oText); });
     engine_log::SetEcho(false);
     engine_log::AddHandler(this, [this](std::string_view m, std::string_view, ELogType) { logged.emplace_back(m); });
@@ -26,7 +28,7 @@ struct ProgressSaveTest : ::testing::Test {
   ~ProgressSaveTest() override {
     engine_log::RemoveHandler(this);
     engine_log::SetEcho(true);
-    CProgressSave::Reset();
+    static_state::ResetAll();
   }
   static qe::io::Syscalls DiskFull() {
     qe::io::Syscalls s = qe::io::RealSyscalls();

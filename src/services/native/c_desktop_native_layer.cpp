@@ -44,12 +44,7 @@ const char* VibrateStyleName(const std::string& a_oNumber) {
 
 CDesktopNativeLayer::CDesktopNativeLayer() : m_oPoster(CSdkEventPoster::OfFrameLoop()) {}
 
-STDesktopNativeHooks& CDesktopNativeLayer::Hooks() {
-  static STDesktopNativeHooks hooks;
-  return hooks;
-}
-
-void CDesktopNativeLayer::ResetHooks() { Hooks() = STDesktopNativeHooks{}; }
+STDesktopNativeHooks& CDesktopNativeLayer::Hooks() { return CStaticState<STDesktopNativeHooks>::Get(); }
 
 void CDesktopNativeLayer::handleGameMsg(const std::string& a_oCmd, const std::string& a_oMsg) {
   if (a_oCmd == KNativeDefine::B_CMD_SET_BUILD_MODE) {
