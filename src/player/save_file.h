@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/storage/kept_file.h"
+
 namespace save_file {
 
 // "{persistentDataPath}/Save": the save folder of the player's files.
@@ -30,5 +32,22 @@ struct ReadResult {
   std::string error;  // UNREADABLE: why
 };
 ReadResult ReadText(const std::string& a_oPath);
+
+// Whether a kept file's bytes hold a record: UTF-16 text that a_oFromText decodes (into a result
+// with `ok` and `error`), which then goes to a_oOut.
+template <class TResult, class TFromText>
+kept_file::Decodes DecodesInto(TResult& a_oOut, TFromText a_oFromText) {
+  return [&a_oOut, a_oFromText](std::span<const uint8_t> a_oBytes, std::string& a_oWhy) {
+    auto text = DecodeText(a_oBytes, a_oWhy);
+    if (!text) return false;
+    TResult decoded = a_oFromText(*text);
+    if (!decoded.ok) {
+      a_oWhy = decoded.error;
+      return false;
+    }
+    a_oOut = std::move(decoded);
+    return true;
+  };
+}
 
 }  // namespace save_file

@@ -9,25 +9,6 @@
 #include "player/user_data_codec.h"
 
 namespace user_save {
-namespace {
-
-// Whether bytes hold a save: UTF-16 JSON text of the record (or null).
-kept_file::Decodes DecodesInto(user_data_codec::DecodeResult& a_oOut) {
-  return [&a_oOut](std::span<const uint8_t> a_oBytes, std::string& a_oWhy) {
-    auto text = save_file::DecodeText(a_oBytes, a_oWhy);
-    if (!text) return false;
-    user_data_codec::DecodeResult decoded = user_data_codec::FromJsonText(*text);
-    if (!decoded.ok) {
-      a_oWhy = decoded.error;
-      return false;
-    }
-    a_oOut = std::move(decoded);
-    return true;
-  };
-}
-
-}  // namespace
-
 SaveResult SaveGameData(const UserData* a_pSave, const std::string& a_oSavePath, std::string_view a_oDirName,
                         std::string_view a_oFileName) {
   SaveResult result;
@@ -40,7 +21,8 @@ SaveResult SaveGameData(const UserData* a_pSave, const std::string& a_oSavePath,
     // save file on the device; a file in place that does not load is kept aside, never
     // overwritten.
     user_data_codec::DecodeResult ignored;
-    kept_file::SaveResult saved = kept_file::Save(result.path, *bytes, DecodesInto(ignored));
+    kept_file::SaveResult saved =
+        kept_file::Save(result.path, *bytes, save_file::DecodesInto(ignored, user_data_codec::FromJsonText));
     result.ok = saved.ok;
     result.error = saved.error;
   }
@@ -52,7 +34,7 @@ LoadResult LoadGameData(const std::string& a_oSavePath, std::string_view a_oDirN
   LoadResult result;
   const std::string path = save_file::FilePath(a_oSavePath, a_oDirName, a_oFileName);
   user_data_codec::DecodeResult decoded;
-  kept_file::LoadResult loaded = kept_file::Load(path, DecodesInto(decoded));
+  kept_file::LoadResult loaded = kept_file::Load(path, save_file::DecodesInto(decoded, user_data_codec::FromJsonText));
   result.error = loaded.error;
   if (!loaded.setAside.empty()) result.setAsidePath = loaded.setAside.front();
   switch (loaded.status) {

@@ -47,30 +47,12 @@ DecodeResult FromJsonText(std::string_view a_oText) {
   return result;
 }
 
-namespace {
-
-kept_file::Decodes DecodesInto(DecodeResult& a_oOut) {
-  return [&a_oOut](std::span<const uint8_t> a_oBytes, std::string& a_oWhy) {
-    auto text = save_file::DecodeText(a_oBytes, a_oWhy);
-    if (!text) return false;
-    DecodeResult decoded = FromJsonText(*text);
-    if (!decoded.ok) {
-      a_oWhy = decoded.error;
-      return false;
-    }
-    a_oOut = std::move(decoded);
-    return true;
-  };
-}
-
-}  // namespace
-
 bool SaveUserLog(const UserLog& a_oSave, const std::string& a_oSavePath) {
   const std::string path = save_file::FilePath(a_oSavePath, kDirName, kFileName);
   auto bytes = save_file::EncodeText(ToJsonText(&a_oSave));
   // Nothing reads the log before it is written: a damaged one in place is kept aside here.
   DecodeResult ignored;
-  kept_file::SaveResult saved = kept_file::Save(path, *bytes, DecodesInto(ignored));
+  kept_file::SaveResult saved = kept_file::Save(path, *bytes, save_file::DecodesInto(ignored, FromJsonText));
   if (saved.ok) return true;
   ShowLogError("Error: {0} not saved: {1}", path, saved.error);
   return false;
@@ -78,8 +60,8 @@ bool SaveUserLog(const UserLog& a_oSave, const std::string& a_oSavePath) {
 
 UserLog LaodUserLog(const std::string& a_oSavePath) {
   DecodeResult decoded;
-  kept_file::LoadResult loaded =
-      kept_file::Load(save_file::FilePath(a_oSavePath, kDirName, kFileName), DecodesInto(decoded));
+  kept_file::LoadResult loaded = kept_file::Load(save_file::FilePath(a_oSavePath, kDirName, kFileName),
+                                                 save_file::DecodesInto(decoded, FromJsonText));
   if (loaded.status == kept_file::LoadResult::Status::LOADED ||
       loaded.status == kept_file::LoadResult::Status::RESTORED)
     return decoded.log.value_or(UserLog());

@@ -5,6 +5,7 @@
 #include "framework/log/log_func.h"
 #include "framework/storage/base64.h"
 #include "framework/storage/info_codec.h"
+#include "framework/storage/info_file.h"
 #include "framework/storage/info_salvage.h"
 #include "framework/storage/kept_file.h"
 #include "framework/tables/k_define.h"
@@ -17,30 +18,13 @@ CAppInfoStorage::CAppInfoStorage() : m_oClock(date_time::LocalNow), m_oPlatformN
 void CAppInfoStorage::Reset() { m_oAppInfo = CAppInfo(m_oClock()); }
 
 EInfoLoadResult CAppInfoStorage::LoadAppInfo(const std::string& a_oFilepath) {
-  CAppInfo read;
-  auto decodes = [&read](std::span<const uint8_t> a_oBytes, std::string& a_oWhy) {
-    auto decoded = base64::Decode(std::string_view(reinterpret_cast<const char*>(a_oBytes.data()), a_oBytes.size()));
-    if (!decoded) {
-      a_oWhy = "the file is not Base64 text";
-      return false;
-    }
-    CAppInfo info;
-    if (!info_codec::DeserializeAppInfo(*decoded, info, &a_oWhy)) return false;
-    read = std::move(info);
-    return true;
-  };
-  kept_file::LoadResult loaded = kept_file::Load(a_oFilepath, decodes);
-  switch (loaded.status) {
-    case kept_file::LoadResult::Status::NO_FILE:
-      return EInfoLoadResult::NO_FILE;
-    case kept_file::LoadResult::Status::LOADED:
-    case kept_file::LoadResult::Status::RESTORED:
-      m_oAppInfo = std::move(read);
-      return loaded.status == kept_file::LoadResult::Status::LOADED ? EInfoLoadResult::LOADED
-                                                                    : EInfoLoadResult::RESTORED;
-    case kept_file::LoadResult::Status::DAMAGED:
-      break;
-  }
+  kept_file::LoadResult loaded = info_file::Load(
+      a_oFilepath,
+      [](const std::vector<uint8_t>& a_oBytes, CAppInfo& a_oInfo, std::string* a_pWhy) {
+        return info_codec::DeserializeAppInfo(a_oBytes, a_oInfo, a_pWhy);
+      },
+      m_oAppInfo);
+  if (loaded.status != kept_file::LoadResult::Status::DAMAGED) return info_file::ResultOf(loaded.status);
   // Analytics count a new install time as a new install, and the device id is the player's
   // identity: both are kept from whatever is left of the damaged copies.
   Reset();

@@ -3,6 +3,7 @@
 #include "framework/log/log_func.h"
 #include "framework/storage/base64.h"
 #include "framework/storage/info_codec.h"
+#include "framework/storage/info_file.h"
 #include "framework/storage/kept_file.h"
 
 CUserInfoStorage::CUserInfoStorage() { Reset(); }
@@ -16,31 +17,13 @@ void CUserInfoStorage::Reset() {
 }
 
 EInfoLoadResult CUserInfoStorage::LoadUserInfo(const std::string& a_oFilepath) {
-  CUserInfo read;
-  auto decodes = [&read](std::span<const uint8_t> a_oBytes, std::string& a_oWhy) {
-    auto decoded = base64::Decode(std::string_view(reinterpret_cast<const char*>(a_oBytes.data()), a_oBytes.size()));
-    if (!decoded) {
-      a_oWhy = "the file is not Base64 text";
-      return false;
-    }
-    CUserInfo info;
-    if (!info_codec::Deserialize(*decoded, info, &a_oWhy)) return false;
-    read = std::move(info);
-    return true;
-  };
-  kept_file::LoadResult loaded = kept_file::Load(a_oFilepath, decodes);
-  switch (loaded.status) {
-    case kept_file::LoadResult::Status::NO_FILE:
-      return EInfoLoadResult::NO_FILE;
-    case kept_file::LoadResult::Status::LOADED:
-      m_oUserInfo = std::move(read);
-      return EInfoLoadResult::LOADED;
-    case kept_file::LoadResult::Status::RESTORED:
-      m_oUserInfo = std::move(read);
-      return EInfoLoadResult::RESTORED;
-    case kept_file::LoadResult::Status::DAMAGED:
-      break;
-  }
+  kept_file::LoadResult loaded = info_file::Load(
+      a_oFilepath,
+      [](const std::vector<uint8_t>& a_oBytes, CUserInfo& a_oInfo, std::string* a_pWhy) {
+        return info_codec::Deserialize(a_oBytes, a_oInfo, a_pWhy);
+      },
+      m_oUserInfo);
+  if (loaded.status != kept_file::LoadResult::Status::DAMAGED) return info_file::ResultOf(loaded.status);
   ShowLogWarning("CUserInfoStorage.LoadUserInfo Exception : {0}", KDefine::B_LOG_COLOR_PLUGIN, loaded.error);
   Reset();
   SaveUserInfo(a_oFilepath);
