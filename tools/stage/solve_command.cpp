@@ -278,6 +278,10 @@ int SolveCommands::Options::RunReport() const {
                                       : std::filesystem::path(path).filename().string();
   const std::string pngPath = png.empty() ? fmt::format("report_{}.png", chapterName) : png;
   const int chapter = reports.front().stage.label.chapter;
+  if (const auto parent = std::filesystem::path(pngPath).parent_path(); !parent.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(parent, ec);
+  }
   const bool wrote = WritePng(pngPath, DrawChapterPlot(fmt::format("Chapter {}", chapter), names, series));
   if (!wrote) std::fprintf(stderr, "%s: cannot write the plot\n", pngPath.c_str());
 
