@@ -45,7 +45,7 @@ SolveResult DealSolver::Solve(const SolveLimits& limits, PlayState::Items items)
   const size_t boardWords = state_->RemainingWords().size();
   const size_t pictureWords = items.shuffle > 0 ? (deal_.TileCount() + 7) / 8 : 0;
   key_.assign(boardWords + (withItems_ ? 2 : 0) + pictureWords, 0);
-  seen_.emplace(key_.size(), limits.maxRemembered);
+  seen_.emplace(key_.size(), StateSet::EntriesFor(key_.size(), limits.maxMemoryBytes));
   aborted_ = false;
   nodes_ = 0;
   path_.clear();

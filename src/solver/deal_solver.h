@@ -36,8 +36,9 @@
 struct SolveLimits {
   uint64_t maxNodes = 20'000'000;  // states expanded
   double maxSeconds = 0;           // 0: no time limit
-  // Remembered states; beyond this the search goes on without remembering more.
-  size_t maxRemembered = 8'000'000;
+  // Memory for remembered states; beyond it the search goes on without remembering more. A
+  // 720-tile state takes 96 bytes, so this holds a few million of them.
+  size_t maxMemoryBytes = size_t{512} << 20;
 };
 
 struct SolverMove {

@@ -11,6 +11,10 @@
 class StateSet {
  public:
   StateSet(size_t keyWords, size_t maxEntries);
+  // How many keys of that length fit into `bytes`, counting the key and its slots.
+  static size_t EntriesFor(size_t keyWords, size_t bytes) {
+    return bytes / (keyWords * sizeof(uint64_t) + 4 * sizeof(uint32_t));
+  }
 
   // True when the key is new (and now remembered, while there is room); false when seen.
   bool Insert(std::span<const uint64_t> key);

@@ -144,6 +144,10 @@ int SolveCommands::Options::RunSolve() const {
       std::printf("least items: %d undo, %d hint, %d shuffle (%llu nodes in %.3f s)\n", items->least.undo,
                   items->least.hint, items->least.shuffle, static_cast<unsigned long long>(items->nodes),
                   items->seconds);
+    else if (!items->moves.empty())  // a win, but a budget ran out on some smaller total
+      std::printf("items: %d undo, %d hint, %d shuffle win; fewer unknown (%llu nodes in %.3f s)\n", items->least.undo,
+                  items->least.hint, items->least.shuffle, static_cast<unsigned long long>(items->nodes),
+                  items->seconds);
     else
       std::printf("least items: %s with up to %d items (%llu nodes in %.3f s)\n", VerdictName(items->verdict),
                   items->maxItems, static_cast<unsigned long long>(items->nodes), items->seconds);
