@@ -98,8 +98,12 @@ RgbImage DrawChapterPlot(const std::string& title, const std::vector<std::string
       image.FillRect(xOf(static_cast<int>(i)) - barW / 2, top, barW, kTop + plotH - top, s.colour);
     }
   }
+  // Lines drawn first are drawn thicker, so a line under another one still shows at its edges.
+  int linesAfter =
+      static_cast<int>(std::count_if(series.begin(), series.end(), [](const PlotSeries& s) { return !s.asBars; }));
   for (const PlotSeries& s : series) {
     if (s.asBars) continue;
+    const int thickness = 2 + 2 * --linesAfter;
     int lastX = -1, lastY = -1;
     for (size_t i = 0; i < s.values.size(); ++i) {
       if (s.values[i] < 0) {
@@ -107,8 +111,8 @@ RgbImage DrawChapterPlot(const std::string& title, const std::vector<std::string
         continue;
       }
       const int x = xOf(static_cast<int>(i)), y = yOf(s.values[i]);
-      if (lastX >= 0) image.Line(lastX, lastY, x, y, s.colour, 3);
-      image.FillRect(x - 4, y - 4, 9, 9, s.colour);
+      if (lastX >= 0) image.Line(lastX, lastY, x, y, s.colour, thickness);
+      image.FillRect(x - thickness / 2 - 3, y - thickness / 2 - 3, thickness + 7, thickness + 7, s.colour);
       lastX = x;
       lastY = y;
     }
