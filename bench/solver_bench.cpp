@@ -42,6 +42,15 @@ void SolveToVerdict(benchmark::State& state, const char* path) {
 BENCHMARK_CAPTURE(SolveToVerdict, pyramid_216_tiles, kPyramid216)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SolveToVerdict, full_720_cells, kFull720)->Unit(benchmark::kMillisecond);
 
+// The part of a verdict that is building the deal: the game's construction and the cover lists.
+void DealFromRecord(benchmark::State& state, const char* path) {
+  const StageSaveData record = LoadStage(path);
+  uint64_t seed = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(SolverDeal::FromRecord(record, ++seed).TileCount());
+}
+BENCHMARK_CAPTURE(DealFromRecord, pyramid_216_tiles, kPyramid216)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DealFromRecord, full_720_cells, kFull720)->Unit(benchmark::kMillisecond);
+
 void SolverNodeRate(benchmark::State& state) {
   const StageSaveData record = LoadStage(kTowers200);
   const SolverDeal deal = SolverDeal::FromRecord(record, 6);
