@@ -8,6 +8,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <tuple>
 
 #include "solver/solver_random.h"
 #include "solver_test_support.h"
@@ -73,33 +74,44 @@ TEST(DealSolver, HandMadePyramidIsWonByItsTapOrder) {
 }
 
 // --- exhaustive search, written plainly: every takeable tile, every order, with the bar kept as
-// the game keeps it. States already lost are remembered by board and bar.
+// the game keeps it (tiles in the order taken), and optionally undos (the newest bar tile back
+// onto the board). States already lost are remembered whole.
 class BruteForce {
  public:
-  explicit BruteForce(std::vector<PlainTile> tiles) : tiles_(std::move(tiles)) {}
+  explicit BruteForce(std::vector<PlainTile> tiles, int undos = 0) : tiles_(std::move(tiles)), undos_(undos) {}
   bool Winnable() {
     std::vector<bool> onBoard(tiles_.size(), true);
-    return Search(onBoard, {});
+    return Search(onBoard, {}, undos_);
   }
 
  private:
-  bool Search(std::vector<bool>& onBoard, const std::vector<int>& bar) {
+  bool Search(std::vector<bool>& onBoard, const std::vector<int>& bar, int undos) {
     if (std::none_of(onBoard.begin(), onBoard.end(), [](bool b) { return b; })) return bar.empty();
-    const auto key = std::make_pair(onBoard, bar);
+    // Without undos left the order of the bar no longer matters.
+    std::vector<int> barKey = bar;
+    if (undos == 0) std::sort(barKey.begin(), barKey.end());
+    const auto key = std::make_tuple(onBoard, barKey, undos);
     if (lost_.count(key)) return false;
     for (size_t i = 0; i < tiles_.size(); ++i) {
       if (!onBoard[i] || !solver_test::IsTakeable(tiles_, onBoard, static_cast<int>(i))) continue;
       std::vector<int> next = bar;
-      next.push_back(tiles_[i].picture);
-      std::sort(next.begin(), next.end());
+      next.push_back(static_cast<int>(i));
       const int p = tiles_[i].picture;
-      if (std::count(next.begin(), next.end(), p) == 3)
-        next.erase(std::remove(next.begin(), next.end(), p), next.end());
+      const auto alike = [&](int t) { return tiles_[t].picture == p; };
+      if (std::count_if(next.begin(), next.end(), alike) == 3)
+        next.erase(std::remove_if(next.begin(), next.end(), alike), next.end());
       else if (next.size() >= 7)
         continue;
       onBoard[i] = false;
-      const bool won = Search(onBoard, next);
+      const bool won = Search(onBoard, next, undos);
       onBoard[i] = true;
+      if (won) return true;
+    }
+    if (undos > 0 && !bar.empty()) {
+      std::vector<int> next(bar.begin(), bar.end() - 1);
+      onBoard[bar.back()] = true;
+      const bool won = Search(onBoard, next, undos - 1);
+      onBoard[bar.back()] = false;
       if (won) return true;
     }
     lost_.insert(key);
@@ -107,7 +119,8 @@ class BruteForce {
   }
 
   std::vector<PlainTile> tiles_;
-  std::set<std::pair<std::vector<bool>, std::vector<int>>> lost_;
+  int undos_;
+  std::set<std::tuple<std::vector<bool>, std::vector<int>, int>> lost_;
 };
 
 // A tiny random deal: up to eight layers over a 3 x 2 corner of the grid (deep enough that
@@ -152,6 +165,27 @@ TEST(DealSolver, AgreesWithExhaustiveSearchOnTinyDeals) {
   EXPECT_GT(unwinnable, 20);
 }
 
+// The same with undos: the search with undos left (no pruning, the bar order in the memo) agrees
+// with the plain search on the deals that cannot be won bare.
+TEST(DealSolver, AgreesWithExhaustiveSearchWithUndos) {
+  std::mt19937 random(77);
+  int rescued = 0, checked = 0;
+  for (int round = 0; round < 400 && checked < 25; ++round) {
+    const SolverDeal deal = SolverDeal::FromTiles(TinyDeal(random));
+    if (DealSolver(deal).Solve({}).verdict != Verdict::kUnwinnable) continue;
+    ++checked;
+    for (int undos : {1, 2}) {
+      const bool expected = BruteForce(solver_test::PlainTiles(deal), undos).Winnable();
+      const SolveResult result = DealSolver(deal).Solve({}, {undos, 0, 0});
+      ASSERT_NE(result.verdict, Verdict::kUnknown) << "round " << round;
+      ASSERT_EQ(result.verdict == Verdict::kWinnable, expected) << "round " << round << ", " << undos << " undos";
+      rescued += expected;
+    }
+  }
+  EXPECT_EQ(checked, 25);
+  EXPECT_GT(rescued, 0);  // undos do win some of them
+}
+
 TEST(DealSolver, AnswersUnknownWhenTheBudgetRunsOut) {
   const SolverDeal deal = SolverDeal::FromRecord(solver_test::PackagedStage(1, 20), 1);
   SolveLimits tight;
@@ -165,6 +199,14 @@ TEST(DealSolver, AnswersUnknownWhenTheBudgetRunsOut) {
 
   const SolveResult full = DealSolver(deal).Solve({});
   EXPECT_EQ(full.verdict, Verdict::kWinnable);
+
+  // A time budget: seed 6 of the towers keeps the search busy for millions of nodes.
+  const StageSaveData towers = solver_test::StageFile("tests/solver/data/Stage_towers_200");
+  SolveLimits brief;
+  brief.maxSeconds = 0.01;
+  const SolveResult timed = DealSolver(SolverDeal::FromRecord(towers, 6), 6).Solve(brief);
+  EXPECT_EQ(timed.verdict, Verdict::kUnknown);
+  EXPECT_LT(timed.nodes, SolveLimits{}.maxNodes);
 }
 
 // The least items: the towers cannot be won bare; whatever the solver finds with items is a

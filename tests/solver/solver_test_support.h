@@ -15,15 +15,20 @@
 
 namespace solver_test {
 
-inline StageSaveData PackagedStage(int chapter, int level) {
-  const std::string path = std::string(QUENLODE_SOURCE_DIR) + "/assets/Save/Stage/Chapter_" + std::to_string(chapter) +
-                           "/Stage_" + std::to_string(chapter) + "." + std::to_string(level);
+// A stage file by its path in the source tree.
+inline StageSaveData StageFile(const std::string& relative) {
+  const std::string path = std::string(QUENLODE_SOURCE_DIR) + "/" + relative;
   const auto bytes = StageFileIO::ReadAllBytes(path);
   EXPECT_TRUE(bytes.has_value()) << path;
   if (!bytes) return {};
   const StageCodec::Decoded decoded = StageCodec::Decode(*bytes, CExtension::BOM::HONOUR);
   EXPECT_TRUE(decoded.record.has_value()) << path << ": " << decoded.error;
   return decoded.record.value_or(StageSaveData{});
+}
+
+inline StageSaveData PackagedStage(int chapter, int level) {
+  return StageFile("assets/Save/Stage/Chapter_" + std::to_string(chapter) + "/Stage_" + std::to_string(chapter) + "." +
+                   std::to_string(level));
 }
 
 struct PlainTile {
