@@ -78,19 +78,40 @@ TEST(DealSolver, HandMadePyramidIsWonByItsTapOrder) {
 // onto the board). States already lost are remembered whole.
 class BruteForce {
  public:
-  explicit BruteForce(std::vector<PlainTile> tiles, int undos = 0) : tiles_(std::move(tiles)), undos_(undos) {}
+  BruteForce(std::vector<PlainTile> tiles, int undos = 0, int hints = 0)
+      : tiles_(std::move(tiles)), undos_(undos), hints_(hints) {}
   bool Winnable() {
     std::vector<bool> onBoard(tiles_.size(), true);
-    return Search(onBoard, {}, undos_);
+    return Search(onBoard, {}, undos_, hints_);
   }
 
  private:
-  bool Search(std::vector<bool>& onBoard, const std::vector<int>& bar, int undos) {
+  int PictureCount(const std::vector<int>& bar, int picture) const {
+    return static_cast<int>(std::count_if(bar.begin(), bar.end(), [&](int t) { return tiles_[t].picture == picture; }));
+  }
+
+  // The picture a hint completes: with one free slot the first in slot order that the bar holds
+  // twice, else the picture in slot 0 (slots: pictures in the order their runs began); -1: none.
+  int HintPicture(const std::vector<int>& bar) const {
+    std::vector<int> slots;
+    for (int t : bar) {
+      if (std::any_of(slots.begin(), slots.end(), [&](int s) { return tiles_[s].picture == tiles_[t].picture; }))
+        continue;
+      for (int u : bar)
+        if (tiles_[u].picture == tiles_[t].picture) slots.push_back(u);
+    }
+    if (bar.size() != 6) return tiles_[slots.front()].picture;
+    for (int t : slots)
+      if (PictureCount(bar, tiles_[t].picture) > 1) return tiles_[t].picture;
+    return -1;
+  }
+
+  bool Search(std::vector<bool>& onBoard, const std::vector<int>& bar, int undos, int hints) {
     if (std::none_of(onBoard.begin(), onBoard.end(), [](bool b) { return b; })) return bar.empty();
     // Without undos left the order of the bar no longer matters.
     std::vector<int> barKey = bar;
-    if (undos == 0) std::sort(barKey.begin(), barKey.end());
-    const auto key = std::make_tuple(onBoard, barKey, undos);
+    if (undos == 0 && hints == 0) std::sort(barKey.begin(), barKey.end());
+    const auto key = std::make_tuple(onBoard, barKey, undos, hints);
     if (lost_.count(key)) return false;
     for (size_t i = 0; i < tiles_.size(); ++i) {
       if (!onBoard[i] || !solver_test::IsTakeable(tiles_, onBoard, static_cast<int>(i))) continue;
@@ -103,14 +124,30 @@ class BruteForce {
       else if (next.size() >= 7)
         continue;
       onBoard[i] = false;
-      const bool won = Search(onBoard, next, undos);
+      const bool won = Search(onBoard, next, undos, hints);
       onBoard[i] = true;
       if (won) return true;
+    }
+    if (hints > 0 && !bar.empty()) {
+      // The missing tiles of the picture: the first on the board, layers from the bottom, cells
+      // ascending, covered or not. They complete the triple.
+      if (const int picture = HintPicture(bar); picture >= 0) {
+        std::vector<int> targets;
+        for (size_t t = 0; t < tiles_.size() && static_cast<int>(targets.size()) < 3 - PictureCount(bar, picture); ++t)
+          if (onBoard[t] && tiles_[t].picture == picture) targets.push_back(static_cast<int>(t));
+        std::vector<int> next;
+        for (int t : bar)
+          if (tiles_[t].picture != picture) next.push_back(t);
+        for (int t : targets) onBoard[t] = false;
+        const bool won = Search(onBoard, next, undos, hints - 1);
+        for (int t : targets) onBoard[t] = true;
+        if (won) return true;
+      }
     }
     if (undos > 0 && !bar.empty()) {
       std::vector<int> next(bar.begin(), bar.end() - 1);
       onBoard[bar.back()] = true;
-      const bool won = Search(onBoard, next, undos - 1);
+      const bool won = Search(onBoard, next, undos - 1, hints);
       onBoard[bar.back()] = false;
       if (won) return true;
     }
@@ -119,8 +156,8 @@ class BruteForce {
   }
 
   std::vector<PlainTile> tiles_;
-  int undos_;
-  std::set<std::tuple<std::vector<bool>, std::vector<int>, int>> lost_;
+  int undos_, hints_;
+  std::set<std::tuple<std::vector<bool>, std::vector<int>, int, int>> lost_;
 };
 
 // A tiny random deal: up to eight layers over a 3 x 2 corner of the grid (deep enough that
@@ -165,25 +202,27 @@ TEST(DealSolver, AgreesWithExhaustiveSearchOnTinyDeals) {
   EXPECT_GT(unwinnable, 20);
 }
 
-// The same with undos: the search with undos left (no pruning, the bar order in the memo) agrees
-// with the plain search on the deals that cannot be won bare.
-TEST(DealSolver, AgreesWithExhaustiveSearchWithUndos) {
+// The same with undos and hints: the search with items left (no pruning, the bar order in the
+// memo) agrees with the plain search on the deals that cannot be won bare.
+TEST(DealSolver, AgreesWithExhaustiveSearchWithUndosAndHints) {
   std::mt19937 random(77);
   int rescued = 0, checked = 0;
   for (int round = 0; round < 400 && checked < 25; ++round) {
     const SolverDeal deal = SolverDeal::FromTiles(TinyDeal(random));
     if (DealSolver(deal).Solve({}).verdict != Verdict::kUnwinnable) continue;
     ++checked;
-    for (int undos : {1, 2}) {
-      const bool expected = BruteForce(solver_test::PlainTiles(deal), undos).Winnable();
-      const SolveResult result = DealSolver(deal).Solve({}, {undos, 0, 0});
+    for (const PlayState::Items items :
+         {PlayState::Items{1, 0, 0}, PlayState::Items{2, 0, 0}, PlayState::Items{0, 1, 0}, PlayState::Items{1, 1, 0}}) {
+      const bool expected = BruteForce(solver_test::PlainTiles(deal), items.undo, items.hint).Winnable();
+      const SolveResult result = DealSolver(deal).Solve({}, items);
       ASSERT_NE(result.verdict, Verdict::kUnknown) << "round " << round;
-      ASSERT_EQ(result.verdict == Verdict::kWinnable, expected) << "round " << round << ", " << undos << " undos";
+      ASSERT_EQ(result.verdict == Verdict::kWinnable, expected)
+          << "round " << round << ", " << items.undo << " undos, " << items.hint << " hints";
       rescued += expected;
     }
   }
   EXPECT_EQ(checked, 25);
-  EXPECT_GT(rescued, 0);  // undos do win some of them
+  EXPECT_GT(rescued, 0);  // items do win some of them
 }
 
 TEST(DealSolver, AnswersUnknownWhenTheBudgetRunsOut) {
