@@ -75,9 +75,10 @@ SimulationResult Simulate(const StageSaveData& record, const SimulationOptions& 
   result.threads = ResolveThreads(options.threads);
   result.wonDeals.assign(deals, 0);
   std::vector<int> taps(deals, 0);
+  const StageSaveData built = SolverDeal::AsBuilt(record);
   ParallelFor(deals, result.threads, [&](int i) {
     const uint64_t dealSeed = solver_random::DealSeed(options.seed, static_cast<uint64_t>(i));
-    const SolverDeal deal = SolverDeal::FromRecord(record, dealSeed);
+    const SolverDeal deal = SolverDeal::FromRecord(built, dealSeed);
     const PlayResult played = PlayDeal(deal, options.policy, options.items, dealSeed);
     result.wonDeals[i] = played.won;
     taps[i] = played.taps;

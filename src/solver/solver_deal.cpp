@@ -22,6 +22,19 @@ SolverDeal SolverDeal::FromBuild(const StageBuilder::Build& build) {
   return FromTiles(std::move(tiles));
 }
 
+StageSaveData SolverDeal::AsBuilt(const StageSaveData& record) {
+  StageSaveData built = record;
+  built.layerInfo = StageSaveData::LayerMap{};
+  const std::vector<StageBuilder::LayerSlots> layers = StageBuilder::MakeTileLayers(record);
+  for (size_t d = 0; d < layers.size(); ++d) {
+    std::vector<int> cells;
+    for (int cell = 0; cell < static_cast<int>(layers[d].size()); ++cell)
+      if (layers[d][cell] != StageBuilder::kNoTile) cells.push_back(cell);
+    built.AddTileList(static_cast<int>(d), std::move(cells));
+  }
+  return built;
+}
+
 SolverDeal SolverDeal::FromTiles(std::vector<Tile> tiles, std::string* error) {
   SolverDeal deal;
   std::sort(tiles.begin(), tiles.end(),

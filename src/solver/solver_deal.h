@@ -24,6 +24,10 @@ class SolverDeal {
   // code the play scene runs, with the 23 pictures of a tile set.
   static SolverDeal FromRecord(const StageSaveData& record, uint64_t seed);
   static SolverDeal FromBuild(const StageBuilder::Build& build);
+  // The record as the construction reads it: one key per depth, its cells valid and listed once.
+  // It deals exactly as the record does, and building it logs nothing, so a run over many deals
+  // of a faulty stage reports its faults once (here) instead of once a deal from every thread.
+  static StageSaveData AsBuilt(const StageSaveData& record);
   // A hand-made deal. Tiles outside the grid or on a taken slot are refused (empty deal, `error` set).
   static SolverDeal FromTiles(std::vector<Tile> tiles, std::string* error = nullptr);
 

@@ -239,9 +239,10 @@ int SolveCommands::Options::RunReport() const {
     r.kinds = first.KindCount();
     std::vector<Verdict> verdicts(std::max(solveDeals, 0), Verdict::kUnknown);
     std::vector<double> seconds(verdicts.size(), 0);
+    const StageSaveData built = SolverDeal::AsBuilt(stage->record);
     ParallelFor(static_cast<int>(verdicts.size()), threads, [&](int i) {
       const uint64_t dealSeed = solver_random::DealSeed(seed, static_cast<uint64_t>(i));
-      const SolverDeal deal = SolverDeal::FromRecord(stage->record, dealSeed);
+      const SolverDeal deal = SolverDeal::FromRecord(built, dealSeed);
       const SolveResult solved = DealSolver(deal, dealSeed).Solve(Limits());
       verdicts[i] = solved.verdict;
       seconds[i] = solved.seconds;
