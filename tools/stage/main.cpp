@@ -6,6 +6,8 @@
 //   quenlode-stage build FILE [--seed N] [--assets DIR]
 //                                         lays the stage out as the play scene does and prints the
 //                                         board as JSON (layers, tiles, pictures, cover state)
+//   quenlode-stage solve | simulate | report ...
+//                                         the solver and the simulated players (solve_command.h)
 //
 // FILE is a packaged stage (no extension) or a .txt written by the editor; either is UTF-16
 // little-endian text, and a byte order mark, when there is one, is honoured.
@@ -25,6 +27,7 @@
 #include "board/stage_codec.h"
 #include "board/stage_file_io.h"
 #include "board_build.h"
+#include "solve_command.h"
 
 namespace {
 
@@ -144,7 +147,10 @@ int main(int argc, char** argv) {
   build->add_option("--seed", buildOptions.seed, "seed of the random source that deals the pictures (default 1)");
   build->add_option("--assets", buildOptions.assetsDir, "assets folder searched first (default: the source assets)");
 
+  const SolveCommands solveCommands(app);  // solve, simulate, report
+
   CLI11_PARSE(app, argc, argv);
+  if (solveCommands.Parsed()) return solveCommands.Run();
   if (*decode) return Decode(decodePath);
   if (*encode) return Encode(jsonPath, outPath);
   if (*check) return Check(checkPaths);
