@@ -159,7 +159,12 @@ std::unique_ptr<Window> Window::open(Engine& engine, std::string& error, const W
   // leaks inside the GL libraries).
   const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   const bool virtualDisplay = driver == "offscreen" || driver == "dummy";
-  if (virtualDisplay) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // The software renderer draws into a surface that SDL would by default show through a GL
+  // texture, which loads a whole GL stack to copy one picture (without a GPU, a software GL:
+  // some 90 MB resident of a 120 MB game). The surface goes to the window as it is instead.
+  const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  const bool softwareAsked = asked && SDL_strcasecmp(asked, "software") == 0;
+  if (virtualDisplay || softwareAsked) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   auto impl = std::make_unique<Impl>();
   SDL_Rect display{0, 0, 0, kFallbackDisplayHeight};
   if (SDL_GetDisplayUsableBounds(0, &display) != 0 || display.h <= 0) display.h = kFallbackDisplayHeight;
@@ -173,7 +178,10 @@ std::unique_ptr<Window> Window::open(Engine& engine, std::string& error, const W
   }
   const Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
   if (!virtualDisplay) impl->renderer = SDL_CreateRenderer(impl->window, -1, flags);
-  if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+  if (!impl->renderer) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!impl->renderer) {
     error = std::string("cannot create a renderer for the window: ") + SDL_GetError();
     return nullptr;
