@@ -11,6 +11,9 @@ namespace {
 // scale tween would otherwise pile up, and stretching one again costs no more than SDL's own
 // copy of it.
 constexpr int64_t kStretchedIdleFrames = 60;
+// Stretched copies may hold as many pixels as this many screens: a board's tiles take a
+// fraction of one, a full-screen background one.
+constexpr int64_t kScreensKept = 3;
 
 }  // namespace
 
@@ -90,26 +93,62 @@ SDL_Texture* RectCopies::stretch(const PixelData& px, const SDL_Rect& part, int 
   return texture;
 }
 
-void RectCopies::draw(const std::shared_ptr<const PixelData>& pixels, SDL_Texture* texture, const RectCopy& copy,
+namespace {
+
+// Cuts a stretched copy that sticks out of a `width` x `height` screen down to the picture's
+// pixels that reach the screen, with one more on each cut side so that the interpolation at
+// the screen's edge still sees its neighbours. SDL stretches a copy that sticks out into a
+// temporary surface of its whole size: 14 MB on every frame for a dimming panel of a few
+// pixels drawn over the screen and beyond. False when nothing of it is on screen.
+bool cutToScreen(RectCopy& c, int width, int height) {
+  auto cut = [](int& from, int& count, float& at, float& size, int screen) {
+    const float scale = size / float(count);
+    const float first = std::max(0.0f, -at) / scale, last = (std::min(float(screen), at + size) - at) / scale;
+    if (!(last > first)) return false;
+    const int a = std::max(0, int(std::floor(first)) - 1), b = std::min(count, int(std::ceil(last)) + 1);
+    from += a;
+    count = b - a;
+    at += float(a) * scale;
+    size = float(count) * scale;
+    return true;
+  };
+  const bool inside = c.target.x >= 0 && c.target.y >= 0 && c.target.x + c.target.w <= float(width) &&
+                      c.target.y + c.target.h <= float(height);
+  if (inside) return true;
+  return cut(c.source.x, c.source.w, c.target.x, c.target.w, width) &&
+         cut(c.source.y, c.source.h, c.target.y, c.target.h, height);
+}
+}  // namespace
+
+void RectCopies::draw(const std::shared_ptr<const PixelData>& pixels, SDL_Texture* texture, const RectCopy& whole,
                       SDL_Color color, int64_t frame) {
+  SDL_Rect vp{};
+  SDL_RenderGetViewport(renderer_, &vp);
+  RectCopy copy = whole;
+  if ((int(copy.target.w) != copy.source.w || int(copy.target.h) != copy.source.h) && !cutToScreen(copy, vp.w, vp.h))
+    return;
   // SDL copies to whole pixels by dropping the fractions; the stretched size is that one, so
   // SDL's copy does not stretch again.
   const int w = int(copy.target.w), h = int(copy.target.h);
   if (w <= 0 || h <= 0) return;
   SDL_Texture* drawn = texture;
   const SDL_Rect* part = &copy.source;
-  if (w != copy.source.w || h != copy.source.h) {
+  if ((w != copy.source.w || h != copy.source.h) && keeps(copy.target, w, h, vp)) {
     Stretched& s = stretched_[Key{pixels.get(), copy.source.x, copy.source.y, copy.source.w, copy.source.h, w, h}];
     const bool same =
         s.texture && !s.pixels.expired() && !s.pixels.owner_before(pixels) && !pixels.owner_before(s.pixels);
     if (!same) {
       if (s.texture) SDL_DestroyTexture(s.texture);
+      heldPixels_ += int64_t(w) * h - s.area;
+      s.area = int64_t(w) * h;
       s.texture = stretch(*pixels, copy.source, w, h);
       s.pixels = pixels;
     }
     s.lastUsed = frame;
-    drawn = s.texture;
-    part = nullptr;
+    if (s.texture) {
+      drawn = s.texture;
+      part = nullptr;
+    }
   }
   if (!drawn) return;
   SDL_SetTextureColorMod(drawn, color.r, color.g, color.b);
@@ -118,10 +157,18 @@ void RectCopies::draw(const std::shared_ptr<const PixelData>& pixels, SDL_Textur
   SDL_RenderCopyF(renderer_, drawn, part, &target);
 }
 
+// Only what lies wholly on screen is kept stretched, within a budget of a few screens: a huge
+// panel mostly off screen, or a screen full of distinct sizes, is left to SDL's own stretch.
+bool RectCopies::keeps(const SDL_FRect& target, int w, int h, const SDL_Rect& vp) const {
+  if (target.x < 0 || target.y < 0 || int(target.x) + w > vp.w || int(target.y) + h > vp.h) return false;
+  return heldPixels_ + int64_t(w) * h <= kScreensKept * int64_t(vp.w) * vp.h;
+}
+
 void RectCopies::evict(int64_t frame) {
   for (auto it = stretched_.begin(); it != stretched_.end();) {
     if (it->second.pixels.expired() || frame - it->second.lastUsed > kStretchedIdleFrames) {
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      heldPixels_ -= it->second.area;
       it = stretched_.erase(it);
     } else {
       ++it;

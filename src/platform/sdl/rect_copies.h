@@ -36,10 +36,10 @@ class RectCopies {
   RectCopies(const RectCopies&) = delete;
   RectCopies& operator=(const RectCopies&) = delete;
 
-  // Draws `copy` of `pixels` (whose texture is `texture`) tinted by `color`, with the picture
-  // stretched once per size and kept.
-  void draw(const std::shared_ptr<const PixelData>& pixels, SDL_Texture* texture, const RectCopy& copy, SDL_Color color,
-            int64_t frame);
+  // Draws `whole` of `pixels` (whose texture is `texture`) tinted by `color`, with the
+  // picture stretched once per size and kept; what sticks out of the screen is cut first.
+  void draw(const std::shared_ptr<const PixelData>& pixels, SDL_Texture* texture, const RectCopy& whole,
+            SDL_Color color, int64_t frame);
   // Lets go of sizes not drawn for a while and of pictures that are gone.
   void evict(int64_t frame);
   size_t count() const { return stretched_.size(); }
@@ -58,12 +58,15 @@ class RectCopies {
     std::weak_ptr<const PixelData> pixels;
     SDL_Texture* texture = nullptr;
     int64_t lastUsed = 0;
+    int64_t area = 0;  // pixels counted in heldPixels_
   };
 
   SDL_Texture* stretch(const PixelData& px, const SDL_Rect& part, int w, int h);
+  bool keeps(const SDL_FRect& target, int w, int h, const SDL_Rect& viewport) const;
 
   SDL_Renderer* renderer_;
   std::unordered_map<Key, Stretched, KeyHash> stretched_;
+  int64_t heldPixels_ = 0;
 };
 
 }  // namespace qe::sdl
