@@ -152,6 +152,20 @@ TEST_F(OffscreenTest, ShrunkTurnedAndMirroredPicturesKeepTheirQuarters) {
   }
 }
 
+// A picture stretched far beyond the screen is cut to what shows: the cut must keep every
+// pixel where the whole picture would have put it.
+TEST_F(OffscreenTest, APictureLargerThanTheScreenShowsItsMiddleInPlace) {
+  // 360 x 640 screen pixels, five and a half per picture pixel, centred on (115, 175).
+  image({100, -60}, {1440, 2560})->sprite = quadrants();
+  const qe::PixelData p = frame();
+  EXPECT_EQ(at(p, 107, 167), kGreen);  // eight pixels from the middle, clear of the blending
+  EXPECT_EQ(at(p, 123, 167), kRed);
+  EXPECT_EQ(at(p, 115, 183), kBlue);
+  EXPECT_EQ(at(p, 2, 2), kGreen);
+  EXPECT_EQ(at(p, 177, 2), kRed);
+  EXPECT_EQ(at(p, 2, 317), kBlue);
+}
+
 TEST_F(OffscreenTest, OneTexturePerPictureDroppedWithThePicture) {
   qe::SpritePtr shared = quadrants();
   image({-100, 0}, {64, 64})->sprite = shared;
