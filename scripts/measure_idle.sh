@@ -8,19 +8,21 @@
 #
 # Options: -g GAME (default build/quenlode), -s SECONDS measured (default 20), -w SECONDS of
 # warm-up before measuring (default 5: loading and the title's entry animations), -r RENDERERS
-# (comma-separated SDL_RENDER_DRIVER values, default software,opengl). Needs Xvfb
-# (apt-get install xvfb). Prints one line per run; each run gets a fresh data folder.
+# (comma-separated SDL_RENDER_DRIVER values, default software,opengl), -a "ARGS" more arguments
+# for the game (e.g. -a "--fixed-dt 0.0166"). Needs Xvfb (apt-get install xvfb). Prints one
+# line per run; each run gets a fresh data folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-game=build/quenlode seconds=20 warmup=5 renderers=software,opengl
-while getopts "g:s:w:r:" opt; do
+game=build/quenlode seconds=20 warmup=5 renderers=software,opengl args=""
+while getopts "g:s:w:r:a:" opt; do
   case $opt in
     g) game=$OPTARG ;;
     s) seconds=$OPTARG ;;
     w) warmup=$OPTARG ;;
     r) renderers=$OPTARG ;;
-    *) sed -n '2,13p' "$0"; exit 2 ;;
+    a) args=$OPTARG ;;
+    *) sed -n '2,14p' "$0"; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
@@ -59,7 +61,7 @@ for scene in "${scenes[@]}"; do
     data="$work/data-$scene-$renderer"
     mkdir -p "$data"
     DISPLAY=$display SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=$renderer \
-      "$game" --scene "$scene" --data-dir "$data" >"$work/game.log" 2>&1 &
+      "$game" --scene "$scene" --data-dir "$data" $args >"$work/game.log" 2>&1 &
     game_pid=$!
     sleep "$warmup"
     if ! kill -0 "$game_pid" 2>/dev/null; then
