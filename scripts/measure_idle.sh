@@ -8,9 +8,9 @@
 #
 # Options: -g GAME (default build/quenlode), -s SECONDS measured (default 20), -w SECONDS of
 # warm-up before measuring (default 5: loading and the title's entry animations), -r RENDERERS
-# (comma-separated SDL_RENDER_DRIVER values, default software,opengl), -a "ARGS" more arguments
-# for the game (e.g. -a "--fixed-dt 0.0166"). Needs Xvfb (apt-get install xvfb). Prints one
-# line per run; each run gets a fresh data folder.
+# (comma-separated SDL_RENDER_DRIVER values, "default" for SDL's own choice; default
+# software,opengl), -a "ARGS" more arguments for the game (e.g. -a "--fixed-dt 0.0166").
+# Needs Xvfb (apt-get install xvfb). Prints one line per run; each run gets a fresh data folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,7 +22,7 @@ while getopts "g:s:w:r:a:" opt; do
     w) warmup=$OPTARG ;;
     r) renderers=$OPTARG ;;
     a) args=$OPTARG ;;
-    *) sed -n '2,14p' "$0"; exit 2 ;;
+    *) sed -n '2,13p' "$0"; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
@@ -60,7 +60,9 @@ for scene in "${scenes[@]}"; do
   for renderer in ${renderers//,/ }; do
     data="$work/data-$scene-$renderer"
     mkdir -p "$data"
-    DISPLAY=$display SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=$renderer \
+    driver=(SDL_RENDER_DRIVER="$renderer")
+    [ "$renderer" = default ] && driver=()  # SDL's own choice
+    env DISPLAY="$display" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "${driver[@]}" \
       "$game" --scene "$scene" --data-dir "$data" $args >"$work/game.log" 2>&1 &
     game_pid=$!
     sleep "$warmup"
