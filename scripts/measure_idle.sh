@@ -35,8 +35,8 @@ work=$(mktemp -d)
 xvfb_pid=""
 game_pid=""
 cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  if [ -n "$game_pid" ]; then kill "$game_pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -62,6 +62,7 @@ for scene in "${scenes[@]}"; do
     mkdir -p "$data"
     driver=(SDL_RENDER_DRIVER="$renderer")
     [ "$renderer" = default ] && driver=()  # SDL's own choice
+    # shellcheck disable=SC2086  # the extra arguments are split into words on purpose
     env DISPLAY="$display" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "${driver[@]}" \
       "$game" --scene "$scene" --data-dir "$data" $args >"$work/game.log" 2>&1 &
     game_pid=$!
