@@ -152,6 +152,26 @@ TEST_F(OffscreenTest, ShrunkTurnedAndMirroredPicturesKeepTheirQuarters) {
   }
 }
 
+// An opaque picture drawn upright at full strength is copied without blending; the same
+// picture faded, upright or turned, in the same frame is still blended.
+TEST_F(OffscreenTest, AnOpaquePictureCopiedPlainStillFadesElsewhere) {
+  const qe::SpritePtr sprite = quadrants();
+  image({-250, 0}, {128, 128})->sprite = sprite;    // 13.5..45.5 x 144..176
+  qe::Image* turned = image({250, 0}, {128, 128});  // 134.5..166.5 x 144..176
+  turned->sprite = sprite;
+  turned->color = {1, 1, 1, 0.5f};
+  turned->gameObject()->setLocalRotation(90);
+  qe::Image* upright = image({0, 300}, {128, 128});  // 74..106 x 69..101
+  upright->sprite = sprite;
+  upright->color = {1, 1, 1, 0.5f};
+  for (int pass = 0; pass < 2; ++pass) {
+    const qe::PixelData p = frame();
+    EXPECT_EQ(at(p, 40, 150), kRed);
+    EXPECT_NEAR(at(p, 140, 150).r, 128, 2);  // the top right came to the top left, half faded
+    EXPECT_NEAR(at(p, 100, 75).r, 128, 2);
+  }
+}
+
 // A picture stretched far beyond the screen is cut to what shows: the cut must keep every
 // pixel where the whole picture would have put it.
 TEST_F(OffscreenTest, APictureLargerThanTheScreenShowsItsMiddleInPlace) {

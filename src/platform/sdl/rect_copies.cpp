@@ -153,8 +153,24 @@ void RectCopies::draw(const std::shared_ptr<const PixelData>& pixels, SDL_Textur
   if (!drawn) return;
   SDL_SetTextureColorMod(drawn, color.r, color.g, color.b);
   SDL_SetTextureAlphaMod(drawn, color.a);
+  // Blending an opaque pixel gives the pixel: such copies skip it. SDL takes the blend mode
+  // into the copy when it is queued, so the picture's own texture gets its mode back at once.
+  const bool plain = color.a == 255 && opaque(pixels);
+  if (plain) SDL_SetTextureBlendMode(drawn, SDL_BLENDMODE_NONE);
   const SDL_FRect target{copy.target.x, copy.target.y, float(w), float(h)};
   SDL_RenderCopyF(renderer_, drawn, part, &target);
+  if (plain) SDL_SetTextureBlendMode(drawn, SDL_BLENDMODE_BLEND);
+}
+
+bool RectCopies::opaque(const std::shared_ptr<const PixelData>& pixels) {
+  Opacity& o = opacity_[pixels.get()];
+  if (o.pixels.expired() || o.pixels.owner_before(pixels) || pixels.owner_before(o.pixels)) {
+    o.pixels = pixels;
+    o.opaque = true;
+    const std::vector<uint8_t>& rgba = pixels->rgba;
+    for (size_t i = 3; i < rgba.size() && o.opaque; i += 4) o.opaque = rgba[i] == 255;
+  }
+  return o.opaque;
 }
 
 // Only what lies wholly on screen is kept stretched, within a budget of a few screens: a huge
@@ -165,6 +181,7 @@ bool RectCopies::keeps(const SDL_FRect& target, int w, int h, const SDL_Rect& vp
 }
 
 void RectCopies::evict(int64_t frame) {
+  std::erase_if(opacity_, [](const auto& entry) { return entry.second.pixels.expired(); });
   for (auto it = stretched_.begin(); it != stretched_.end();) {
     if (it->second.pixels.expired() || frame - it->second.lastUsed > kStretchedIdleFrames) {
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);

@@ -4,7 +4,8 @@
 // differs from the picture's it stretches the picture anew into a temporary surface on every
 // frame, which costs more than blending it onto the screen. These copies keep each picture
 // stretched once per size it is drawn at, so a frame only blends. The stretch is the one SDL
-// does (linear, into the same whole-pixel size), so the picture is the same.
+// does (linear, into the same whole-pixel size), so the picture is the same. Pictures without a
+// transparent pixel (backgrounds, panels) drawn without a fade are copied without blending.
 // Internal to the SDL painter.
 #include <SDL.h>
 
@@ -61,12 +62,19 @@ class RectCopies {
     int64_t area = 0;  // pixels counted in heldPixels_
   };
 
+  struct Opacity {
+    std::weak_ptr<const PixelData> pixels;
+    bool opaque = false;
+  };
+
   SDL_Texture* stretch(const PixelData& px, const SDL_Rect& part, int w, int h);
+  bool opaque(const std::shared_ptr<const PixelData>& pixels);
   bool keeps(const SDL_FRect& target, int w, int h, const SDL_Rect& viewport) const;
 
   SDL_Renderer* renderer_;
   std::unordered_map<Key, Stretched, KeyHash> stretched_;
   int64_t heldPixels_ = 0;
+  std::unordered_map<const PixelData*, Opacity> opacity_;
 };
 
 }  // namespace qe::sdl
