@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <sstream>
 #include <thread>
 
 #include "app/component_types.h"
@@ -47,24 +46,6 @@ void Pace(std::chrono::steady_clock::time_point frameStart, int targetFps) {
 }
 
 }  // namespace
-
-bool ParseSafeArea(const std::string& text, float out[4]) {
-  std::stringstream in(text);
-  std::string part;
-  int n = 0;
-  while (std::getline(in, part, ',')) {
-    if (n == 4) return false;
-    try {
-      size_t used = 0;
-      const float v = std::stof(part, &used);
-      if (used != part.size() || !(v >= 0)) return false;
-      out[n++] = v;
-    } catch (...) {
-      return false;
-    }
-  }
-  return n == 4;
-}
 
 bool ApplyServiceSettings(const GameOptions& o, std::string& error) {
   STServiceSettings& s = CServiceSettings::Get();

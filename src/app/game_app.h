@@ -26,9 +26,6 @@ struct GameOptions {
   std::chrono::steady_clock::time_point startTime = std::chrono::steady_clock::now();
 };
 
-// Parses "LEFT,TOP,RIGHT,BOTTOM"; false when it is not four numbers of at least 0.
-bool ParseSafeArea(const std::string& text, float out[4]);
-
 // Runs the game until it quits (or the script ends). Returns the process exit status.
 int RunGame(const GameOptions& options);
 

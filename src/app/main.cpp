@@ -1,20 +1,33 @@
 // quenlode: the game. See README.md and docs/scripted-driver.md.
 #include <CLI/CLI.hpp>
+#include <cstdio>
+#include <vector>
 
 #include "app/game_app.h"
+#include "app/option_values.h"
 
 int main(int argc, char** argv) {
   quenlode::GameOptions o;
-  std::string safeArea;
   CLI::App app{"Quenlode: a tile-matching puzzle game"};
   app.add_option("--scene", o.scene, "the scene the engine opens first")->default_val(o.scene);
-  app.add_option("--data-dir", o.dataDir, "the persistent data folder (default: the user's data folder)");
-  app.add_option("--assets", o.assetsDir, "the read-only data folder (default: the build's assets)");
-  app.add_option("--seed", o.seed, "seed of the random source")->default_val(o.seed);
+  // The options with a range are taken as text and read by SetOption, which refuses what the game
+  // cannot honour (CLI11's own conversions wrap negative numbers and round tiny ones to 0).
+  struct Checked {
+    std::string name, type, what;
+  };
+  const std::vector<Checked> checked = {
+      {"--data-dir", "DIR", "the persistent data folder (default: the user's data folder)"},
+      {"--assets", "DIR", "the read-only data folder (default: the build's assets)"},
+      {"--seed", "N", "seed of the random source (default 1)"},
+      {"--fixed-dt", "SECONDS", "fixed frame step (default 1/60 when headless)"},
+      {"--safe-area", "L,T,R,B", "simulated safe-area insets in design pixels"},
+  };
+  std::vector<std::string> texts(checked.size());
+  for (size_t i = 0; i < checked.size(); ++i) {
+    const Checked& c = checked[i];
+    app.add_option(c.name, texts[i], c.what + "; " + quenlode::OptionRange(c.name))->type_name(c.type);
+  }
   app.add_flag("--headless", o.headless, "no window and no audio device");
-  app.add_option("--fixed-dt", o.fixedDt, "fixed frame step in seconds (default 1/60 when headless)")
-      ->check(CLI::PositiveNumber);
-  app.add_option("--safe-area", safeArea, "simulated safe-area insets in design pixels: LEFT,TOP,RIGHT,BOTTOM");
   app.add_option("--script", o.script, "play a script of the scripted driver")->check(CLI::ExistingFile);
   app.add_option("--country", o.country, "the country code the device reports (default: the system locale)");
   app.add_option("--ads", o.ads, "whether ads load: fill, none or fail")
@@ -24,13 +37,13 @@ int main(int argc, char** argv) {
       ->default_val(o.platform)
       ->check(CLI::IsMember({"phone", "desktop"}));
   CLI11_PARSE(app, argc, argv);
-  if (!safeArea.empty()) {
-    if (!quenlode::ParseSafeArea(safeArea, o.safeArea)) {
-      std::fprintf(stderr, "--safe-area: expected LEFT,TOP,RIGHT,BOTTOM (four numbers >= 0), got %s\n",
-                   safeArea.c_str());
+  for (size_t i = 0; i < checked.size(); ++i) {
+    const std::string& name = checked[i].name;
+    std::string error;
+    if (app.count(name) > 0 && !quenlode::SetOption(name, texts[i], o, error)) {
+      std::fprintf(stderr, "quenlode: %s\n", error.c_str());
       return 2;
     }
-    o.hasSafeArea = true;
   }
   return quenlode::RunGame(o);
 }

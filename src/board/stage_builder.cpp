@@ -6,6 +6,7 @@
 
 #include "board/board_log.h"
 #include "board/g_data.h"
+#include "board/printable_text.h"
 #include "framework/core/shuffle.h"
 
 namespace {
@@ -30,7 +31,8 @@ std::vector<StageBuilder::LayerSlots> StageBuilder::MakeTileLayers(const StageSa
     const std::optional<int> depth = CExtension::ExParseInt(entry.key);
     if (!depth || *depth < 0 || *depth >= GData::maxLayerCnt) {
       BoardLog::Warning(fmt::format("stage {}-{}: layer key \"{}\" is no depth 0..{}; its cells are left out",
-                                    record.chapter, record.stageLevel, entry.key, GData::maxLayerCnt - 1));
+                                    record.chapter, record.stageLevel, PrintableText(entry.key),
+                                    GData::maxLayerCnt - 1));
       continue;
     }
     if (!entry.cells) continue;  // a key with no cell list holds no layer
@@ -39,7 +41,8 @@ std::vector<StageBuilder::LayerSlots> StageBuilder::MakeTileLayers(const StageSa
       hasKey.resize(*depth + 1, false);
     }
     if (hasKey[*depth]) {
-      // Two keys for one depth ("1" and "01"): keep the cells of both rather than drop a layer.
+      // Two keys for one depth ("1" and "01", or "1" twice): keep the cells of both rather than
+      // drop a layer.
       BoardLog::Warning(fmt::format("stage {}-{}: layer {} is stored twice; its cells are merged", record.chapter,
                                     record.stageLevel, *depth));
     }

@@ -7,6 +7,9 @@
 // e.g. [{"0":[0,1,2,9,10,11],"1":[0,1]},1,3,0,0,7]. Reading is forgiving about the length of the
 // array (extra elements are skipped, missing ones leave their field at 0) and strict about the
 // rest: anything of the wrong kind fails the whole read, so no half-filled record ever comes out.
+// A NUL anywhere in the text fails the read too. A layer key that occurs twice in the map is
+// read as two entries in file order (the build merges their cells, the check flags it); writing
+// such a record stores the key once with the cells of both.
 #include <cstddef>
 #include <cstdint>
 #include <optional>

@@ -144,23 +144,30 @@ void deliverTree(GameObject* object, Deliver fn) {
   if (!object) return;
   Handle<GameObject> h(object);
   deliver(object, fn);
-  for (size_t i = 0; h && i < object->children().size(); ++i) deliverTree(object->children()[i].get(), fn);
+  // The children as they were: one moved away by a handler is neither skipped nor told twice.
+  const std::vector<Handle<GameObject>> children = object->childHandles();
+  for (size_t i = 0; h && i < children.size(); ++i)
+    if (children[i] && children[i]->parent() == object) deliverTree(children[i].get(), fn);
 }
 }  // namespace
 
 void Engine::sendMessage(GameObject* object, std::string_view method) {
+  WalkScope walk(*this);
   deliver(object, [&](Component* c) { c->onMessage(method); });
 }
 
 void Engine::sendMessage(GameObject* object, std::string_view method, int arg) {
+  WalkScope walk(*this);
   deliver(object, [&](Component* c) { c->onMessageArg(method, arg); });
 }
 
 void Engine::broadcastMessage(GameObject* object, std::string_view method) {
+  WalkScope walk(*this);
   deliverTree(object, [&](Component* c) { c->onMessage(method); });
 }
 
 void Engine::broadcastMessage(GameObject* object, std::string_view method, int arg) {
+  WalkScope walk(*this);
   deliverTree(object, [&](Component* c) { c->onMessageArg(method, arg); });
 }
 
@@ -168,6 +175,7 @@ void Engine::broadcastMessage(GameObject* object, std::string_view method, int a
 // unload scenes or destroy objects.
 template <class Deliver>
 void Engine::deliverToAll(Deliver fn) {
+  WalkScope walk(*this);
   for (Scene* s : scenes_->allScenes()) {
     Handle<Scene> hs(s);
     for (size_t i = 0; hs && i < s->roots_.size(); ++i) fn(s->roots_[i].get());
@@ -214,7 +222,10 @@ void Engine::disable(Component* c) {
 }
 
 void Engine::onActiveChanged(GameObject* object, bool nowActive) {
-  for (size_t i = 0; i < object->components_.size(); ++i) {
+  // A handler that flips the object back has already told the components that heard so far;
+  // the rest must not hear the stale change.
+  Handle<GameObject> h(object);
+  for (size_t i = 0; h && object->activeInHierarchy() == nowActive && i < object->components_.size(); ++i) {
     Component* c = object->components_[i].get();
     if (nowActive)
       awakeAndEnable(c);
@@ -262,6 +273,21 @@ void Engine::collectMarked(GameObject* object, std::vector<GameObject*>& out) {
 }
 
 void Engine::flushDestroyed() {
+  if (isWalking()) return;  // the walk's owner flushes when it ends
+  flushing_ = true;
+  // Top-level objects made in an unloaded scene after it was marked go with it too.
+  do flushQueues();
+  while (scenes_->markUnloadedRemains());
+  scenes_->releaseUnloaded();
+  if (compactNeeded_) {
+    std::erase(components_, nullptr);
+    for (size_t i = 0; i < components_.size(); ++i) components_[i]->registryIndex_ = static_cast<int>(i);
+    compactNeeded_ = false;
+  }
+  flushing_ = false;
+}
+
+void Engine::flushQueues() {
   // onDestroy handlers may destroy more: loop until nothing is queued.
   while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
     std::vector<Handle<Component>> comps(componentDestroyQueue_.begin(), componentDestroyQueue_.end());
@@ -296,11 +322,6 @@ void Engine::flushDestroyed() {
       if (root->parent_ || root->scene_) root->detach().reset();
     }
   }
-  if (compactNeeded_) {
-    std::erase(components_, nullptr);
-    for (size_t i = 0; i < components_.size(); ++i) components_[i]->registryIndex_ = static_cast<int>(i);
-    compactNeeded_ = false;
-  }
 }
 
 // --- the frame
@@ -308,38 +329,45 @@ void Engine::flushDestroyed() {
 void Engine::step(float measuredRealDt) {
   time_.beginFrame(measuredRealDt);
   engine_log::DeliverPending();  // messages other threads logged since the last frame
-  const float dt = time_.deltaTime(), realDt = time_.unscaledDeltaTime();
-
-  events_->processInput();
-  runStarts();
-
-  // Loops walk the list as it was when they began: what is added meanwhile waits a frame.
-  const size_t n = components_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c && c->started_ && !c->destroyMarked_ && c->isActiveAndEnabled()) c->update();
-  }
-  for (size_t i = 0; i < n && i < components_.size(); ++i) {
-    Component* c = components_[i];
-    if (c && !c->destroyMarked_ && c->object_->activeInHierarchy()) c->stepTasks(dt, realDt);
-  }
-  tweens_->tick(dt, realDt);
-  timers_->tick(dt, realDt);
-  for (size_t i = 0; i < n && i < components_.size(); ++i) {
-    Component* c = components_[i];
-    if (c && c->started_ && !c->destroyMarked_ && c->isActiveAndEnabled()) c->lateUpdate();
-  }
-  for (size_t i = 0; i < n && i < components_.size(); ++i) {
-    Component* c = components_[i];
-    if (c && c->taskCount() && !c->destroyMarked_ && c->object_->activeInHierarchy()) c->stepTasks(0, 0, true);
-  }
-  audio_->tick(realDt);
+  runPhases(time_.deltaTime(), time_.unscaledDeltaTime());
+  // The frame's one point of tree changes: what the phases destroyed goes, then the scene
+  // loads and unloads asked for during the frame run, then what those destroyed goes.
   flushDestroyed();
   scenes_->tick();
   flushDestroyed();
 }
 
+void Engine::runPhases(float dt, float realDt) {
+  WalkScope walk(*this);
+  events_->processInput();
+  runStarts();
+
+  // Loops walk the list as it was when they began: what is added meanwhile waits a frame, and
+  // what goes meanwhile is only marked (its slot stays, and is skipped) until the flush.
+  const size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (c && c->started_ && !c->destroyMarked_ && c->isActiveAndEnabled()) c->update();
+  }
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (c && !c->destroyMarked_ && c->object_->activeInHierarchy()) c->stepTasks(dt, realDt);
+  }
+  tweens_->tick(dt, realDt);
+  timers_->tick(dt, realDt);
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (c && c->started_ && !c->destroyMarked_ && c->isActiveAndEnabled()) c->lateUpdate();
+  }
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (c && c->taskCount() && !c->destroyMarked_ && c->object_->activeInHierarchy()) c->stepTasks(0, 0, true);
+  }
+  audio_->tick(realDt);
+}
+
 void Engine::setApplicationPaused(bool paused) {
+  WalkScope walk(*this);
   std::vector<Handle<Component>> all(components_.begin(), components_.end());
   for (auto& h : all)
     if (Component* c = h.get(); c && !c->destroyMarked_) c->onApplicationPause(paused);
@@ -348,6 +376,7 @@ void Engine::setApplicationPaused(bool paused) {
 void Engine::quit() {
   if (quitRequested_) return;
   quitting_ = true;
+  WalkScope walk(*this);
   std::vector<Handle<Component>> all(components_.begin(), components_.end());
   for (auto& h : all)
     if (Component* c = h.get(); c && !c->destroyMarked_) c->onApplicationQuit();

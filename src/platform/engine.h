@@ -79,7 +79,7 @@ class Engine {
   void broadcastMessage(GameObject* object, std::string_view method);  // object and descendants
   void sendMessage(GameObject* object, std::string_view method, int arg);
   void broadcastMessage(GameObject* object, std::string_view method, int arg);
-  void broadcastToAll(std::string_view method);                        // every loaded scene
+  void broadcastToAll(std::string_view method);  // every loaded scene
   void broadcastToAll(std::string_view method, int arg);
 
   // --- the frame
@@ -96,13 +96,32 @@ class Engine {
   void onActiveChanged(GameObject* object, bool nowActive);
   void onComponentEnabledChanged(Component* c);
   void forgetComponent(Component* c);
+  // Destroys what is marked. While the engine walks its lists (a frame's phases, a broadcast, a
+  // scene being built, a flush under way) this does nothing: the walk's end is the point where
+  // the frame flushes, so no callback ever sees its own object freed under it.
   void flushDestroyed();
+
+  // True while the engine walks its lists: tree changes that free objects or scenes wait.
+  bool isWalking() const { return walkDepth_ > 0 || flushing_; }
+  // Marks a walk for as long as it lives; walks nest.
+  class WalkScope {
+   public:
+    explicit WalkScope(Engine& e) : engine_(e) { ++engine_.walkDepth_; }
+    ~WalkScope() { --engine_.walkDepth_; }
+    WalkScope(const WalkScope&) = delete;
+    WalkScope& operator=(const WalkScope&) = delete;
+
+   private:
+    Engine& engine_;
+  };
 
  private:
   void awakeAndEnable(Component* c);
   void disable(Component* c);
   void runStarts();
   void collectMarked(GameObject* object, std::vector<GameObject*>& out);
+  void flushQueues();
+  void runPhases(float dt, float realDt);
   template <class Deliver>
   void deliverToAll(Deliver fn);
 
@@ -124,6 +143,8 @@ class Engine {
   std::vector<GameObject*> destroyQueue_;
   std::vector<Component*> componentDestroyQueue_;
   bool compactNeeded_ = false;
+  int walkDepth_ = 0;
+  bool flushing_ = false;
   bool quitRequested_ = false;
   bool quitting_ = false;
 };

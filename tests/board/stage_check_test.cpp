@@ -32,7 +32,9 @@ TEST(StageCheck, ReportsEachKindOfProblem) {
       {R"([{"0":[-1,5]},1,1,0,0,1])", true, true, false, true},
       {R"([{"0":[]},1,1,0,0,1])", true, true, false, true},
       {R"([{"0":null},1,1,0,0,1])", true, true, false, true},
-      {R"([{"0":[0]},1,1,0,0,1])", true, true, false, true},  // read as a cleared layer
+      {R"([{"0":[0]},1,1,0,0,1])", true, true, false, true},                  // read as a cleared layer
+      {R"([{"0":[1],"1":[2],"1":[3]},1,1,0,0,1])", true, false, true, true},  // a key twice: said ok before
+      {R"([{"0":[1],"0":[2]},1,1,0,0,1])", true, false, true, true},
       {R"([{"0":[1]},1,"1",0,0,1])", false, false, false, false},
       {R"(null)", false, false, false, false},
   };
@@ -61,3 +63,52 @@ TEST(StageCheck, CountsTilesAndTheExtraOnes) {
 }
 
 }  // namespace
+
+TEST(StageCheck, TextAfterANulDoesNotDecode) {
+  const StageCheck::Report r = CheckText(std::string("[{\"0\":[1,2,3]},1,1,0,0,1]\0[]", 28));
+  EXPECT_FALSE(r.decodes());  // said ok before
+  EXPECT_NE(r.decodeError.find("NUL"), std::string::npos) << r.decodeError;
+}
+
+TEST(StageCheck, ARepeatedKeyIsNamedWithWhatTheGameDoes) {
+  const StageCheck::Report r = CheckText(R"([{"0":[1],"1":[2],"1":[3],"1":[4]},1,1,0,0,1])");
+  ASSERT_FALSE(r.keyProblems.empty());
+  EXPECT_EQ(r.keyProblems[0], "key \"1\" is stored 3 times; the game merges their cells into one layer");
+  EXPECT_NE(StageCheck::Describe(r).find("result: problem"), std::string::npos);
+}
+
+TEST(StageCheck, WarnsWhenTheNameNamesAnotherStage) {
+  StageSaveData record;
+  record.chapter = 1;
+  record.stageLevel = 4;
+  struct Case {
+    const char* path;
+    bool warns;
+  };
+  const Case cases[] = {
+      {"assets/Save/Stage/Chapter_1/Stage_1.3", true},
+      {"Stage_1.3.txt", true},
+      {"Stage_2.4", true},
+      {"x/Stage_1.4", false},
+      {"x/Stage_1.4.txt", false},
+      {"x/TestStage.txt", false},  // names no stage
+      {"x/Stage_a.b", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(StageCheck::CheckName(c.path, record).empty(), !c.warns) << c.path;
+  const std::vector<std::string> w = StageCheck::CheckName("Chapter_1/Stage_1.3", record);
+  ASSERT_EQ(w.size(), 1u);
+  EXPECT_NE(w[0].find("holds stage 1-4 but is named Stage_1.3"), std::string::npos) << w[0];
+
+  // Through the check of the bytes: a warning, not a problem.
+  const StageCheck::Report r = StageCheck::CheckBytes(StageCodec::Encode([] {
+                                                        StageSaveData s;
+                                                        s.chapter = 1;
+                                                        s.stageLevel = 4;
+                                                        s.AddTileList(0, {1, 2, 3});
+                                                        return s;
+                                                      }()),
+                                                      CExtension::BOM::HONOUR, "Chapter_1/Stage_1.3");
+  EXPECT_TRUE(r.ok());
+  EXPECT_EQ(r.nameWarnings.size(), 1u);
+  EXPECT_NE(StageCheck::Describe(r).find("name: warning"), std::string::npos);
+}

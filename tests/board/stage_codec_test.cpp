@@ -208,3 +208,45 @@ TEST(StageCodec, DamagedFilesNeverGiveHalfARecord) {
 }
 
 }  // namespace
+
+// The parser took a NUL for the end of the text and accepted whatever followed it; the game
+// never writes one, so a file holding one is damaged and is refused at every layer.
+TEST(StageCodec, TextWithANulIsRefused) {
+  const std::string good = R"([{"0":[1,2,3]},1,1,0,0,1])";
+  for (const std::string& text : {good + std::string("\0garbage", 8), good + std::string(1, '\0'),
+                                  std::string("[{\"0\":[1,\0 2,3]},1,1,0,0,1]", 26)}) {
+    SCOPED_TRACE(text.size());
+    const StageCodec::Decoded fromText = StageCodec::FromJsonText(text);
+    EXPECT_FALSE(fromText.ok());
+    EXPECT_NE(fromText.error.find("NUL"), std::string::npos) << fromText.error;
+    EXPECT_FALSE(fromText.record.has_value());
+    std::vector<uint8_t> bytes;
+    for (char c : text) bytes.insert(bytes.end(), {static_cast<uint8_t>(c), 0});
+    std::string error;
+    EXPECT_FALSE(StageCodec::DecodeText(bytes, CExtension::BOM::IGNORE, &error).has_value());
+    EXPECT_NE(error.find("NUL"), std::string::npos) << error;
+    EXPECT_FALSE(StageCodec::Decode(bytes, CExtension::BOM::IGNORE).ok());
+  }
+  EXPECT_TRUE(StageCodec::FromJsonText(good).ok());
+}
+
+// A layer key stored twice reads as two entries in file order, which the build merges (the
+// game and the stage tool build through the same code), and writes back as one key.
+TEST(StageCodec, RepeatedLayerKeysAreKeptAndMergedByTheBuild) {
+  const StageCodec::Decoded d = StageCodec::FromJsonText(R"([{"0":[1,2],"1":[9,3],"1":[4,3],"1":null},1,1,0,0,1])");
+  ASSERT_TRUE(d.ok()) << d.error;
+  const StageSaveData::LayerMap expected = {
+      {"0", std::vector<int>{1, 2}}, {"1", std::vector<int>{9, 3}}, {"1", std::vector<int>{4, 3}}, {"1", std::nullopt}};
+  EXPECT_EQ(*d.record->layerInfo, expected);
+
+  LogCapture log;
+  const std::vector<StageBuilder::LayerSlots> layers = StageBuilder::MakeTileLayers(*d.record);
+  ASSERT_EQ(layers.size(), 2u);
+  EXPECT_EQ(StageBuilder::GetTilesCount({layers[1]}), 3);  // 9, 3 and 4: the first list is not lost
+  for (int cell : {3, 4, 9}) EXPECT_NE(layers[1][cell], StageBuilder::kNoTile) << cell;
+  EXPECT_TRUE(log.Contains("layer 1 is stored twice; its cells are merged"));
+
+  EXPECT_EQ(StageCodec::ToJsonText(d.record), R"([{"0":[1,2],"1":[3,4,9]},1,1,0,0,1])");
+  // Keys repeated elsewhere (outside the layer map) change nothing.
+  EXPECT_TRUE(StageCodec::FromJsonText(R"([{"0":[1]},1,1,0,0,1,{"a":1,"a":2}])").ok());
+}

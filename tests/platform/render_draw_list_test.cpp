@@ -393,3 +393,140 @@ TEST(ImageGeometry, PreserveAspectFitsThePictureByThePivot) {
 }
 
 }  // namespace
+
+// --- nine-slice geometry: a 100 x 60 picture whose border differs on every side, so that a
+// side taken for another shows. Images sit at the centre of the 720 x 1280 overlay (one pixel
+// per canvas unit).
+
+struct SliceCase {
+  const char* name;
+  Vec2 size;
+  float xs[4];  // column edges on screen, relative to the image's left edge
+  float ys[4];  // row edges on screen (down), relative to its top edge
+  bool fillCenter;
+  int quads;
+};
+
+void PrintTo(const SliceCase& c, std::ostream* os) { *os << c.name; }
+
+class SliceTest : public DrawListTest, public ::testing::WithParamInterface<SliceCase> {
+ protected:
+  static std::shared_ptr<qe::Sprite> slicedPicture() {
+    auto s = std::make_shared<qe::Sprite>();
+    s->width = 100;
+    s->height = 60;
+    s->border = {10, 20, 30, 5};  // left, top, right, bottom
+    return s;
+  }
+};
+
+TEST_P(SliceTest, CornersKeepTheirSizeAndEdgesStretch) {
+  const SliceCase& sc = GetParam();
+  GameObject* a = image("A", canvas("Canvas"), {0, 0}, sc.size);
+  auto* img = a->getComponent<Image>();
+  img->type = Image::Type::Sliced;
+  img->sprite = slicedPicture();
+  img->fillCenter = sc.fillCenter;
+  build();
+  const DrawCommand* cmd = commandOf(a);
+  ASSERT_NE(cmd, nullptr);
+  const auto tris = list.triangles(*cmd);
+  ASSERT_EQ(int(tris.size()), sc.quads * 6);
+
+  // The parts expected, rows from the top, each from the left; empty ones are not drawn.
+  const float left = 360 - sc.size.x / 2, top = 640 - sc.size.y / 2;
+  const float us[4] = {0, 0.1f, 0.7f, 1}, vs[4] = {0, 20 / 60.0f, 55 / 60.0f, 1};
+  std::vector<std::pair<qe::Rect, qe::Rect>> expected;
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 3; ++col) {
+      const qe::Rect r{left + sc.xs[col], top + sc.ys[row], sc.xs[col + 1] - sc.xs[col], sc.ys[row + 1] - sc.ys[row]};
+      if (r.w <= 0 || r.h <= 0 || (row == 1 && col == 1 && !sc.fillCenter)) continue;
+      expected.push_back({r, {us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]}});
+    }
+  ASSERT_EQ(int(expected.size()), sc.quads);
+  for (int q = 0; q < sc.quads; ++q) {
+    const std::vector<qe::DrawVertex> quad(tris.begin() + q * 6, tris.begin() + q * 6 + 6);
+    const qe::Rect pos = bounds(quad), uv = bounds(quad, true);
+    const auto& [er, euv] = expected[q];
+    SCOPED_TRACE("part " + std::to_string(q));
+    EXPECT_NEAR(pos.x, er.x, 1e-3);
+    EXPECT_NEAR(pos.y, er.y, 1e-3);
+    EXPECT_NEAR(pos.w, er.w, 1e-3);
+    EXPECT_NEAR(pos.h, er.h, 1e-3);
+    EXPECT_NEAR(uv.x, euv.x, 1e-4);
+    EXPECT_NEAR(uv.y, euv.y, 1e-4);
+    EXPECT_NEAR(uv.w, euv.w, 1e-4);
+    EXPECT_NEAR(uv.h, euv.h, 1e-4);
+    // Each part is a plain rectangle: texture coordinates follow the positions linearly.
+    for (const auto& v : quad) {
+      EXPECT_NEAR(v.uv.x, euv.x + (v.position.x - er.x) / er.w * euv.w, 1e-4);
+      EXPECT_NEAR(v.uv.y, euv.y + (v.position.y - er.y) / er.h * euv.h, 1e-4);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Slices, SliceTest,
+    ::testing::Values(SliceCase{"NativeSize", {100, 60}, {0, 10, 70, 100}, {0, 20, 55, 60}, true, 9},
+                      SliceCase{"Stretched", {300, 200}, {0, 10, 270, 300}, {0, 20, 195, 200}, true, 9},
+                      SliceCase{"Frame", {300, 200}, {0, 10, 270, 300}, {0, 20, 195, 200}, false, 8},
+                      // 40 units of border in 20: both sides shrink to half, the middle column goes.
+                      SliceCase{"SmallerThanBorders", {20, 10}, {0, 5, 5, 20}, {0, 8, 8, 10}, true, 4},
+                      SliceCase{"NarrowerThanBorders", {30, 200}, {0, 7.5f, 7.5f, 30}, {0, 20, 195, 200}, true, 6},
+                      SliceCase{"ExactlyTheBorders", {40, 25}, {0, 10, 10, 40}, {0, 20, 20, 25}, true, 4}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DrawListTest, SlicedWithoutBorderDrawsAsSimple) {
+  auto plain = std::make_shared<qe::Sprite>();
+  plain->width = 100;
+  plain->height = 50;
+  GameObject* a = image("A", canvas("Canvas"), {0, 0}, {200, 200});
+  auto* img = a->getComponent<Image>();
+  img->type = Image::Type::Sliced;
+  img->sprite = plain;
+  img->preserveAspect = true;  // as a simple image: the picture's aspect kept
+  build();
+  const auto tris = list.triangles(*commandOf(a));
+  ASSERT_EQ(tris.size(), 6u);
+  const qe::Rect r = bounds(tris), uv = bounds(tris, true);
+  EXPECT_NEAR(r.w, 200, 1e-3);
+  EXPECT_NEAR(r.h, 100, 1e-3);
+  EXPECT_NEAR(uv.w, 1, 1e-6);
+  EXPECT_NEAR(uv.h, 1, 1e-6);
+}
+
+TEST_F(DrawListTest, LabelsCarryTheirClipAndTheSizesTheyMayShrinkTo) {
+  GameObject* c = canvas("Canvas");
+  GameObject* o = engine.createObject("Label", c);
+  o->setSizeDelta({300, 60});
+  o->setAnchoredPosition({100, 0});
+  auto* t = o->addComponent<qe::Text>();
+  t->text = "한국어와 English";
+  t->fontSize = 40;
+  build();
+  const qe::TextDraw* d = &list.text(*commandOf(o));
+  EXPECT_NEAR(d->clip.x, 360 + 100 - 150, 1e-3);
+  EXPECT_NEAR(d->clip.y, 640 - 30, 1e-3);
+  EXPECT_NEAR(d->clip.w, 300, 1e-3);
+  EXPECT_NEAR(d->clip.h, 60, 1e-3);
+  EXPECT_EQ(d->minPixelSize, 0);  // no best fit: the label's size only
+
+  t->bestFit = true;
+  t->minFontSize = 16;
+  engine.screen().setSize(360, 640);  // half the pixels per canvas unit
+  engine.step(0.016f);
+  o->setLocalRotation(90);
+  build();
+  d = &list.text(*commandOf(o));
+  EXPECT_NEAR(d->minPixelSize, 8, 1e-3);
+  EXPECT_NEAR(d->pixelSize, 20, 1e-3);
+  // Turned, the clip stays the label's own box in its unrotated frame, as `rect` is.
+  EXPECT_NEAR(d->clip.w, 150, 1e-3);
+  EXPECT_NEAR(d->clip.h, 30, 1e-3);
+  EXPECT_NEAR(d->clip.x + d->clip.w / 2, 180 + 50, 1e-3);
+  EXPECT_NEAR(d->rotation, -90, 1e-3);
+
+  t->minFontSize = 40;  // a minimum at or above the size leaves nothing to shrink
+  build();
+  EXPECT_EQ(list.text(*commandOf(o)).minPixelSize, 0);
+}

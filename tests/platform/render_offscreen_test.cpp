@@ -1,6 +1,7 @@
 // Frames painted by the SDL software renderer into memory, checked pixel by pixel.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -8,8 +9,10 @@
 
 #include "platform/device/screen.h"
 #include "platform/engine.h"
+#include "platform/sdl/fonts.h"
 #include "platform/sdl/image_codec.h"
 #include "platform/sdl/offscreen_renderer.h"
+#include "platform/sdl/text_raster.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 
@@ -254,6 +257,117 @@ TEST_F(OffscreenTest, OutsizedTextIsRefusedOrCut) {
   huge->getComponent<qe::Text>()->fontSize = 1e7f;
   const qe::PixelData p = frame();
   EXPECT_EQ(p.width, 180);
+}
+
+// A label over a blue ground: whatever its text does, no pixel outside its box may change.
+// Boxes are turned by a quarter (exact on the pixel grid) and by an odd angle.
+TEST_F(OffscreenTest, LettersNeverLeaveTheirLabelsBox) {
+  image({0, 0}, {720, 1280})->color = {0, 0, 1, 1};
+  qe::GameObject* o = engine.createObject("Label", canvas);
+  o->setSizeDelta({400, 80});  // 100 x 20 screen pixels at 40..140 x 150..170
+  auto* t = o->addComponent<qe::Text>();
+  t->color = {1, 1, 1, 1};
+  t->fontSize = 120;
+  struct Case {
+    const char* text;
+    bool wrap;
+    float rotation;  // degrees anticlockwise in canvas space
+  } cases[] = {
+      {"가나다라마바사아자차카타파하 Wide overflowing line", false, 0},
+      {"여러 줄로 넘치는 아주 긴 한국어 문장과 English words", true, 0},
+      {"가나다라마바사아자차카타파하 Wide overflowing line", false, 90},
+      {"여러 줄로 넘치는 아주 긴 한국어 문장과 English words", true, 30},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(c.rotation));
+    t->text = c.text;
+    t->wrap = c.wrap;
+    o->setLocalRotation(c.rotation);
+    const qe::PixelData p = frame();
+    const float a = c.rotation * 3.14159265f / 180, cs = std::cos(a), sn = std::sin(a);
+    int inside = 0, outside = 0;
+    for (int y = 0; y < p.height; ++y)
+      for (int x = 0; x < p.width; ++x) {
+        // The pixel's centre in the box's own frame (screen y down, the turn anticlockwise).
+        const float dx = x + 0.5f - 90, dy = y + 0.5f - 160;
+        const float u = dx * cs - dy * sn, v = dx * sn + dy * cs;
+        // Turned edges are smoothed over a pixel; straight ones must hold exactly.
+        const float slack = c.rotation == 0 || c.rotation == 90 ? 0 : 1.5f;
+        const bool in = std::fabs(u) < 50 + slack && std::fabs(v) < 10 + slack;
+        if (at(p, x, y) == kBlue) continue;
+        (in ? inside : outside)++;
+      }
+    if (inside == 0) GTEST_SKIP() << "no font on this machine";
+    EXPECT_GT(inside, 100);
+    EXPECT_EQ(outside, 0);
+  }
+}
+
+// The rows of a frame with any pixel other than `ground`, as [first, last] (-1 when none).
+std::pair<int, int> inkRows(const qe::PixelData& p, Rgba ground) {
+  int first = -1, last = -1;
+  for (int y = 0; y < p.height; ++y)
+    for (int x = 0; x < p.width; ++x)
+      if (!(at(p, x, y) == ground)) {
+        if (first < 0) first = y;
+        last = y;
+        break;
+      }
+  return {first, last};
+}
+
+TEST_F(OffscreenTest, ALongKoreanTextShrinksToFitItsBoxAndIsCutWithout) {
+  qe::GameObject* o = engine.createObject("Label", canvas);
+  o->setSizeDelta({600, 160});  // 150 x 40 screen pixels, rows 140..180
+  auto* t = o->addComponent<qe::Text>();
+  t->text = "오늘의 도전 과제를 모두 완료하면 특별한 보상을 받을 수 있습니다";
+  t->fontSize = 80;  // 20 pixels: four or five lines, twice the box's height
+  t->minFontSize = 20;
+
+  const auto [cutTop, cutBottom] = inkRows(frame(), kBlack);
+  if (cutTop < 0) GTEST_SKIP() << "no font on this machine";
+  // Too tall for its box, the text is cut at the box's top and bottom edges (the bottom row
+  // itself may fall between two strokes).
+  EXPECT_EQ(cutTop, 140);
+  EXPECT_GE(cutBottom, 177);
+  EXPECT_LE(cutBottom, 179);
+
+  t->bestFit = true;
+  const auto [fitTop, fitBottom] = inkRows(frame(), kBlack);
+  // Smaller, the whole block fits, with the room left above and below it.
+  EXPECT_GT(fitTop, 140);
+  EXPECT_LT(fitBottom, 179);
+  EXPECT_GT(fitBottom - fitTop, 10) << "more than one line of small letters";
+}
+
+TEST(TextFit, TheLargestSizeThatFitsDownToTheMinimum) {
+  qe::sdl::FontLibrary fonts({});
+  qe::sdl::TextStyle style;
+  style.pixelSize = 40;
+  style.wrapWidth = 200;
+  const std::string korean = "오늘의 도전 과제를 모두 완료하면 특별한 보상을 받을 수 있습니다";
+  if (qe::sdl::measureText(fonts, korean, style).width == 0) GTEST_SKIP() << "no font on this machine";
+  auto fitsAt = [&](const std::string& text, int size, float w, float h) {
+    qe::sdl::TextStyle s = style;
+    s.pixelSize = size;
+    const qe::sdl::TextExtent e = qe::sdl::measureText(fonts, text, s);
+    return e.width <= w && e.height <= h;
+  };
+
+  const int size = qe::sdl::fitPixelSize(fonts, korean, style, 200, 80, 12);
+  EXPECT_LT(size, 40);
+  EXPECT_GE(size, 12);
+  EXPECT_TRUE(fitsAt(korean, size, 200, 80)) << size;
+  EXPECT_FALSE(fitsAt(korean, size + 1, 200, 80)) << size;
+
+  // A text that fits keeps its size; one that fits nowhere takes the minimum (and is cut).
+  EXPECT_EQ(qe::sdl::fitPixelSize(fonts, "확인", style, 200, 80, 12), 40);
+  EXPECT_EQ(qe::sdl::fitPixelSize(fonts, korean, style, 200, 8, 12), 12);
+  // Without wrapping only the width can be given up: one line, as large as the box allows.
+  style.wrapWidth = 0;
+  const int oneLine = qe::sdl::fitPixelSize(fonts, "Best fit 맞춤", style, 120, 80, 6);
+  EXPECT_TRUE(fitsAt("Best fit 맞춤", oneLine, 120, 80) || oneLine == 6);
+  EXPECT_FALSE(fitsAt("Best fit 맞춤", oneLine + 1, 120, 80));
 }
 
 TEST_F(OffscreenTest, FollowsTheScreenSize) {

@@ -117,6 +117,49 @@ TEST(Resources, SpritesAreDecodedOnceAndCachedWhileHeld) {
   (void)before;
 }
 
+TEST(Resources, APicturesBorderComesFromTheFileBesideIt) {
+  TempDir a, b;
+  a.write("Images/Plain.png", "PNG 40x20");
+  a.write("Images/Panel.png", "PNG 40x20");
+  a.write("Images/Panel.png.json", R"({"border": [10, 5, 12, 3]})");
+  b.write("Images/Elsewhere.png.json", R"({"border": [1, 1, 1, 1]})");  // no picture of its own
+  a.write("Images/Elsewhere.png", "PNG 40x20");
+  Resources res({a.path(), b.path()});
+  res.setImageDecoder(test::fakeDecode);
+  SpritePtr plain = res.loadSprite("Images/Plain"), panel = res.loadSprite("Images/Panel");
+  ASSERT_TRUE(plain && panel) << res.lastError();
+  EXPECT_TRUE(plain->border.empty());
+  EXPECT_EQ(panel->border, (SpriteBorder{10, 5, 12, 3}));
+  SpritePtr elsewhere = res.loadSprite("Images/Elsewhere");
+  ASSERT_TRUE(elsewhere) << res.lastError();
+  EXPECT_TRUE(elsewhere->border.empty()) << "settings in another root belong to another picture";
+
+  // Broken settings fail the picture's load, naming the settings file and the fault.
+  struct Case {
+    const char* json;
+    const char* message;
+  } cases[] = {
+      {"{\"border\": [1, 2, 3", "expected a JSON object"},
+      {"[1, 2, 3, 4]", "expected a JSON object"},
+      {R"({"border": [1, 2, 3, 4], "pivot": [0, 0]})", "unknown key \"pivot\""},
+      {R"({"border": [1, 2, 3]})", "expected [left, top, right, bottom]"},
+      {R"({"border": [1, -2, 3, 4]})", "whole numbers"},
+      {R"({"border": [1, 2.5, 3, 4]})", "whole numbers"},
+      {R"({"border": [30, 0, 11, 0]})", "does not fit a picture of 40 x 20"},
+      {R"({"border": [0, 10, 0, 11]})", "does not fit"},
+      {R"({"border": [0, 9223372036854775807, 0, 9223372036854775807]})", "does not fit"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const std::string name = "Images/Bad" + std::to_string(n++);
+    a.write(name + ".png", "PNG 40x20");
+    a.write(name + ".png.json", c.json);
+    EXPECT_FALSE(res.loadSprite(name)) << c.json;
+    EXPECT_NE(res.lastError().find(name + ".png.json: "), std::string::npos) << res.lastError();
+    EXPECT_NE(res.lastError().find(c.message), std::string::npos) << c.json << ": " << res.lastError();
+  }
+}
+
 TEST(Resources, DecodesRealPngsThroughSdl) {
   TempDir a;
   PixelData px;

@@ -222,12 +222,17 @@ TEST_F(SceneLoad, CopiesOfObjectsMadeInCodeKeepWhatTheRegistryCanCopy) {
   image->sprite = icon;
   image->color = Color(1, 0, 0, 1);
   image->fillAmount = 0.25f;
+  image->type = Image::Type::Sliced;
+  image->fillCenter = false;
   card->setLocalPosition({1, 2, 3});
   card->setLocalRotation(45);
   GameObject* caption = engine_.createObject("Caption", card);
   caption->layout().sizeDelta = {300, 40};
   caption->setAnchoredPosition({5, 6});
-  caption->addComponent<Text>()->text = "hi";
+  auto* label = caption->addComponent<Text>();
+  label->text = "hi";
+  label->bestFit = true;
+  label->minFontSize = 14;
   caption->addComponent<Probe>();
   caption->setActive(false);
 
@@ -242,6 +247,8 @@ TEST_F(SceneLoad, CopiesOfObjectsMadeInCodeKeepWhatTheRegistryCanCopy) {
   EXPECT_EQ(copiedImage->sprite, icon);
   EXPECT_EQ(copiedImage->color, Color(1, 0, 0, 1));
   EXPECT_FLOAT_EQ(copiedImage->fillAmount, 0.25f);
+  EXPECT_EQ(copiedImage->type, Image::Type::Sliced);
+  EXPECT_FALSE(copiedImage->fillCenter);
   GameObject* copiedCaption = copy->findChild("Caption");
   ASSERT_TRUE(copiedCaption);
   EXPECT_FALSE(copiedCaption->activeSelf());
@@ -249,7 +256,27 @@ TEST_F(SceneLoad, CopiesOfObjectsMadeInCodeKeepWhatTheRegistryCanCopy) {
   EXPECT_EQ(copiedCaption->sizeDelta(), Vec2(300, 40));
   EXPECT_EQ(copiedCaption->anchoredPosition(), Vec2(5, 6));
   EXPECT_EQ(copiedCaption->getComponent<Text>()->text, "hi");
+  EXPECT_TRUE(copiedCaption->getComponent<Text>()->bestFit);
+  EXPECT_FLOAT_EQ(copiedCaption->getComponent<Text>()->minFontSize, 14);
   EXPECT_EQ(copiedCaption->getComponent<Probe>(), nullptr) << "Probe has no copy function";
+}
+
+TEST_F(SceneLoad, SlicedImagesTakeTheBorderOfTheirPictureAndLabelsTheirFit) {
+  pictures_.write("Images/Frame.png", "PNG 64x32");
+  pictures_.write("Images/Frame.png.json", R"({"border": [8, 4, 6, 2]})");
+  pictures_.write("Scenes/Sliced.json", R"({"objects": [{"name": "Canvas", "components": [{"Canvas": {}}],
+      "children": [{"name": "Frame", "rect": {}, "components": [
+          {"Image": {"sprite": "Images/Frame", "type": "Sliced", "fillCenter": false}}]},
+        {"name": "Label", "rect": {}, "components": [{"Text": {"text": "긴 글", "bestFit": true, "minFontSize": 12}}]}]}]})");
+  std::string error;
+  ASSERT_TRUE(engine_.scenes().loadScene("Sliced", LoadSceneMode::Single, &error)) << error;
+  const Image* frame = at("Canvas/Frame")->getComponent<Image>();
+  EXPECT_EQ(frame->type, Image::Type::Sliced);
+  EXPECT_FALSE(frame->fillCenter);
+  EXPECT_EQ(frame->sprite->border, (SpriteBorder{8, 4, 6, 2}));
+  const Text* label = at("Canvas/Label")->getComponent<Text>();
+  EXPECT_TRUE(label->bestFit);
+  EXPECT_FLOAT_EQ(label->minFontSize, 12);
 }
 
 TEST_F(SceneLoad, AFailedAdditiveLoadLeavesTheLoadedScenes) {

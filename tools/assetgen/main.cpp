@@ -41,6 +41,18 @@ bool saveOrComplain(const Canvas& c, const fs::path& p) {
   return false;
 }
 
+// A picture drawn with rounded corners, saved with the border that keeps those corners whole
+// when an image stretches it sliced: the sidecar "NAME.png.json" the engine reads beside it.
+bool saveSliced(const Canvas& c, const fs::path& p, int left, int top, int right, int bottom) {
+  if (!saveOrComplain(c, p)) return false;
+  const fs::path meta = p.string() + ".json";
+  std::FILE* f = std::fopen(meta.c_str(), "wb");
+  bool ok = f && std::fprintf(f, "{\"border\": [%d, %d, %d, %d]}\n", left, top, right, bottom) > 0;
+  if (f && std::fclose(f) != 0) ok = false;
+  if (!ok) std::fprintf(stderr, "assetgen: cannot write %s\n", meta.c_str());
+  return ok;
+}
+
 // The tile face: a cream top with a darker rim at the bottom, so tiles read as little blocks.
 void drawBlock(Canvas& c, Rgba top, Rgba bottom, Rgba rim) {
   c.roundRect(1, 3, kTileSize - 2, kTileSize - 4, 14, rim, rim);
@@ -96,14 +108,20 @@ bool makeInterface(const fs::path& out) {
   }
   {
     Canvas c(240, 96);  // white so an image colour tints it
-    c.roundRect(2, 6, 236, 88, 30, {0.8f, 0.8f, 0.8f, 1}, {0.8f, 0.8f, 0.8f, 1});
-    c.roundRect(2, 2, 236, 84, 30, {1, 1, 1, 1}, {0.92f, 0.92f, 0.92f, 1});
-    ok &= saveOrComplain(c, ui / "Button.png");
+    constexpr int kRadius = 30;
+    c.roundRect(2, 6, 236, 88, kRadius, {0.8f, 0.8f, 0.8f, 1}, {0.8f, 0.8f, 0.8f, 1});
+    c.roundRect(2, 2, 236, 84, kRadius, {1, 1, 1, 1}, {0.92f, 0.92f, 0.92f, 1});
+    // The corners reach the radius in from the 2-pixel margin, plus a pixel for the soft edge;
+    // at the bottom the face's corner starts higher (86 - 30) than the shadow's.
+    constexpr int kSide = 2 + kRadius + 1;
+    ok &= saveSliced(c, ui / "Button.png", kSide, kSide, kSide, 96 - (86 - kRadius) + 1);
   }
   {
     Canvas c(128, 128);
-    c.roundRect(1, 1, 126, 126, 24, {1, 1, 1, 1}, {0.95f, 0.95f, 0.95f, 1});
-    ok &= saveOrComplain(c, ui / "Panel.png");
+    constexpr int kRadius = 24;
+    c.roundRect(1, 1, 126, 126, kRadius, {1, 1, 1, 1}, {0.95f, 0.95f, 0.95f, 1});
+    constexpr int kSide = 1 + kRadius + 1;  // margin, corner, a pixel for the soft edge
+    ok &= saveSliced(c, ui / "Panel.png", kSide, kSide, kSide, kSide);
   }
   {
     Canvas c(640, 1040);  // the consent panel, drawn at the size it is shown (no stretched corners)

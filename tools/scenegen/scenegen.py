@@ -49,10 +49,11 @@ def image(sprite="Images/UI/White", color=(1, 1, 1, 1), raycast=False, **extra):
     return {"Image": fields}
 
 
-def text(s, size=32, color=(1, 1, 1, 1), align=None):
+def text(s, size=32, color=(1, 1, 1, 1), align=None, **extra):
     fields = {"text": s, "fontSize": size, "color": list(color), "raycastTarget": False}
     if align:
         fields["alignment"] = align
+    fields.update(extra)
     return {"Text": fields}
 
 
@@ -121,9 +122,11 @@ def link_button(name, s, pos):
 
 
 def text_box(name, pos, size, font=15):
-    """A pale box holding a consent text (sized so the shipped texts fit: labels do not clip)."""
+    """A pale box holding a consent text. Labels cut what does not fit, so the text shrinks a
+    little when one language's text runs longer than the box."""
     return obj(name, [image("Images/UI/White", (0.93, 0.95, 0.98, 1))], [
-        obj("ContentText", [text("", font, (0.2, 0.25, 0.35, 1), "UpperLeft")], r=rect((0, 0), (size[0] - 30, size[1] - 24))),
+        obj("ContentText", [text("", font, (0.2, 0.25, 0.35, 1), "UpperLeft", bestFit=True, minFontSize=font - 3)],
+            r=rect((0, 0), (size[0] - 30, size[1] - 12))),
     ], r=rect(pos, size))
 
 

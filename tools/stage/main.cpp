@@ -9,6 +9,10 @@
 //
 // FILE is a packaged stage (no extension) or a .txt written by the editor; either is UTF-16
 // little-endian text, and a byte order mark, when there is one, is honoured.
+//
+// Whatever comes from a file (its text, its keys, its name) is printed with control characters
+// and broken UTF-8 shown as \xNN, so a file cannot drive the terminal or fake a line of a report.
+// check and build warn when a file stores another chapter or level than its name says.
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
@@ -16,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "board/printable_text.h"
 #include "board/stage_check.h"
 #include "board/stage_codec.h"
 #include "board/stage_file_io.h"
@@ -28,7 +33,9 @@ constexpr int kProblem = 1;
 
 std::optional<std::vector<uint8_t>> ReadStageFile(const std::string& path) {
   auto bytes = StageFileIO::ReadAllBytes(path, StageCodec::kMaxStoredBytes);
-  if (!bytes) std::fprintf(stderr, "%s: cannot read the file (missing, unreadable or too large)\n", path.c_str());
+  if (!bytes) {
+    std::fprintf(stderr, "%s: cannot read the file (missing, unreadable or too large)\n", PrintableText(path).c_str());
+  }
   return bytes;
 }
 
@@ -38,10 +45,13 @@ int Decode(const std::string& path) {
   std::string error;
   const auto text = StageCodec::DecodeText(*bytes, CExtension::BOM::HONOUR, &error);
   if (!text) {
-    std::fprintf(stderr, "%s: %s\n", path.c_str(), error.c_str());
+    std::fprintf(stderr, "%s: %s\n", PrintableText(path).c_str(), error.c_str());
     return kProblem;
   }
-  std::fwrite(text->data(), 1, text->size(), stdout);
+  const std::string shown = PrintableText(*text);
+  if (shown != *text)
+    std::fprintf(stderr, "%s: control characters or broken UTF-8 shown as \\xNN\n", PrintableText(path).c_str());
+  std::fwrite(shown.data(), 1, shown.size(), stdout);
   std::fputc('\n', stdout);
   return kOk;
 }
@@ -49,22 +59,23 @@ int Decode(const std::string& path) {
 int Encode(const std::string& jsonPath, const std::string& outPath) {
   const auto bytes = StageFileIO::ReadAllBytes(jsonPath, StageCodec::kMaxStoredBytes);
   if (!bytes) {
-    std::fprintf(stderr, "%s: cannot read the file\n", jsonPath.c_str());
+    std::fprintf(stderr, "%s: cannot read the file\n", PrintableText(jsonPath).c_str());
     return kProblem;
   }
   std::string text(bytes->begin(), bytes->end());
   if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);  // editors like to put a UTF-8 mark in front
   const StageCodec::Decoded decoded = StageCodec::FromJsonText(text);
   if (!decoded.ok() || decoded.isNil) {
-    std::fprintf(stderr, "%s: not a stage: %s\n", jsonPath.c_str(),
+    std::fprintf(stderr, "%s: not a stage: %s\n", PrintableText(jsonPath).c_str(),
                  decoded.isNil ? "null is no stage" : decoded.error.c_str());
     return kProblem;
   }
   const StageCheck::Report report = StageCheck::CheckRecord(*decoded.record);
   if (!report.ok())
-    std::fprintf(stderr, "%s: written, but:\n%s", jsonPath.c_str(), StageCheck::Describe(report).c_str());
+    std::fprintf(stderr, "%s: written, but:\n%s", PrintableText(jsonPath).c_str(),
+                 StageCheck::Describe(report).c_str());
   if (!StageFileIO::WriteAllBytes(outPath, StageCodec::Encode(*decoded.record))) {
-    std::fprintf(stderr, "%s: cannot write the file\n", outPath.c_str());
+    std::fprintf(stderr, "%s: cannot write the file\n", PrintableText(outPath).c_str());
     return kProblem;
   }
   return kOk;
@@ -78,8 +89,8 @@ int Check(const std::vector<std::string>& paths) {
       status = kProblem;
       continue;
     }
-    const StageCheck::Report report = StageCheck::CheckBytes(*bytes, CExtension::BOM::HONOUR);
-    std::printf("%s\n%s", path.c_str(), StageCheck::Describe(report).c_str());
+    const StageCheck::Report report = StageCheck::CheckBytes(*bytes, CExtension::BOM::HONOUR, path);
+    std::printf("%s\n%s", PrintableText(path).c_str(), StageCheck::Describe(report).c_str());
     if (!report.ok()) status = kProblem;
   }
   return status;
@@ -90,14 +101,16 @@ int Build(const std::string& path, const BoardBuildOptions& options) {
   if (!bytes) return kProblem;
   const StageCodec::Decoded decoded = StageCodec::Decode(*bytes, CExtension::BOM::HONOUR);
   if (!decoded.ok() || decoded.isNil) {
-    std::fprintf(stderr, "%s: %s\n", path.c_str(),
+    std::fprintf(stderr, "%s: %s\n", PrintableText(path).c_str(),
                  decoded.isNil ? "the file holds a null stage" : decoded.error.c_str());
     return kProblem;
   }
+  for (const std::string& warning : StageCheck::CheckName(path, *decoded.record))
+    std::fprintf(stderr, "%s: warning: %s\n", PrintableText(path).c_str(), warning.c_str());
   std::string error;
   const auto json = BuildBoardJson(*decoded.record, options, error);
   if (!json) {
-    std::fprintf(stderr, "%s: %s\n", path.c_str(), error.c_str());
+    std::fprintf(stderr, "%s: %s\n", PrintableText(path).c_str(), error.c_str());
     return kProblem;
   }
   std::fwrite(json->data(), 1, json->size(), stdout);

@@ -82,12 +82,25 @@ void CScheduleManager::update() {
 
 void CScheduleManager::CallbackLists::Add(const std::string& a_oKey, Action a_oCallback) {
   std::lock_guard lock(U_LOCK_OBJECT_UPDATE_M_UPDATE);
+  if (m_bIsClosed) return;  // the action is destroyed by the caller, outside the lock
   if (!HasKey(m_oCallbackInfoList, a_oKey)) m_oAddCallbackInfoList.emplace_back(a_oKey, std::move(a_oCallback));
 }
 
 void CScheduleManager::CallbackLists::Remove(const std::string& a_oKey) {
   std::lock_guard lock(U_LOCK_OBJECT_UPDATE_M_UPDATE);
   if (HasKey(m_oCallbackInfoList, a_oKey)) m_oRemoveCallbackInfoList.emplace_back(a_oKey, nullptr);
+}
+
+void CScheduleManager::CallbackLists::Close() {
+  std::vector<CallbackInfo> dropped[3];
+  {
+    std::lock_guard lock(U_LOCK_OBJECT_UPDATE_M_UPDATE);
+    m_bIsClosed = true;
+    dropped[0].swap(m_oCallbackInfoList);
+    dropped[1].swap(m_oAddCallbackInfoList);
+    dropped[2].swap(m_oRemoveCallbackInfoList);
+  }
+  // The actions and what they hold are destroyed here, without the lock.
 }
 
 void CScheduleManager::AddCallback(const std::string& a_oKey, Action a_oCallback) {
@@ -110,33 +123,55 @@ void CScheduleManager::UpdateCallbackState() {
 }
 
 void CScheduleManager::ScheduleLateUpdate() {
+  if (m_bIsRunningCallbacks) return;
   auto& lists = *m_oCallbacks;
+  auto& active = lists.m_oCallbackInfoList;
+  // The actions are taken out under the lock and run without it, so that a callback may post,
+  // or wait for a thread that posts, and other threads post while the callbacks run. Their
+  // keys stay in the active list until the phase ends: a post with the key of a callback of
+  // this phase is refused and RemoveCallback sees them, as when the lock was held throughout.
+  // Only this function changes the active list, so its entries keep their places meanwhile.
+  std::vector<Action> running;
   {
     std::lock_guard lock(U_LOCK_OBJECT_UPDATE_M_UPDATE);
-    if (lists.m_oCallbackInfoList.empty() && lists.m_oAddCallbackInfoList.empty() &&
-        lists.m_oRemoveCallbackInfoList.empty())
-      return;
+    if (active.empty() && lists.m_oAddCallbackInfoList.empty() && lists.m_oRemoveCallbackInfoList.empty()) return;
+    UpdateCallbackState();
+    running.reserve(active.size());
+    for (auto& entry : active) {
+      running.push_back(std::move(entry.second));
+      entry.second = nullptr;
+    }
   }
-  std::lock_guard lock(U_LOCK_OBJECT_UPDATE_M_UPDATE);
-  UpdateCallbackState();
   // Every callback runs exactly once. One that throws ends this late phase: it is dropped,
-  // the ones after it wait for the next frame, and the exception goes on to the engine (the
-  // guard releases the lock).
-  auto& active = lists.m_oCallbackInfoList;
+  // the ones after it wait for the next frame, and the exception goes on to the engine.
+  m_bIsRunningCallbacks = true;
   size_t i = 0;
   try {
-    for (; i < active.size(); ++i) {
-      Action action = active[i].second;
-      if (action) action();
-    }
+    for (; i < running.size(); ++i)
+      if (running[i]) running[i]();
   } catch (...) {
+    m_bIsRunningCallbacks = false;
+    std::lock_guard lock(U_LOCK_OBJECT_UPDATE_M_UPDATE);
+    for (size_t j = i + 1; j < running.size(); ++j) active[j].second = std::move(running[j]);
     active.erase(active.begin(), active.begin() + static_cast<std::ptrdiff_t>(i + 1));
     throw;
   }
+  m_bIsRunningCallbacks = false;
+  std::lock_guard lock(U_LOCK_OBJECT_UPDATE_M_UPDATE);
   active.clear();
 }
 
 void CScheduleManager::lateUpdate() { ScheduleLateUpdate(); }
+
+// --- shutdown: the background threads first, then the lists, so nothing is posted after
+
+void CScheduleManager::onApplicationQuit() { m_oBackgroundTasks.Shutdown(); }
+
+void CScheduleManager::OnDestroy() {
+  m_oBackgroundTasks.Shutdown();
+  m_oCallbacks->Close();
+  CSingleton<CScheduleManager>::OnDestroy();
+}
 
 // --- timers
 

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/core/c_background_tasks.h"
 #include "framework/core/c_singleton.h"
 #include "platform/anim/timer.h"
 
@@ -22,7 +23,8 @@ class CScheduleManager : public CSingleton<CScheduleManager> {
   void RemoveComponent(CComponent* a_oComponent);
   void OnReceiveScheduleCallback(CComponent* a_oSender);
 
-  // Thread-safe.
+  // Thread-safe. The late phase runs the callbacks without holding the lock, so a callback may
+  // post (what it posts runs in the next late phase) or wait for a thread that posts.
   void AddCallback(const std::string& a_oKey, Action a_oCallback);
   void RemoveCallback(const std::string& a_oKey);
 
@@ -46,25 +48,37 @@ class CScheduleManager : public CSingleton<CScheduleManager> {
   size_t RegisteredCount() const { return m_oComponentInfoList.size(); }
 
   // Where callbacks from other threads are posted: shared, so a late poster after the game
-  // has shut down finds a live (if unread) list rather than freed memory.
+  // has shut down finds a live list rather than freed memory; the list is closed then, and
+  // drops what is posted to it.
   struct CallbackLists {
     std::vector<CallbackInfo> m_oCallbackInfoList;
     std::vector<CallbackInfo> m_oAddCallbackInfoList;
     std::vector<CallbackInfo> m_oRemoveCallbackInfoList;
+    bool m_bIsClosed = false;
     void Add(const std::string& a_oKey, Action a_oCallback);
     void Remove(const std::string& a_oKey);
+    // Drops every callback, pending or active, and every later post. Main thread.
+    void Close();
   };
   std::shared_ptr<CallbackLists> SharedCallbackLists() const { return m_oCallbacks; }
+
+  // The threads of the framework's background tasks (Func::WaitAsyncTask). They are stopped
+  // and waited for when the application quits, or at the latest when the frame loop goes.
+  CBackgroundTasks& BackgroundTasks() { return m_oBackgroundTasks; }
 
  protected:
   void update() override;
   void lateUpdate() override;
+  void onApplicationQuit() override;
+  void OnDestroy() override;
 
  private:
   void UpdateComponentState();
   void UpdateCallbackState();
 
   std::shared_ptr<CallbackLists> m_oCallbacks = std::make_shared<CallbackLists>();
+  CBackgroundTasks m_oBackgroundTasks;  // after the lists: its threads are joined first
+  bool m_bIsRunningCallbacks = false;   // a late step called from inside a callback does nothing
   std::vector<ComponentInfo> m_oComponentInfoList;
   std::vector<ComponentInfo> m_oAddComponentInfoList;
   std::vector<ComponentInfo> m_oRemoveComponentInfoList;

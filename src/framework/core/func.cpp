@@ -2,10 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <functional>
-#include <thread>
 
 #include "framework/core/c_schedule_manager.h"
+#include "platform/core/engine_log.h"
 
 namespace {
 
@@ -61,12 +62,22 @@ void Func::WaitAsyncOperation(CComponent* a_oComponent, std::shared_ptr<qe::Asyn
   a_oComponent->startTask(PollOperation(std::move(a_oAsyncOperation), std::move(a_oCallback), a_bIsRealtime));
 }
 
+void Func::WaitAsyncTask(std::function<void(std::stop_token)> a_oTask, std::function<void()> a_oCallback) {
+  CScheduleManager* loop = CScheduleManager::Instance();
+  // The finishing thread posts into the shared lists, never through the manager, which belongs
+  // to the main thread.
+  auto lists = loop->SharedCallbackLists();
+  const bool started = loop->BackgroundTasks().Start(
+      std::move(a_oTask), [lists, callback = std::move(a_oCallback)](uint64_t a_nThreadID) mutable {
+        lists->Add(fmt::format("AsyncTaskCallback_{0}", a_nThreadID), std::move(callback));
+      });
+  if (!started) engine_log::Write(ELogType::WARNING, "WaitAsyncTask after shutdown: the task is not run", "");
+}
+
 void Func::WaitAsyncTask(std::function<void()> a_oTask, std::function<void()> a_oCallback) {
-  // The lists are shared: a thread finishing after shutdown posts into a list nobody reads.
-  auto lists = CScheduleManager::Instance()->SharedCallbackLists();
-  std::thread([lists, task = std::move(a_oTask), callback = std::move(a_oCallback)]() mutable {
-    if (task) task();
-    const size_t id = std::hash<std::thread::id>{}(std::this_thread::get_id());
-    lists->Add(fmt::format("AsyncTaskCallback_{0}", id), std::move(callback));
-  }).detach();
+  WaitAsyncTask(
+      [task = std::move(a_oTask)](std::stop_token) {
+        if (task) task();
+      },
+      std::move(a_oCallback));
 }

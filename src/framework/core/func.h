@@ -3,6 +3,7 @@
 // calling back when that component is destroyed or its object deactivated.
 #include <functional>
 #include <memory>
+#include <stop_token>
 
 #include "framework/core/c_component.h"
 #include "platform/scene/scene.h"
@@ -21,7 +22,11 @@ class Func {
   // (operation, true) 0.15 s after it reports done.
   static void WaitAsyncOperation(CComponent* a_oComponent, std::shared_ptr<qe::AsyncOperation> a_oAsyncOperation,
                                  AsyncOperationCallback a_oCallback, bool a_bIsRealtime = false);
-  // Runs a_oTask on a background thread; its continuation is posted to the frame loop under
-  // the key "AsyncTaskCallback_{0}" (the finishing thread's id) and so runs on the main thread.
+  // Runs a_oTask on a background thread owned by the frame loop; its continuation is posted to
+  // the frame loop under the key "AsyncTaskCallback_{0}" (the framework's number of the
+  // finishing thread) and so runs on the main thread. When the application quits, the task is
+  // asked to stop (the stop token), its thread is waited for and its continuation is dropped;
+  // after that, a new task is refused. Main thread only.
+  static void WaitAsyncTask(std::function<void(std::stop_token)> a_oTask, std::function<void()> a_oCallback);
   static void WaitAsyncTask(std::function<void()> a_oTask, std::function<void()> a_oCallback);
 };

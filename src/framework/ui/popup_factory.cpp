@@ -10,7 +10,10 @@ qe::GameObject* CreatePopupObj(const std::string& a_oName, std::string_view a_oT
                                qe::Vec2 a_stPos) {
   qe::Engine& engine = qe::Engine::get();
   // Built under a hidden holder, so nothing in the copy wakes before it is named and placed.
-  qe::GameObject* holder = engine.createObject("PopupFactoryHolder");
+  // The holder lives in the parent's scene: an object moves to another parent only within its scene.
+  qe::GameObject* holder = a_oParent && a_oParent->scene()
+                               ? engine.createObjectIn(*a_oParent->scene(), "PopupFactoryHolder")
+                               : engine.createObject("PopupFactoryHolder");
   holder->setActive(false);
   std::string error;
   qe::GameObject* obj = qe::instantiate(a_oTemplatePath, holder, &error);

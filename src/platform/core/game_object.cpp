@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "platform/core/component.h"
+#include "platform/core/engine_log.h"
 #include "platform/engine.h"
 #include "platform/scene/scene.h"
 
@@ -43,7 +44,17 @@ void GameObject::updateHierarchyActive(bool parentActive) {
   activeInHierarchy_ = now;
   // Activation runs top-down (awake/enable parents first); deactivation too, as engines do.
   if (Engine::exists()) Engine::get().onActiveChanged(this, now);
-  for (size_t i = 0; i < children_.size(); ++i) children_[i]->updateHierarchyActive(now);
+  // Handlers may have changed this object's state or moved children: each child that is still
+  // here follows what this object is now.
+  for (const Handle<GameObject>& ch : childHandles())
+    if (ch && ch->parent_ == this) ch->updateHierarchyActive(activeInHierarchy_);
+}
+
+std::vector<Handle<GameObject>> GameObject::childHandles() const {
+  std::vector<Handle<GameObject>> out;
+  out.reserve(children_.size());
+  for (auto& c : children_) out.emplace_back(c.get());
+  return out;
 }
 
 GameObject* GameObject::findChild(std::string_view name) const {
@@ -100,13 +111,29 @@ void GameObject::attachTo(GameObject* parent, std::unique_ptr<GameObject> self, 
   updateHierarchyActive(parent ? parent->activeInHierarchy_ : scene_ != nullptr);
 }
 
-void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
-  if (parent == parent_ || parent == this || (parent && parent->isDescendantOf(this))) return;
-  if (!parent && !parent_) return;
+namespace {
+std::string sceneName(const Scene* scene) { return scene ? "scene " + scene->name() : "no scene"; }
+
+bool refuseParent(const GameObject& object, const std::string& why) {
+  engine_log::Write(ELogType::ERROR, "setParent of " + object.path() + " refused: " + why, "");
+  return false;
+}
+}  // namespace
+
+bool GameObject::setParent(GameObject* parent, bool worldPositionStays) {
+  if (parent == parent_) return true;
+  if (!scene_)
+    return refuseParent(*this,
+                        "it is in no scene yet (a tree still being built); place it first with Scene::addRoot, "
+                        "or hang it with Scene::appendChild");
+  if (parent == this || (parent && parent->isDescendantOf(this)))
+    return refuseParent(*this, parent->path() + " is the object itself or below it; pick a parent outside its subtree");
+  if (parent && parent->scene_ != scene_)
+    return refuseParent(*this, parent->path() + " is in " + sceneName(parent->scene_) + ", the object in " +
+                                   sceneName(scene_) + "; move its root with moveToScene or dontDestroyOnLoad first");
   const Affine world = worldMatrix();
   const Vec3 worldPos = position();
   auto self = detach();
-  if (!parent && scene_ == nullptr) scene_ = Engine::get().scenes().defaultScene();
   attachTo(parent, std::move(self));
   if (worldPositionStays) {
     const Affine parentWorld = parent ? parent->worldMatrix() : Affine{};
@@ -119,6 +146,7 @@ void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
     scale_ = {s.x, det < 0 ? -s.y : s.y, scale_.z};
     rotation_ = local.rotationDeg();
   }
+  return true;
 }
 
 void GameObject::moveToScene(Scene* scene) {
@@ -130,6 +158,7 @@ void GameObject::moveToScene(Scene* scene) {
 }
 
 int GameObject::siblingIndex() const {
+  if (!parent_ && !scene_) return -1;  // a lone tree's root has no siblings
   const auto& list = parent_ ? parent_->children_ : scene_->roots_;
   for (size_t i = 0; i < list.size(); ++i)
     if (list[i].get() == this) return static_cast<int>(i);
@@ -137,9 +166,9 @@ int GameObject::siblingIndex() const {
 }
 
 void GameObject::setSiblingIndex(int index) {
-  auto& list = parent_ ? parent_->children_ : scene_->roots_;
   const int from = siblingIndex();
   if (from < 0) return;
+  auto& list = parent_ ? parent_->children_ : scene_->roots_;
   index = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
   if (index == from) return;
   auto self = std::move(list[from]);

@@ -57,12 +57,17 @@ class GameObject : public Tracked {
   size_t childCount() const { return children_.size(); }
   GameObject* child(size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }
   const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+  // The children as they are now, for loops whose callbacks may move or destroy them.
+  std::vector<Handle<GameObject>> childHandles() const;
   GameObject* findChild(std::string_view name) const;       // direct children only
   GameObject* findDescendant(std::string_view name) const;  // depth first, this object included
   GameObject* findPath(std::string_view path) const;        // "a/b/c" below this object
   std::string path() const;                                 // names from the root, joined by "/"
-  // Null parent moves the object to the top level of its scene.
-  void setParent(GameObject* parent, bool worldPositionStays = true);
+  // Null parent moves the object to the top level of its scene. Refused, with one error line in
+  // the log and nothing changed: a parent in another scene, an object in no scene yet (a tree a
+  // loader is still building), and a parent that is the object itself or below it. Returns
+  // whether the object now hangs where it was asked to.
+  bool setParent(GameObject* parent, bool worldPositionStays = true);
   int siblingIndex() const;
   void setSiblingIndex(int index);
   void setAsLastSibling() { setSiblingIndex(1 << 30); }

@@ -1,11 +1,16 @@
 #include "platform/driver/script_driver.h"
 
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "platform/core/component.h"
+#include "platform/core/file_write.h"
 #include "platform/device/screen.h"
 #include "platform/engine.h"
 #include "platform/input/event_system.h"
@@ -45,18 +50,55 @@ std::string trim(const std::string& s) {
   return s.substr(b, e - b + 1);
 }
 
-bool parseFloat(const std::string& s, float& out) {
-  try {
-    size_t used = 0;
-    out = std::stof(s, &used);
-    return used == s.size();
-  } catch (...) {
-    return false;
-  }
+// The whole text as one number of that type, nothing before or after it.
+template <typename T>
+bool parseWhole(std::string_view text, T& out) {
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end && !text.empty();
 }
+
+// Caps no real script needs, so a typo (or inf) fails at once instead of running for ever:
+// an hour of game time is far beyond any scripted scene, and 3.6 million frames are an hour at
+// the shortest fixed step the game takes (1/1000 s). Coordinates may lie off the design area
+// (a tap there hits nothing) but within a range that stays exact to a pixel as screen pixels.
+constexpr double kMaxWaitSeconds = 3600;
+constexpr int64_t kMaxFrames = 3'600'000;
+constexpr double kMaxCoordinate = 100'000;
 
 std::string lineError(const ScriptCommand& c, const std::string& what) {
   return "script line " + std::to_string(c.line) + ": " + what;
+}
+
+// The number in argument i of c within [lo, hi]; false with the command, line and range in error.
+bool numberArg(const ScriptCommand& c, size_t i, double lo, double hi, const char* what, double& out,
+               std::string& error) {
+  if (parseWhole(c.args[i], out) && std::isfinite(out) && out >= lo && out <= hi) return true;
+  error = lineError(c, fmt::format("{}: expected {} from {} to {}, got \"{}\"", c.verb, what, lo, hi, c.args[i]));
+  return false;
+}
+
+bool frameCountArg(const ScriptCommand& c, int64_t& out, std::string& error) {
+  if (parseWhole(c.args[0], out) && out >= 0 && out <= kMaxFrames) return true;
+  error = lineError(
+      c, fmt::format("{}: expected a whole number of frames from 0 to {}, got \"{}\"", c.verb, kMaxFrames, c.args[0]));
+  return false;
+}
+
+// The numeric arguments of a command, checked when the script is read so a bad one stops the run
+// before it starts.
+bool checkNumbers(const ScriptCommand& c, std::string& error) {
+  double unused = 0;
+  if (c.verb == "wait") return numberArg(c, 0, 0, kMaxWaitSeconds, "seconds", unused, error);
+  if (c.verb == "frames") {
+    int64_t n = 0;
+    return frameCountArg(c, n, error);
+  }
+  if (c.verb == "tap" || c.verb == "press" || c.verb == "move" || c.verb == "release") {
+    return numberArg(c, 0, -kMaxCoordinate, kMaxCoordinate, "a design x", unused, error) &&
+           numberArg(c, 1, -kMaxCoordinate, kMaxCoordinate, "a design y", unused, error);
+  }
+  return true;
 }
 
 // Design pixels to screen pixels.
@@ -99,16 +141,6 @@ Json rootsJson(Engine& e, const Scene& s) {
   return arr;
 }
 
-bool writeFile(const std::string& path, const std::string& text, std::string& error) {
-  std::ofstream f(path, std::ios::binary);
-  if (!f) {
-    error = "cannot write " + path;
-    return false;
-  }
-  f << text;
-  return static_cast<bool>(f);
-}
-
 }  // namespace
 
 bool ScriptDriver::parse(const std::string& text, std::string& error) {
@@ -119,6 +151,8 @@ bool ScriptDriver::parse(const std::string& text, std::string& error) {
   while (std::getline(in, raw)) {
     ++lineNo;
     std::string line = raw;
+    // Editors may put a UTF-8 byte-order mark in front of the first line; it is no part of it.
+    if (lineNo == 1 && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
     if (const size_t hash = line.find('#');
         hash != std::string::npos && line.rfind("type", 0) != 0 && line.rfind("expect-text", 0) != 0)
       line = line.substr(0, hash);
@@ -151,6 +185,7 @@ bool ScriptDriver::parse(const std::string& text, std::string& error) {
                                " argument(s)");
       return false;
     }
+    if (!checkNumbers(c, error)) return false;
     commands_.push_back(std::move(c));
   }
   return true;
@@ -194,15 +229,12 @@ std::string ScriptDriver::dumpJson(Engine& engine) {
 }
 
 bool ScriptDriver::execute(Engine& e, const FrameFn& frame, const ScriptCommand& c, std::string& error, bool& quit) {
-  auto number = [&](size_t i, float& out) {
-    if (parseFloat(c.args[i], out)) return true;
-    error = lineError(c, "expected a number, got \"" + c.args[i] + "\"");
-    return false;
-  };
   auto point = [&](Vec2& p) {
-    float x, y;
-    if (!number(0, x) || !number(1, y)) return false;
-    p = toScreen(e, x, y);
+    double x = 0, y = 0;
+    if (!numberArg(c, 0, -kMaxCoordinate, kMaxCoordinate, "a design x", x, error) ||
+        !numberArg(c, 1, -kMaxCoordinate, kMaxCoordinate, "a design y", y, error))
+      return false;
+    p = toScreen(e, float(x), float(y));
     return true;
   };
   auto object = [&](const std::string& path) -> GameObject* { return e.findPath(path); };
@@ -216,18 +248,15 @@ bool ScriptDriver::execute(Engine& e, const FrameFn& frame, const ScriptCommand&
 
   const std::string& v = c.verb;
   if (v == "wait") {
-    float s;
-    if (!number(0, s)) return false;
+    double s = 0;
+    if (!numberArg(c, 0, 0, kMaxWaitSeconds, "seconds", s, error)) return false;
     const double until = e.time().realtimeSinceStartup() + s;
     // Whole frames until that much real time has passed.
     while (e.time().realtimeSinceStartup() + 1e-6 < until && !e.quitRequested()) frame();
   } else if (v == "frames") {
-    float n;
-    if (!number(0, n) || n < 0) {
-      error = lineError(c, "expected a frame count, got \"" + c.args[0] + "\"");
-      return false;
-    }
-    for (int i = 0; i < int(n) && !e.quitRequested(); ++i) frame();
+    int64_t n = 0;
+    if (!frameCountArg(c, n, error)) return false;
+    for (int64_t i = 0; i < n && !e.quitRequested(); ++i) frame();
   } else if (v == "tap" || v == "press" || v == "move" || v == "release") {
     Vec2 p;
     if (!point(p)) return false;
@@ -274,7 +303,7 @@ bool ScriptDriver::execute(Engine& e, const FrameFn& frame, const ScriptCommand&
     }
   } else if (v == "dump") {
     std::string err;
-    if (!writeFile(c.args[0], dumpJson(e), err)) {
+    if (!writeWholeFile(c.args[0], dumpJson(e), err)) {
       error = lineError(c, "expected to write " + c.args[0] + ", got: " + err);
       return false;
     }

@@ -21,7 +21,8 @@ class ScriptDriver {
   // Runs one whole frame of the game (input, update, render, present).
   using FrameFn = std::function<void()>;
 
-  // Parses a script; false with "script line N: ..." in error on a malformed line.
+  // Parses a script; false with "script line N: ..." in error on a malformed line or a number
+  // outside the range its command takes (see docs/scripted-driver.md).
   bool parse(const std::string& text, std::string& error);
   bool load(const std::string& path, std::string& error);
   const std::vector<ScriptCommand>& commands() const { return commands_; }

@@ -191,6 +191,8 @@ class Builder {
     d.rotation = (w > 0 ? std::atan2(across.y, across.x) : 0) * 180 / 3.14159265358979f;
     d.alignment = t.alignment;
     d.wrap = t.wrap;
+    d.clip = d.rect;
+    if (t.bestFit && t.minFontSize < t.fontSize) d.minPixelSize = std::max(1.0f, t.minFontSize * unitsToPixels);
 
     DrawCommand cmd;
     cmd.kind = DrawCommand::Kind::Text;

@@ -39,6 +39,12 @@ struct TextDraw {
   float rotation = 0;  // degrees, clockwise on screen, about the box's centre
   Text::Align alignment = Text::Align::MiddleCenter;
   bool wrap = true;  // wrap at the box's width
+  // Nothing of the letters is drawn outside this, in the same unrotated frame as `rect`: the
+  // label's own box.
+  Rect clip;
+  // Above 0 (and below pixelSize): the text shrinks to the largest size from pixelSize down to
+  // this that fits the box.
+  float minPixelSize = 0;
 
   bool operator==(const TextDraw&) const = default;
 };

@@ -22,6 +22,29 @@ void addQuad(Rect r, float nx0, float ny0, float nx1, float ny1, ImageMesh& out)
   for (int i : {0, 1, 2, 0, 2, 3}) out.indices.push_back(base + i);
 }
 
+// A quad at `pos` (local, y up) showing the part `uv` of the picture, corners in the order
+// addQuad uses.
+void addQuad(Rect pos, Rect uv, ImageMesh& out) {
+  const int base = static_cast<int>(out.vertices.size());
+  const float x1 = pos.x + pos.w, y1 = pos.y + pos.h, u1 = uv.x + uv.w, v1 = uv.y + uv.h;
+  out.vertices.push_back({{pos.x, y1}, {uv.x, uv.y}});
+  out.vertices.push_back({{x1, y1}, {u1, uv.y}});
+  out.vertices.push_back({{x1, pos.y}, {u1, v1}});
+  out.vertices.push_back({{pos.x, pos.y}, {uv.x, v1}});
+  for (int i : {0, 1, 2, 0, 2, 3}) out.indices.push_back(base + i);
+}
+
+// The three spans of one axis: the low border, the stretched middle, the high border. Borders
+// that do not fit `length` together shrink in proportion.
+std::array<float, 4> spans(float start, float length, float low, float high) {
+  const float sum = low + high;
+  if (sum > length && sum > 0) {
+    low *= length / sum;
+    high = length - low;
+  }
+  return {start, start + low, start + length - high, start + length};
+}
+
 // Where a ray from the centre at `deg` (counter-clockwise from +x) leaves the unit square
 // [-1, 1]^2, in normalised 0..1 coordinates.
 Vec2 squareEdge(float deg) {
@@ -79,11 +102,38 @@ Rect preserveAspectRect(Rect r, Vec2 pivot, Vec2 sprite) {
   return r;
 }
 
+std::array<ImageSlice, 9> nineSlice(Rect rect, Vec2 size, const SpriteBorder& b) {
+  // Local y grows upwards, so the top border sits at the high end of y; v grows downwards.
+  const auto xs = spans(rect.x, rect.w, float(b.left), float(b.right));
+  const auto ys = spans(rect.y, rect.h, float(b.bottom), float(b.top));
+  const float sw = size.x > 0 ? size.x : 1, sh = size.y > 0 ? size.y : 1;
+  const float us[4] = {0, b.left / sw, 1 - b.right / sw, 1};
+  const float vs[4] = {0, b.top / sh, 1 - b.bottom / sh, 1};
+  std::array<ImageSlice, 9> out;
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 3; ++col) {
+      const float y0 = ys[2 - row], y1 = ys[3 - row];
+      out[row * 3 + col] = {{xs[col], y0, xs[col + 1] - xs[col], y1 - y0},
+                            {us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]}};
+    }
+  return out;
+}
+
 void buildImageMesh(const Image& image, Rect rect, Vec2 pivot, ImageMesh& out) {
   out.clear();
+  if (image.type == Image::Type::Sliced && image.sprite && !image.sprite->border.empty()) {
+    const Vec2 size{float(image.sprite->width), float(image.sprite->height)};
+    const auto slices = nineSlice(rect, size, image.sprite->border);
+    for (int i = 0; i < 9; ++i) {
+      // Parts squeezed to nothing are left out rather than sent to the rasteriser.
+      if (!(slices[i].rect.w > 0 && slices[i].rect.h > 0) || (i == 4 && !image.fillCenter)) continue;
+      addQuad(slices[i].rect, slices[i].uv, out);
+    }
+    return;
+  }
   if (image.preserveAspect && image.sprite)
     rect = preserveAspectRect(rect, pivot, {float(image.sprite->width), float(image.sprite->height)});
-  if (image.type == Image::Type::Simple || image.fillAmount >= 1) {
+  if (image.type != Image::Type::Filled || image.fillAmount >= 1) {
     addQuad(rect, 0, 0, 1, 1, out);
     return;
   }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "platform/res/sprite_meta.h"
 #include "platform/res/wav_info.h"
 #include "platform/scene/scene_data.h"
 
@@ -118,6 +119,16 @@ SpritePtr Resources::loadSprite(std::string_view path) {
   sprite->width = pixels->width;
   sprite->height = pixels->height;
   sprite->pixels = std::move(pixels);
+  // The picture's own settings, when it has any, sit beside its file in the same root.
+  const std::string meta = *file + std::string(kSpriteMetaSuffix);
+  if (isRegularFile(meta)) {
+    auto metaBytes = readFileBytes(meta);
+    if (!metaBytes ||
+        !readSpriteMeta({reinterpret_cast<const char*>(metaBytes->data()), metaBytes->size()}, *sprite, err)) {
+      lastError_ = "sprite \"" + std::string(path) + "\": " + meta + ": " + (metaBytes ? err : "cannot read");
+      return nullptr;
+    }
+  }
   sprites_.emplace(std::string(path), sprite);
   return sprite;
 }

@@ -5,7 +5,8 @@
 // are refused: nothing outside the roots can be read through here.
 //
 // Kinds and the extensions tried after the path as given:
-//   sprites    .png (decoded by the decoder the platform installs)
+//   sprites    .png (decoded by the decoder the platform installs; settings such as the
+//              slicing border from "FILE.png.json" beside it, see sprite_meta.h)
 //   text       .txt .bytes .json .csv (bytes as stored; loadText drops a UTF-8 byte-order mark)
 //   audio      .wav .ogg (lengthSeconds from the WAV header; 0 for OGG)
 //   templates  .json (parsed into TemplateData, see scene/scene_file.h)

@@ -62,6 +62,7 @@ void registerEngineComponents() {
     to.fillAmount = from.fillAmount;
     to.fillClockwise = from.fillClockwise;
     to.preserveAspect = from.preserveAspect;
+    to.fillCenter = from.fillCenter;
   });
   ComponentRegistry::add<Text>("Text", [](const Text& from, Text& to) {
     copyGraphic(from, to);
@@ -72,6 +73,8 @@ void registerEngineComponents() {
     to.wrap = from.wrap;
     to.bold = from.bold;
     to.lineSpacing = from.lineSpacing;
+    to.bestFit = from.bestFit;
+    to.minFontSize = from.minFontSize;
   });
   ComponentRegistry::add<Canvas>("Canvas", [](const Canvas& from, Canvas& to) {
     to.renderMode = from.renderMode;

@@ -91,10 +91,29 @@ void SceneManager::dontDestroyOnLoad(GameObject* object) {
 void SceneManager::destroyScene(Scene* scene) {
   Engine& e = Engine::get();
   for (auto& r : scene->roots_) e.destroy(r.get());
-  e.flushDestroyed();
   scene->loaded_ = false;
+  if (active_.get() == scene) active_.reset();
   auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](auto& p) { return p.get() == scene; });
-  if (it != scenes_.end()) scenes_.erase(it);
+  if (it != scenes_.end()) {
+    unloaded_.push_back(std::move(*it));
+    scenes_.erase(it);
+  }
+  e.flushDestroyed();  // at once between frames; inside a walk, when the walk ends
+}
+
+bool SceneManager::markUnloadedRemains() {
+  bool marked = false;
+  for (auto& s : unloaded_)
+    for (auto& r : s->roots_)
+      if (!r->isDestroyed()) {
+        Engine::get().destroy(r.get());
+        marked = true;
+      }
+  return marked;
+}
+
+void SceneManager::releaseUnloaded() {
+  std::erase_if(unloaded_, [](const std::unique_ptr<Scene>& s) { return s->roots_.empty(); });
 }
 
 bool SceneManager::activate(const std::string& name, LoadSceneMode mode, std::string& error) {
@@ -113,8 +132,14 @@ bool SceneManager::activate(const std::string& name, LoadSceneMode mode, std::st
   scenes_.push_back(std::move(scene));
   raw->loaded_ = true;
   if (!active_) active_ = Handle<Scene>(raw);
-  // A scene that fails to build is taken out again; the caller reports the error.
-  if (!builder_(*raw, name, error)) {
+  // A scene that fails to build is taken out again; the caller reports the error. Callbacks of
+  // the new objects run inside the build: what they load waits for the next tick.
+  bool built = false;
+  {
+    Engine::WalkScope walk(Engine::get());
+    built = builder_(*raw, name, error);
+  }
+  if (!built) {
     destroyScene(raw);
     return false;
   }
@@ -122,6 +147,10 @@ bool SceneManager::activate(const std::string& name, LoadSceneMode mode, std::st
 }
 
 bool SceneManager::loadScene(const std::string& name, LoadSceneMode mode, std::string* error) {
+  if (Engine::get().isWalking()) {
+    requestLoadScene(name, mode);
+    return true;
+  }
   std::string err;
   const bool ok = activate(name, mode, err);
   if (!ok && error) *error = err;
@@ -137,6 +166,10 @@ std::shared_ptr<AsyncOperation> SceneManager::loadSceneAsync(const std::string& 
 bool SceneManager::unloadScene(const std::string& name) {
   Scene* s = sceneByName(name);
   if (!s) return false;
+  if (Engine::get().isWalking()) {
+    unloadSceneAsync(name);
+    return true;
+  }
   const bool wasActive = s == active_.get();
   destroyScene(s);
   if (wasActive) {

@@ -63,14 +63,18 @@ class SceneManager {
   SceneManager();
   ~SceneManager();
 
-  // Loads now (during the frame, like a load called from a component: the scene appears at
-  // once and its objects start with the next update). Returns false with a message on error.
+  // Loads now, between frames: the scene appears at once and its objects start with the next
+  // update. Returns false with a message on error. Called while the engine walks its lists
+  // (from any callback of a frame) it is queued as requestLoadScene, since a single load would
+  // free the caller's own scene under it: it then returns true, and a failure is logged.
   bool loadScene(const std::string& name, LoadSceneMode mode, std::string* error = nullptr);
   // Loads at the end of this frame, when no component is in the middle of its update: what a
   // component asks for while its own scene is still running. Requests run in order.
   void requestLoadScene(const std::string& name, LoadSceneMode mode);
   // Loads over a few frames; activation waits for allowSceneActivation.
   std::shared_ptr<AsyncOperation> loadSceneAsync(const std::string& name, LoadSceneMode mode);
+  // False when no such scene is loaded. From a callback of a frame the unload is queued to the
+  // frame's end, as unloadSceneAsync.
   bool unloadScene(const std::string& name);
   // Unloads at the end of this frame; the operation is done then (with an error when there
   // was no such scene).
@@ -94,6 +98,11 @@ class SceneManager {
   // Destroys every scene (engine shutdown).
   void clear();
 
+  // For the engine's flush: unloaded scenes wait, out of the list, until their objects are gone.
+  // Marks what is left at their top level (made there after the unload); true when it marked any.
+  bool markUnloadedRemains();
+  void releaseUnloaded();
+
   // How a scene's content is made from its name; set by the scene-file loader.
   using Builder = std::function<bool(Scene& scene, const std::string& name, std::string& error)>;
   void setBuilder(Builder b) { builder_ = std::move(b); }
@@ -109,6 +118,7 @@ class SceneManager {
   void destroyScene(Scene* scene);
 
   std::vector<std::unique_ptr<Scene>> scenes_;
+  std::vector<std::unique_ptr<Scene>> unloaded_;  // out of the list, objects not yet flushed
   std::unique_ptr<Scene> persistent_;
   Handle<Scene> active_;
   std::vector<Pending> pending_;

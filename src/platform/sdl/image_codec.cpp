@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+#include "platform/core/file_write.h"
+
 namespace qe::sdl {
 
 std::shared_ptr<PixelData> decodeImage(const std::vector<uint8_t>& bytes, std::string& error) {
@@ -33,6 +35,33 @@ std::shared_ptr<PixelData> decodeImage(const std::vector<uint8_t>& bytes, std::s
   return out;
 }
 
+namespace {
+
+// An SDL stream that collects what is written into a string: SDL_image does not check its own
+// writes, so the PNG is made in memory and then written to the file with every step checked.
+SDL_RWops* openStringWriter(std::string& out) {
+  SDL_RWops* rw = SDL_AllocRW();
+  if (!rw) return nullptr;
+  rw->type = SDL_RWOPS_UNKNOWN;
+  rw->hidden.unknown.data1 = &out;
+  rw->size = [](SDL_RWops* self) -> Sint64 {
+    return Sint64(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+  };
+  rw->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+  rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+    static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+    return count;
+  };
+  rw->close = [](SDL_RWops* self) -> int {
+    SDL_FreeRW(self);
+    return 0;
+  };
+  return rw;
+}
+
+}  // namespace
+
 bool savePng(const PixelData& pixels, const std::string& path, std::string& error) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.rgba.data()), pixels.width,
                                                       pixels.height, 32, pixels.width * 4, SDL_PIXELFORMAT_ABGR8888);
@@ -40,10 +69,20 @@ bool savePng(const PixelData& pixels, const std::string& path, std::string& erro
     error = SDL_GetError();
     return false;
   }
-  const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-  if (!ok) error = std::string("cannot write ") + path + ": " + IMG_GetError();
+  std::string png;
+  SDL_RWops* rw = openStringWriter(png);
+  const bool encoded = rw && IMG_SavePNG_RW(s, rw, 1) == 0;
   SDL_FreeSurface(s);
-  return ok;
+  if (!encoded) {
+    error = std::string("cannot encode ") + path + ": " + IMG_GetError();
+    return false;
+  }
+  std::string reason;
+  if (!writeWholeFile(path, png, reason)) {
+    error = "cannot write " + path + ": " + reason;
+    return false;
+  }
+  return true;
 }
 
 }  // namespace qe::sdl

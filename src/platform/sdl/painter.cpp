@@ -38,6 +38,17 @@ std::string textKey(const TextDraw& t, int size, int wrap) {
   return k;
 }
 
+// The whole screen pixels whose centres lie inside `clip` turned by `degrees` about its centre.
+SDL_Rect clipBounds(const Rect& clip, float degrees) {
+  const float a = degrees * 3.14159265358979f / 180;
+  const float cs = std::fabs(std::cos(a)), sn = std::fabs(std::sin(a));
+  const float w = clip.w * cs + clip.h * sn, h = clip.w * sn + clip.h * cs;
+  const float cx = clip.x + clip.w / 2, cy = clip.y + clip.h / 2;
+  const int x0 = static_cast<int>(std::lround(cx - w / 2)), y0 = static_cast<int>(std::lround(cy - h / 2));
+  const int x1 = static_cast<int>(std::lround(cx + w / 2)), y1 = static_cast<int>(std::lround(cy + h / 2));
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer, std::vector<std::string> fontRoots)
@@ -138,23 +149,33 @@ void Painter::paint(const DrawList& list) {
 }
 
 void Painter::drawText(const TextDraw& t) {
-  const int size = static_cast<int>(std::lround(t.pixelSize));
-  if (size < 1 || size > kMaxPixelSize) return;
+  const int requested = static_cast<int>(std::lround(t.pixelSize));
+  if (requested < 1 || requested > kMaxPixelSize) return;
   const int wrap = t.wrap ? std::clamp(static_cast<int>(std::floor(t.rect.w)), 1, 16384) : 0;
   const SDL_Color col = toSdl(t.color);
-  CachedText& c = texts_[textKey(t, size, wrap)];
+  // A text that may shrink is looked up by the box it must fit as well; the size it settles on
+  // is its texture, so the fitting runs once per text and box, not once per frame.
+  const bool fit = t.minPixelSize > 0 && t.minPixelSize < t.pixelSize;
+  std::string key = textKey(t, requested, wrap);
+  if (fit)
+    key += '\x1f' + std::to_string(std::lround(t.minPixelSize)) + ':' + std::to_string(std::lround(t.rect.w)) + 'x' +
+           std::to_string(std::lround(t.rect.h));
+  CachedText& c = texts_[key];
   const bool stale = c.colorBaked && (c.bakedColor.r != col.r || c.bakedColor.g != col.g || c.bakedColor.b != col.b);
   if (!c.texture || stale) {
     if (c.texture) SDL_DestroyTexture(c.texture);
     c.texture = nullptr;
     TextStyle style;
     style.font = t.font;
-    style.pixelSize = size;
+    style.pixelSize = requested;
     style.bold = t.bold;
     style.lineSpacing = t.lineSpacing;
     style.wrapWidth = wrap;
     style.align = lineAlign(t.alignment);
-    style.color = col;
+    style.color = {col.r, col.g, col.b, col.a};
+    if (fit)
+      style.pixelSize =
+          fitPixelSize(*fonts_, t.text, style, t.rect.w, t.rect.h, static_cast<int>(std::ceil(t.minPixelSize)));
     RasterText r = rasterizeText(*fonts_, t.text, style);
     if (r.surface) {
       c.texture = SDL_CreateTextureFromSurface(renderer_, r.surface);
@@ -183,9 +204,29 @@ void Painter::drawText(const TextDraw& t) {
   const int h = lineAlign(t.alignment), v = rowAlign(t.alignment);
   const float x = h == 0 ? r.x : h == 1 ? r.x + (r.w - c.w) / 2 : r.x + r.w - c.w;
   const float y = v == 0 ? r.y : v == 1 ? r.y + (r.h - c.h) / 2 : r.y + r.h - c.h;
-  const SDL_FRect dst{x, y, float(c.w), float(c.h)};
-  const SDL_FPoint centre{r.x + r.w / 2 - x, r.y + r.h / 2 - y};
-  SDL_RenderCopyExF(renderer_, c.texture, nullptr, &dst, t.rotation, &centre, SDL_FLIP_NONE);
+  // What lies outside the clip is cut from the texture in the box's own frame, whole pixels
+  // of it, so a turned label is cut along its own edges.
+  const Rect& k = t.clip;
+  const int sx0 = std::clamp(static_cast<int>(std::ceil(k.x - x)), 0, c.w);
+  const int sy0 = std::clamp(static_cast<int>(std::ceil(k.y - y)), 0, c.h);
+  const int sx1 = std::clamp(static_cast<int>(std::floor(k.x + k.w - x)), sx0, c.w);
+  const int sy1 = std::clamp(static_cast<int>(std::floor(k.y + k.h - y)), sy0, c.h);
+  if (sx1 <= sx0 || sy1 <= sy0) return;
+  const SDL_Rect src{sx0, sy0, sx1 - sx0, sy1 - sy0};
+  const SDL_FRect dst{x + sx0, y + sy0, float(src.w), float(src.h)};
+  const SDL_FPoint centre{r.x + r.w / 2 - dst.x, r.y + r.h / 2 - dst.y};
+  const bool cut = src.w < c.w || src.h < c.h;
+  // The renderer rounds where a copy lands; a cut copy is held inside the clip's bounds on
+  // screen as well so that rounding cannot spill a row of letters over the edge.
+  SDL_Rect previous{};
+  const bool hadClip = cut && SDL_RenderIsClipEnabled(renderer_);
+  if (hadClip) SDL_RenderGetClipRect(renderer_, &previous);
+  if (cut) {
+    const SDL_Rect bounds = clipBounds(k, t.rotation);
+    SDL_RenderSetClipRect(renderer_, &bounds);
+  }
+  SDL_RenderCopyExF(renderer_, c.texture, &src, &dst, t.rotation, &centre, SDL_FLIP_NONE);
+  if (cut) SDL_RenderSetClipRect(renderer_, hadClip ? &previous : nullptr);
 }
 
 void Painter::evict() {

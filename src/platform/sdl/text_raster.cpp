@@ -1,5 +1,6 @@
 #include "platform/sdl/text_raster.h"
 
+#include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -211,6 +212,64 @@ class Layout {
 
 }  // namespace
 
+namespace {
+
+// The vertical metrics of a block of lines, as rasterizeText stacks them.
+struct Block {
+  int lineHeight = 1;
+  int step = 1;   // from one line's top to the next
+  int count = 0;  // lines kept: a block taller than a surface may be is cut
+  int height() const { return count > 0 ? (count - 1) * step + lineHeight : 0; }
+};
+
+Block stack(TTF_Font* main, const TextStyle& style, size_t lines) {
+  Block b;
+  b.lineHeight = std::max(1, TTF_FontHeight(main));
+  const float spacing = std::isfinite(style.lineSpacing) ? std::clamp(style.lineSpacing, 0.0f, 10.0f) : 1.0f;
+  b.step = static_cast<int>(std::lround(TTF_FontLineSkip(main) * spacing));
+  while (size_t(b.count) < lines && (b.count > 0 ? b.count * b.step : 0) + b.lineHeight <= kMaxSurfaceSide) ++b.count;
+  return b;
+}
+
+}  // namespace
+
+TextExtent measureText(FontLibrary& fonts, const std::string& utf8, const TextStyle& style) {
+  TextExtent out;
+  if (utf8.empty() || style.pixelSize < 1) return out;
+  TTF_Font* main = fonts.font(style.font, style.bold, style.pixelSize);
+  if (!main) return out;
+  Layout layout(main, fonts.emoji(), utf8, style);
+  const auto lines = layout.lines();
+  const Block block = stack(main, style, lines.size());
+  for (int i = 0; i < block.count; ++i) {
+    const int w = std::min(kMaxSurfaceSide, static_cast<int>(std::ceil(layout.width(lines[i].first, lines[i].second))));
+    out.width = std::max(out.width, w);
+  }
+  out.height = out.width > 0 ? block.height() : 0;
+  return out;
+}
+
+int fitPixelSize(FontLibrary& fonts, const std::string& utf8, TextStyle style, float boxWidth, float boxHeight,
+                 int minPixelSize) {
+  const int largest = style.pixelSize;
+  const int smallest = std::clamp(minPixelSize, 1, std::max(1, largest));
+  auto fits = [&](int size) {
+    style.pixelSize = size;
+    const TextExtent e = measureText(fonts, utf8, style);
+    return e.width <= boxWidth && e.height <= boxHeight;
+  };
+  if (largest <= smallest || fits(largest)) return largest;
+  // Bigger letters take more room, so the sizes that fit are those up to some size: find the
+  // largest by halving the range between one that fits and one that does not.
+  if (!fits(smallest)) return smallest;
+  int lo = smallest, hi = largest;  // fits(lo), !fits(hi)
+  while (hi - lo > 1) {
+    const int mid = lo + (hi - lo) / 2;
+    (fits(mid) ? lo : hi) = mid;
+  }
+  return lo;
+}
+
 RasterText rasterizeText(FontLibrary& fonts, const std::string& utf8, const TextStyle& style) {
   RasterText out;
   if (utf8.empty() || style.pixelSize < 1) return out;
@@ -218,20 +277,17 @@ RasterText rasterizeText(FontLibrary& fonts, const std::string& utf8, const Text
   if (!main) return out;
   Layout layout(main, fonts.emoji(), utf8, style);
   const auto lines = layout.lines();
-  const int lineHeight = std::max(1, TTF_FontHeight(main));
-  const float spacing = std::isfinite(style.lineSpacing) ? std::clamp(style.lineSpacing, 0.0f, 10.0f) : 1.0f;
-  const int step = static_cast<int>(std::lround(TTF_FontLineSkip(main) * spacing));
+  const Block block = stack(main, style, lines.size());
+  const int lineHeight = block.lineHeight, step = block.step, count = block.count;
 
   std::vector<SDL_Surface*> rendered;
-  int width = 0, count = 0;
-  for (auto [a, b] : lines) {
-    if ((count > 0 ? count * step : 0) + lineHeight > kMaxSurfaceSide) break;
-    SDL_Surface* s = layout.renderLine(a, b, lineHeight);
+  int width = 0;
+  for (int i = 0; i < count; ++i) {
+    SDL_Surface* s = layout.renderLine(lines[i].first, lines[i].second, lineHeight);
     rendered.push_back(s);
     if (s) width = std::max(width, s->w);
-    ++count;
   }
-  const int height = count > 0 ? (count - 1) * step + lineHeight : 0;
+  const int height = block.height();
   if (width > 0 && height > 0)
     out.surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   for (int i = 0; i < count; ++i) {

@@ -24,6 +24,8 @@ void Image::readFields(const FieldReader& f) {
       type = Type::Simple;
     else if (*t == "Filled")
       type = Type::Filled;
+    else if (*t == "Sliced")
+      type = Type::Sliced;
     else
       f.error("type: unknown image type \"" + *t + "\"");
   }
@@ -41,6 +43,7 @@ void Image::readFields(const FieldReader& f) {
   f.read("fillAmount", fillAmount);
   f.read("fillClockwise", fillClockwise);
   f.read("preserveAspect", preserveAspect);
+  f.read("fillCenter", fillCenter);
   bool nativeSize = false;
   f.read("nativeSize", nativeSize);
   if (nativeSize) setNativeSize();
@@ -54,6 +57,8 @@ void Text::readFields(const FieldReader& f) {
   f.read("wrap", wrap);
   f.read("bold", bold);
   f.read("lineSpacing", lineSpacing);
+  f.read("bestFit", bestFit);
+  f.read("minFontSize", minFontSize);
   if (auto a = f.getString("alignment")) {
     static const char* names[] = {"UpperLeft",   "UpperCenter", "UpperRight",  "MiddleLeft", "MiddleCenter",
                                   "MiddleRight", "LowerLeft",   "LowerCenter", "LowerRight"};

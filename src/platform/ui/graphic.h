@@ -21,7 +21,11 @@ class Graphic : public Component {
 
 class Image : public Graphic {
  public:
-  enum class Type { Simple, Filled };
+  // Simple stretches the whole picture over the rect; Sliced keeps the corners of the
+  // picture's border at their size in canvas units (one unit per pixel), stretches the edges
+  // along their length and the centre both ways (a picture without a border draws as Simple);
+  // Filled shows part of the picture by the fill settings.
+  enum class Type { Simple, Filled, Sliced };
   enum class FillMethod { Horizontal, Vertical, Radial360 };
   std::string_view typeName() const override { return "Image"; }
 
@@ -32,7 +36,8 @@ class Image : public Graphic {
       0;  // horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top; radial: 0 bottom, 1 right, 2 top, 3 left
   float fillAmount = 1;
   bool fillClockwise = true;
-  bool preserveAspect = false;
+  bool preserveAspect = false;  // not for a sliced picture with a border
+  bool fillCenter = true;       // Sliced: false leaves the middle out (a frame)
   // Sets the object's size to the picture's size in pixels.
   void setNativeSize();
   void readFields(const FieldReader& f) override;
@@ -60,6 +65,11 @@ class Text : public Graphic {
   bool wrap = true;  // wrap at the rectangle's width
   bool bold = false;
   float lineSpacing = 1;
+  // Letters never reach outside the rectangle. With bestFit a text too large for it is drawn at
+  // the largest size from fontSize down to minFontSize that fits (wrapped as usual); one that
+  // does not fit even at minFontSize is cut at the rectangle's edges.
+  bool bestFit = false;
+  float minFontSize = 10;  // canvas units
   void readFields(const FieldReader& f) override;
 };
 

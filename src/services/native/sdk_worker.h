@@ -18,8 +18,9 @@ class CSdkWorker {
 
   // Any thread.
   void Run(std::function<void()> a_oJob);
-  // Blocks until every job given so far has finished (tests; never from inside a job or while
-  // holding the frame loop's lock, which the jobs need).
+  // Blocks until every job given so far has finished (tests; also from a frame-loop callback,
+  // which runs without the frame loop's lock; never from inside a job, which would wait for
+  // itself).
   void WaitIdle();
 
  private:
