@@ -57,8 +57,10 @@ bool asRectCopy(const DrawList& list, int first, int width, int height, RectCopy
   }
   if (!(uvLo.x >= 0 && uvLo.y >= 0 && uvHi.x <= 1 && uvHi.y <= 1 && uvLo.x < uvHi.x && uvLo.y < uvHi.y)) return false;
 
-  const int x0 = int(std::lround(uvLo.x * width)), y0 = int(std::lround(uvLo.y * height));
-  const int x1 = int(std::lround(uvHi.x * width)), y1 = int(std::lround(uvHi.y * height));
+  // The part of the picture as SDL takes it from a quad's texture coordinates, fractions
+  // dropped: the same pixels as SDL's own copy of the quad.
+  const int x0 = int(uvLo.x * width), y0 = int(uvLo.y * height);
+  const int x1 = x0 + int(uvHi.x * width - x0), y1 = y0 + int(uvHi.y * height - y0);
   if (x1 <= x0 || y1 <= y0) return false;
   out.source = {x0, y0, x1 - x0, y1 - y0};
   out.target = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
