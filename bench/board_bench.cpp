@@ -105,11 +105,11 @@ class SceneBoard {
     engine_->resources().setImageDecoder(qe::sdl::decodeImage);
     qe::installSceneLoader(*engine_);
     RegisterBoardComponents();
-    GData::isInitScene = true;
+    GData::isInitScene() = true;
     if (qe::GameObject* board = qe::instantiate("Prefabs/Board/BoardStage", nullptr))
       stage_ = board->findChild("StageTiles")->getComponent<StageTileHandler>();
   }
-  ~SceneBoard() { GData::isInitScene = false; }
+  ~SceneBoard() { GData::isInitScene() = false; }
   StageTileHandler* stage() const { return stage_; }
   qe::Engine& engine() { return *engine_; }
 
@@ -174,7 +174,7 @@ void BM_GetLastLevel(benchmark::State& state) {
   config.assetsDir = std::string(QUENLODE_SOURCE_DIR) + "/assets";
   config.dataDir = (std::filesystem::temp_directory_path() / "quenlode_board_bench").string();
   qe::Engine engine(config);
-  GData::current_chapter = 1;
+  GData::current_chapter() = 1;
   for (auto _ : state) {
     const int last = GData::GetLastLevel();
     if (last != 20) state.SkipWithError("the packaged chapter 1 does not have 20 levels");

@@ -9,9 +9,12 @@
 #include "app/component_types.h"
 #include "app/game_wiring.h"
 #include "platform/core/engine_log.h"
+#include "platform/device/device.h"
 #include "platform/device/screen.h"
 #include "platform/driver/script_driver.h"
 #include "platform/engine.h"
+#include "platform/io/instance_lock.h"
+#include "platform/io/safe_file.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_file.h"
@@ -24,6 +27,8 @@ namespace quenlode {
 namespace {
 
 constexpr float kHeadlessStep = 1.0f / 60;  // the default fixed step without a window
+// The exit status of an instance that found its data folder taken (2 is a bad command line).
+constexpr int kExitDataFolderInUse = 3;
 
 qe::EngineConfig MakeConfig(const GameOptions& o) {
   qe::EngineConfig c;
@@ -43,6 +48,23 @@ void Pace(std::chrono::steady_clock::time_point frameStart, int targetFps) {
   const auto budget = std::chrono::microseconds(1000000 / targetFps);
   const auto spent = std::chrono::steady_clock::now() - frameStart;
   if (spent < budget) std::this_thread::sleep_for(budget - spent);
+}
+
+// One instance per data folder, and nothing written before it is ours: the lock first, then
+// the temporary files an earlier, killed run left behind. False (the reason printed) when
+// another instance has the folder. A folder where not even the lock can be made (read-only,
+// full) is held by nobody: the game runs, and its saves report why they fail.
+bool LockDataFolder(const std::string& dataDir, std::unique_ptr<qe::io::InstanceLock>& lock) {
+  std::string error;
+  qe::io::InstanceLock::Failure failure{};
+  lock = qe::io::InstanceLock::acquire(dataDir, error, &failure);
+  if (!lock && failure == qe::io::InstanceLock::Failure::IN_USE) {
+    std::fprintf(stderr, "quenlode: %s; this instance stops without touching it\n", error.c_str());
+    return false;
+  }
+  if (!lock) std::fprintf(stderr, "quenlode: %s; nothing can be saved in this folder\n", error.c_str());
+  qe::io::removeStaleTemps(dataDir);
+  return true;
 }
 
 }  // namespace
@@ -71,6 +93,8 @@ int RunGame(const GameOptions& options) {
     return 2;
   }
   qe::Engine engine(MakeConfig(options));
+  std::unique_ptr<qe::io::InstanceLock> dataFolderLock;
+  if (!LockDataFolder(engine.device().persistentDataPath(), dataFolderLock)) return kExitDataFolderInUse;
   qe::sdl::installDecoders(engine);
   RegisterComponentTypes();
   InstallGameHooks();

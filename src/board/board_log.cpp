@@ -2,11 +2,17 @@
 
 #include <cstdio>
 
+#include "framework/core/static_state.h"
+
 namespace {
-BoardLog::Sink& CurrentSink() {
-  static BoardLog::Sink sink;
-  return sink;
-}
+// The game's logger, once it has taken the messages over (one struct, so that a reset cannot
+// forget a field).
+struct STSinkState {
+  CHook<void(const std::string&)> sink;
+  bool operator==(const STSinkState&) const = default;
+};
+
+CHook<void(const std::string&)>& CurrentSink() { return CStaticState<STSinkState>::Get().sink; }
 void Emit(const char* level, const std::string& message) {
   if (CurrentSink()) {
     CurrentSink()(std::string(level) + ": " + message);

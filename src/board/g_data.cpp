@@ -48,13 +48,13 @@ std::string GData::GetStageSavePath(std::string_view folder, std::string_view fi
 std::string GData::GetStageChapterDirName(int chapter) { return fmt::format("/Stage/Chapter_{}", chapter); }
 
 void GData::LoadChapterIndex() {
-  chapterIndex = 0;
+  chapterIndex() = 0;
   const auto bytes = PackagedText::LoadBytes(stageIndexPath);
   if (bytes) {
     const auto text = CExtension::ExUTF16LEToUTF8(*bytes, CExtension::BOM::IGNORE);
-    if (text) chapterIndex = CExtension::ExParseInt(*text, true).value_or(0);
+    if (text) chapterIndex() = CExtension::ExParseInt(*text, true).value_or(0);
   }
-  if (chapterIndex <= 0) BoardLog::Error(fmt::format("Error: {} file not found", stageIndexPath));
+  if (chapterIndex() <= 0) BoardLog::Error(fmt::format("Error: {} file not found", stageIndexPath));
 }
 
 StageNumber GData::GetNormalStageLevel(int chapter, int level, int limit) {
@@ -80,12 +80,12 @@ StageNumber GData::GetNormalStageLevel(int chapter, int level, int limit) {
 
 int GData::GetLastLevel() {
   int last = 0;
-  while (last < INT32_MAX && GTile::IsExistStage(current_chapter, last + 1)) ++last;
+  while (last < INT32_MAX && GTile::IsExistStage(current_chapter(), last + 1)) ++last;
   return last;
 }
 
 std::pair<int, int> GData::GetLastChapter(int page, int maxPerPage) {
-  return {maxPerPage * (page - 1) + 1, chapterIndex};
+  return {maxPerPage * (page - 1) + 1, chapterIndex()};
 }
 
 std::pair<int, int> GData::GetLastOpendChapter(int page, int maxPerPage) {
@@ -95,7 +95,7 @@ std::pair<int, int> GData::GetLastOpendChapter(int page, int maxPerPage) {
   return {first, last};
 }
 
-std::string GData::GetStrStage() { return fmt::format("{}-{}", current_chapter, current_lv); }
+std::string GData::GetStrStage() { return fmt::format("{}-{}", current_chapter(), current_lv()); }
 
 std::optional<std::vector<int>> GData::GetLoopListFromStageLevel(int destChapter, int destLevel, int sourChapter,
                                                                  int sourLevel, int limit) {

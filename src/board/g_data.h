@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/core/static_state.h"
 #include "platform/core/math.h"
 
 // A stage by its chapter and its level within the chapter.
@@ -18,6 +19,22 @@ struct StageNumber {
 
 class GData {
  public:
+  // --- the state of the run (one struct, so that a reset cannot forget a field)
+  struct State {
+    qe::Vec2 valid_zeroPos{0.0f, 0.0f};
+    qe::Vec2 boardCenter{0.0f, 0.0f};
+    int current_chapter = 1;
+    int current_lv = 1;
+    int current_depth = -1;      // first layer key of the last stage loaded
+    int current_totalPlay = -1;  // -1 until the first stage has been loaded
+    int current_totalWin = -1;
+    int limitTileMaxTypes = -1;  // picture kinds of the stage being built
+    int chapterIndex = 0;        // number of chapters, from the stage index
+    int current_editLayer = -1;
+    bool isInitScene = false;
+    bool operator==(const State&) const = default;
+  };
+
   // --- board constants, in board units
   static constexpr float tileWidth = 95.0f;
   static constexpr float tileHeight = 94.0f;
@@ -37,8 +54,8 @@ class GData {
   // Columns grow to the right, rows downwards.
   static constexpr qe::Vec2 tileUnitVector{1.0f, -1.0f};
   // Set by the back board from its own size before the board is built.
-  static inline qe::Vec2 valid_zeroPos{0.0f, 0.0f};
-  static inline qe::Vec2 boardCenter{0.0f, 0.0f};
+  static qe::Vec2& valid_zeroPos() { return Shared().valid_zeroPos; }
+  static qe::Vec2& boardCenter() { return Shared().boardCenter; }
 
   // --- where stage files lie
   static constexpr std::string_view saveDirName = "/Save";
@@ -63,19 +80,17 @@ class GData {
   static std::string GetStageChapterDirName(int chapter);
 
   // --- the stage being played or edited
-  static inline int current_chapter = 1;
-  static inline int current_lv = 1;
-  static inline int current_depth = -1;      // first layer key of the last stage loaded
-  static inline int current_totalPlay = -1;  // -1 until the first stage has been loaded
-  static inline int current_totalWin = -1;
-  static inline int limitTileMaxTypes = -1;  // picture kinds of the stage being built
-  static inline int chapterIndex = 0;        // number of chapters, from the stage index
-  static inline int current_editLayer = -1;
-  static inline bool isRunPC = false;  // desktop development build: save packaged copies
+  static int& current_chapter() { return Shared().current_chapter; }
+  static int& current_lv() { return Shared().current_lv; }
+  static int& current_depth() { return Shared().current_depth; }
+  static int& current_totalPlay() { return Shared().current_totalPlay; }
+  static int& current_totalWin() { return Shared().current_totalWin; }
+  static int& limitTileMaxTypes() { return Shared().limitTileMaxTypes; }
+  static int& chapterIndex() { return Shared().chapterIndex; }
+  static int& current_editLayer() { return Shared().current_editLayer; }
   // The app came through its start-up scenes; the scene controller copies the framework's flag.
   // Board components skip their set-up without it (a scene opened on its own in a tool).
-  static inline bool isInitScene = false;
-  static inline bool isTestPlay = false;
+  static bool& isInitScene() { return Shared().isInitScene; }
   // The play counters stop counting at this many plays.
   static constexpr int max_totalPlay = 1000000;
 
@@ -88,7 +103,7 @@ class GData {
   static StageNumber GetNormalStageLevel(int chapter, int level, int limit);
   // How many packaged levels of current_chapter exist in an unbroken run from level 1.
   static int GetLastLevel();
-  static int GetLastChapter() { return chapterIndex; }
+  static int GetLastChapter() { return chapterIndex(); }
   // (first chapter of the page, last chapter).
   static std::pair<int, int> GetLastChapter(int page, int maxPerPage);
   // (first chapter of the page, last chapter of the page whose level 1 exists).
@@ -108,4 +123,7 @@ class GData {
   // Overwrites the level's entry, or appends the count when the list is shorter; a chapter with
   // no list first gets [0] (level 1, no stars).
   static void SetStarCnt(StarCntMap& hasStarCnt, int chapter, int level, int starCount);
+
+ private:
+  static State& Shared() { return CStaticState<State>::Get(); }
 };

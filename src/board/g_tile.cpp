@@ -19,14 +19,10 @@ constexpr int kRows = GData::tileMaxHeight;
 constexpr std::string_view kTestPathKey = "Test";
 }  // namespace
 
-void GTile::Remove3TilesToHistory(const qe::SpritePtr& picture) {
-  std::erase_if(history, [&](const TileInfo& info) { return info.tile_img == picture; });
-}
-
 void GTile::PushTileToHistory(const std::shared_ptr<TileInstance>& tile, int /*invenIdx*/) {
   if (!IsValidTileInstance(tile)) return;
-  history.push_back(TileInfo{tile->tile_handle->layerDepth, tile->tile_obj->localPosition().xy(), tile->tile_obj,
-                             tile->tile_handle->GetTileImg()});
+  history().push_back(TileInfo{tile->tile_handle->layerDepth, tile->tile_obj->localPosition().xy(), tile->tile_obj,
+                               tile->tile_handle->GetTileImg()});
 }
 
 bool GTile::IsValidTileIdx(const TileLayer& layer, int idx1d) {
@@ -234,11 +230,10 @@ std::string GTile::SaveTileLayers(int saveLevel, SaveData& save, std::string_vie
                                    saveLevel, true);
   }
 
-  // Saving never merges: an existing file is written anew, and only a first save of a place
-  // starts its counters from zero.
-  if (StageFileIO::IsExistFile(path)) {
-    StageFileIO::DeleteFile(path);
-  } else {
+  // Saving never merges: an existing file is replaced whole (in one rename, so a crash leaves
+  // the old stage or the new one), and only a first save of a place starts its counters from
+  // zero.
+  if (!StageFileIO::IsExistFile(path)) {
     save.totalPlay = 0;
     save.totalWin = 0;
   }
@@ -250,31 +245,32 @@ std::string GTile::SaveTileLayers(int saveLevel, SaveData& save, std::string_vie
 }
 
 void GTile::LoadPlayInfo(const SaveData& record) {
-  GData::current_chapter = std::max(record.chapter, 1);
-  GData::current_lv = std::max(record.stageLevel, 1);
-  GData::current_depth = -1;
+  GData::current_chapter() = std::max(record.chapter, 1);
+  GData::current_lv() = std::max(record.stageLevel, 1);
+  GData::current_depth() = -1;
   if (record.layerInfo && !record.layerInfo->empty()) {
-    GData::current_depth = CExtension::ExParseInt(record.layerInfo->front().key).value_or(-1);
+    GData::current_depth() = CExtension::ExParseInt(record.layerInfo->front().key).value_or(-1);
   }
-  GData::limitTileMaxTypes = record.limitTileMaxTypes > 0 ? record.limitTileMaxTypes : GData::maxTileSetCnt;
+  GData::limitTileMaxTypes() = record.limitTileMaxTypes > 0 ? record.limitTileMaxTypes : GData::maxTileSetCnt;
   // The counters come from the first stage loaded after the app starts and run on from there.
-  if (GData::current_totalPlay < 0) GData::current_totalPlay = std::max(record.totalPlay, 0);
-  if (GData::current_totalWin < 0) GData::current_totalWin = std::max(record.totalWin, 0);
-  GData::current_editLayer = -1;
+  if (GData::current_totalPlay() < 0) GData::current_totalPlay() = std::max(record.totalPlay, 0);
+  if (GData::current_totalWin() < 0) GData::current_totalWin() = std::max(record.totalWin, 0);
+  GData::current_editLayer() = -1;
 }
 
 void GTile::SavePlayInfo(SaveData& record) {
-  record.chapter = GData::current_chapter;
-  record.stageLevel = GData::current_lv;
-  record.totalPlay = GData::current_totalPlay;
-  record.totalWin = GData::current_totalWin;
-  record.limitTileMaxTypes = GData::limitTileMaxTypes > 0 ? GData::limitTileMaxTypes : GData::maxTileSetCnt;
-  GData::current_editLayer = -1;
+  record.chapter = GData::current_chapter();
+  record.stageLevel = GData::current_lv();
+  record.totalPlay = GData::current_totalPlay();
+  record.totalWin = GData::current_totalWin();
+  record.limitTileMaxTypes = GData::limitTileMaxTypes() > 0 ? GData::limitTileMaxTypes() : GData::maxTileSetCnt;
+  GData::current_editLayer() = -1;
 }
 
 bool GTile::IsExistStage(int chapter, int level) { return LoadTileLayers(chapter, level, false).has_value(); }
 
 bool GTile::IsExistNextStage() {
-  const StageNumber next = GData::GetNormalStageLevel(GData::current_chapter, GData::current_lv + 1, GData::stageLimit);
+  const StageNumber next =
+      GData::GetNormalStageLevel(GData::current_chapter(), GData::current_lv() + 1, GData::stageLimit);
   return IsExistStage(next.chapter, next.level);
 }

@@ -16,6 +16,7 @@
 #include "board/g_data.h"
 #include "board/save_data.h"
 #include "board/tile_cell.h"
+#include "framework/core/static_state.h"
 #include "platform/core/game_object.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
@@ -35,18 +36,20 @@ class GTile {
     qe::Vec2 localPosition;
     qe::Handle<qe::GameObject> tile_obj;
     qe::SpritePtr tile_img;
+    bool operator==(const TileInfo&) const = default;
   };
+  // The state of the run (one struct, so that a reset cannot forget a field).
+  struct State {
+    std::vector<TileInfo> history;
+    bool operator==(const State&) const = default;
+  };
+
   // Newest last. Lives for the whole run: building or restarting a stage does not clear it.
-  static inline std::vector<TileInfo> history;
-  static void PushTileToHistory(TileInfo info) { history.push_back(std::move(info)); }
+  static std::vector<TileInfo>& history() { return CStaticState<State>::Get().history; }
+  static void PushTileToHistory(TileInfo info) { history().push_back(std::move(info)); }
   // An entry filled from a tile being picked: its layer, its position in the layer and its
   // picture. The bar slot it goes to is not kept.
   static void PushTileToHistory(const std::shared_ptr<TileInstance>& tile, int invenIdx);
-  static void PopTileToHistory() {
-    if (!history.empty()) history.pop_back();
-  }
-  // Drops every entry of that picture (its triple has cleared).
-  static void Remove3TilesToHistory(const qe::SpritePtr& picture);
 
   // --- neighbour tables: the cells of the other parity that overlap a tile. Chosen by the parity
   // of the depth searched from (even: evenIdx2dOffset); read the other way they give the cells of

@@ -5,5 +5,5 @@
 void MyPlaySceneManager::Awake() {
   CSceneManager::Awake();
   // Game components set themselves up only in a scene entered through the start-up.
-  GData::isInitScene = IsInit();
+  GData::isInitScene() = IsInit();
 }

@@ -45,11 +45,11 @@ void StageTileHandler::resolveReferences(const qe::FieldReader& fields) {
 
 void StageTileHandler::Awake() {
   CComponent::Awake();
-  if (GData::isInitScene) SetupStageTileObj();
+  if (GData::isInitScene()) SetupStageTileObj();
 }
 
 void StageTileHandler::Start() {
-  if (!GData::isInitScene || !qe::Engine::exists()) return;
+  if (!GData::isInitScene() || !qe::Engine::exists()) return;
   const qe::Scene* root = qe::Engine::get().scenes().activeScene();
   if (root && root->name() == kEditorSceneName) return;
   LoadStage(false);
@@ -63,7 +63,7 @@ void StageTileHandler::SetupStageTileObj() {
   if (qe::GameObject* root = BoardRoot()) {
     // The back board has set valid_zeroPos from its size; the scene places the root at zero, so
     // after this shift the first build finds it at valid_zeroPos and centres the board.
-    root->setLocalPosition(root->localPosition() + qe::Vec3(GData::valid_zeroPos));
+    root->setLocalPosition(root->localPosition() + qe::Vec3(GData::valid_zeroPos()));
   }
   // The pool may sit after the board in the scene; it must have its pictures before this.
   if (TilePoolHandler* pool = tilePoolHandle.get(); pool && pool->SetupTilePool()) {
@@ -71,15 +71,17 @@ void StageTileHandler::SetupStageTileObj() {
   }
 }
 
-bool StageTileHandler::LoadStage(bool isTest) { return LoadStage(GData::current_chapter, GData::current_lv, isTest); }
+bool StageTileHandler::LoadStage(bool isTest) {
+  return LoadStage(GData::current_chapter(), GData::current_lv(), isTest);
+}
 
 bool StageTileHandler::LoadStage(int chapter, int level, bool isTest) {
   const GTile::StageRead read =
-      isTest ? GTile::ReadTileLayers(GData::current_chapter, GData::current_lv, true, "Test", GData::testSaveName)
+      isTest ? GTile::ReadTileLayers(GData::current_chapter(), GData::current_lv(), true, "Test", GData::testSaveName)
              : GTile::ReadTileLayers(std::max(chapter, 1), std::max(level, 1), false);
   if (read.status != GTile::ReadStatus::OK) {
-    BoardLog::Error(fmt::format("stage {}-{}: {}; no board is built", isTest ? GData::current_chapter : chapter,
-                                isTest ? GData::current_lv : level, DescribeRead(read)));
+    BoardLog::Error(fmt::format("stage {}-{}: {}; no board is built", isTest ? GData::current_chapter() : chapter,
+                                isTest ? GData::current_lv() : level, DescribeRead(read)));
     return false;
   }
   return BuildStage(*read.record);
@@ -101,7 +103,7 @@ bool StageTileHandler::BuildStage(const GTile::SaveData& record) {
   sData = record;
   GTile::LoadPlayInfo(sData);
   const StageBuilder::Build build = StageBuilder::BuildStage(sData, static_cast<int>(tileImgs.size()),
-                                                             GData::limitTileMaxTypes, qe::Engine::get().random());
+                                                             GData::limitTileMaxTypes(), qe::Engine::get().random());
   m_nKindLimit = build.kindLimit;
   for (size_t d = 0; d < build.layers.size(); ++d) tileLayers.push_back(MakeEmptyLayer(static_cast<int>(d)));
 
@@ -169,9 +171,10 @@ void StageTileHandler::CenterBoard() {
   if (!root) return;
   const qe::Vec3 at = root->localPosition();
   // Only a root still where the set-up put it is centred: a rebuild keeps the first centring.
-  if (!ExIsEquals(at.x, GData::valid_zeroPos.x) || !ExIsEquals(at.y, GData::valid_zeroPos.y) || !ExIsEquals(at.z, 0))
+  if (!ExIsEquals(at.x, GData::valid_zeroPos().x) || !ExIsEquals(at.y, GData::valid_zeroPos().y) ||
+      !ExIsEquals(at.z, 0))
     return;
-  root->setLocalPosition(at + qe::Vec3(GData::boardCenter - tileSortRect.Center()));
+  root->setLocalPosition(at + qe::Vec3(GData::boardCenter() - tileSortRect.Center()));
 }
 
 void StageTileHandler::ClearTileList(std::vector<TileInstancePtr>& slots) {

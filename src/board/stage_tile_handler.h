@@ -38,7 +38,7 @@ class StageTileHandler : public CComponent {
   std::vector<qe::SpritePtr> tileImgs;  // the pictures of the current tile set
   std::vector<TileLayer> tileLayers;    // entry d is the layer of depth d
 
-  // Reads the current stage (GData::current_chapter, current_lv) and builds it.
+  // Reads the current stage (GData::current_chapter(), current_lv) and builds it.
   bool LoadStage(bool isTest);
   // Reads a stage and builds it. A stage that cannot be read is logged and nothing is built:
   // the board stays as it was. isTest reads the editor's test stage instead.

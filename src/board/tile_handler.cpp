@@ -19,7 +19,7 @@ void FindImage(qe::GameObject& tile, std::string_view name, qe::Handle<qe::Image
 
 void TileHandler::Awake() {
   CComponent::Awake();
-  if (GData::isInitScene) FindParts();
+  if (GData::isInitScene()) FindParts();
 }
 
 void TileHandler::FindParts() {

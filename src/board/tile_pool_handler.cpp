@@ -40,7 +40,7 @@ TilePoolHandler::TilePoolHandler()
 TilePoolHandler::~TilePoolHandler() = default;
 
 void TilePoolHandler::awake() {
-  if (GData::isInitScene) SetupTilePool();
+  if (GData::isInitScene()) SetupTilePool();
 }
 
 void TilePoolHandler::readFields(const qe::FieldReader& fields) {
@@ -75,7 +75,7 @@ TilePoolHandler::BlockImgMap TilePoolHandler::MakeBlockImgs(const std::vector<qe
 }
 
 void TilePoolHandler::LoadTileSetsToDirectory(std::string_view folder) {
-  tileSets = MakeTileSets(qe::Engine::get().resources().loadAllSprites(folder));
+  tileSets() = MakeTileSets(qe::Engine::get().resources().loadAllSprites(folder));
 }
 
 void TilePoolHandler::LoadBlockImgsToDirectory(std::string_view folder) {
@@ -90,7 +90,7 @@ bool TilePoolHandler::SetupTilePool() {
   images_path = "Images";
   LoadBlockImgsToDirectory(images_path + "/Blocks");
   LoadTileSetsToDirectory(images_path + "/TileSets");
-  if (tileSets.empty()) {
+  if (tileSets().empty()) {
     BoardLog::Error(
         fmt::format("tile pool: no complete tile set of {} pictures under {}/TileSets; no tiles can be made",
                     TileSetCatalog::kPicturesPerSet, images_path));
@@ -99,11 +99,11 @@ bool TilePoolHandler::SetupTilePool() {
 
   // The player's set, else the scene's, else the first one. A name that matches no set (a
   // record from a build with other sets) falls back to the first rather than to no pictures.
-  std::string wanted = playerTileSetName ? *playerTileSetName : current_tileSetName;
-  if (wanted.empty()) wanted = tileSets.front().first;
-  if (FindKey(tileSets, wanted) == tileSets.end()) {
-    BoardLog::Warning(fmt::format("tile pool: no tile set \"{}\"; using \"{}\"", wanted, tileSets.front().first));
-    wanted = tileSets.front().first;
+  std::string wanted = playerTileSetName() ? *playerTileSetName() : current_tileSetName;
+  if (wanted.empty()) wanted = tileSets().front().first;
+  if (FindKey(tileSets(), wanted) == tileSets().end()) {
+    BoardLog::Warning(fmt::format("tile pool: no tile set \"{}\"; using \"{}\"", wanted, tileSets().front().first));
+    wanted = tileSets().front().first;
   }
   current_tileSetName = wanted;
   if (FindKey(blockImgs, current_tileSetName) == blockImgs.end()) {
@@ -162,14 +162,14 @@ StageTileHandler* TilePoolHandler::FindStageHandle() {
 void TilePoolHandler::TakeTimingsFrom(const TileInstancePtr& tile) {
   if (!GTile::IsValidTileInstance(tile)) return;
   const TileHandler& handler = *tile->tile_handle;
-  if (!ExIsEquals(handler.hilightDuration, GAction::hilightDuration))
-    GAction::hilightDuration = handler.hilightDuration;
-  if (!ExIsEquals(handler.moveDuration, GAction::moveDuration)) GAction::moveDuration = handler.moveDuration;
+  if (!ExIsEquals(handler.hilightDuration, GAction::hilightDuration()))
+    GAction::hilightDuration() = handler.hilightDuration;
+  if (!ExIsEquals(handler.moveDuration, GAction::moveDuration())) GAction::moveDuration() = handler.moveDuration;
 }
 
 std::vector<qe::SpritePtr> TilePoolHandler::GetCurrentTileImgSet() const {
-  const auto it = FindKey(tileSets, current_tileSetName);
-  return it == tileSets.end() ? std::vector<qe::SpritePtr>{} : it->second;
+  const auto it = FindKey(tileSets(), current_tileSetName);
+  return it == tileSets().end() ? std::vector<qe::SpritePtr>{} : it->second;
 }
 
 TileInstancePtr TilePoolHandler::SpawnTile(const qe::SpritePtr& picture, bool isActive) {

@@ -17,6 +17,7 @@
 
 #include "board/tile_records.h"
 #include "board/tile_stock.h"
+#include "framework/core/static_state.h"
 #include "platform/anim/pool.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
@@ -37,11 +38,17 @@ class TilePoolHandler : public qe::Component {
   // The board controller every tile reports to.
   static constexpr std::string_view kStageTilesName = "StageTiles";
 
+  // The state of the run (one struct, so that a reset cannot forget a field).
+  struct State {
+    std::optional<std::string> playerTileSetName;
+    TileSetMap tileSets;
+    bool operator==(const State&) const = default;
+  };
   // The player's chosen tile set. Set from the player record by whoever loads it; none: the
   // handler's own choice, else the first set.
-  static inline std::optional<std::string> playerTileSetName;
+  static std::optional<std::string>& playerTileSetName() { return CStaticState<State>::Get().playerTileSetName; }
   // The pictures of every tile set, by name; replaced whenever a handler sets up.
-  static inline TileSetMap tileSets;
+  static TileSetMap& tileSets() { return CStaticState<State>::Get().tileSets; }
 
   TilePoolHandler();
   ~TilePoolHandler() override;

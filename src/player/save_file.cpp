@@ -11,6 +11,16 @@ std::string FilePath(std::string_view a_oSavePath, std::string_view a_oDirName, 
   return std::string(a_oSavePath) + "/" + std::string(a_oDirName) + "/" + std::string(a_oFileName) + ".txt";
 }
 
+std::optional<std::vector<uint8_t>> EncodeText(std::string_view a_oJsonText) {
+  return utf16_text::EncodeUtf16Le(a_oJsonText);
+}
+
+std::optional<std::string> DecodeText(std::span<const uint8_t> a_oBytes, std::string& a_oWhy) {
+  auto text = utf16_text::DecodeToUtf8(std::vector<uint8_t>(a_oBytes.begin(), a_oBytes.end()));
+  if (!text) a_oWhy = "the file is not UTF-16 text";
+  return text;
+}
+
 bool WriteText(const std::string& a_oPath, std::string_view a_oJsonText, std::string* a_pError) {
   auto bytes = utf16_text::EncodeUtf16Le(a_oJsonText);
   if (!bytes) {

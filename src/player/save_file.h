@@ -1,8 +1,12 @@
 #pragma once
 // The player's save files: JSON text stored as UTF-16 little-endian under
 // "{persistent data folder}/Save/{dir}/{name}.txt", written crash-safe.
+#include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace save_file {
 
@@ -10,6 +14,12 @@ namespace save_file {
 std::string SavePath(std::string_view a_oPersistentDataPath);
 // "{savePath}/{dirName}/{fileName}.txt"
 std::string FilePath(std::string_view a_oSavePath, std::string_view a_oDirName, std::string_view a_oFileName);
+
+// The text as the file's bytes (UTF-16 LE); nothing when it is not valid UTF-8.
+std::optional<std::vector<uint8_t>> EncodeText(std::string_view a_oJsonText);
+// The file's bytes as UTF-8 text (a byte-order mark is honoured); nothing with the reason in
+// a_oWhy when they are not UTF-16 text.
+std::optional<std::string> DecodeText(std::span<const uint8_t> a_oBytes, std::string& a_oWhy);
 
 bool WriteText(const std::string& a_oPath, std::string_view a_oJsonText, std::string* a_pError = nullptr);
 

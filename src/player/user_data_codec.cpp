@@ -1,7 +1,10 @@
 #include "player/user_data_codec.h"
 
+#include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <type_traits>
+#include <utility>
 
 using Json = nlohmann::ordered_json;
 
@@ -99,134 +102,93 @@ struct Reader {
   }
 };
 
-// A record in which every field is 0, false or none: what a missing element gives.
-UserData EmptyRecord() {
-  UserData d;
-  d.current_tileSetName.reset();
-  d.current_bgIdx = 0;
-  d.gameGolds = 0;
-  d.openChapter = 0;
-  d.openLevel = 0;
-  d.currentLanguage.reset();
-  d.hasStarCnt.reset();
-  d.watchTutorial = 0;
-  d.rewardChapter = 0;
-  d.unlockSkinChapter = 0;
-  d.openTileSet.reset();
-  d.openBgSet.reset();
-  d.logPassList.reset();
-  d.appOpenTimeList.reset();
-  return d;
+// --- the fields, one entry each in the order of the stored array
+
+// How one kind of field is written and read.
+template <class T>
+struct Kind;
+template <>
+struct Kind<int> {
+  static Json Write(int v) { return v; }
+  static bool Read(Reader& r, const Json& j, int i, int& out) { return r.Int(j, i, out); }
+};
+template <>
+struct Kind<bool> {
+  static Json Write(bool v) { return v; }
+  static bool Read(Reader& r, const Json& j, int i, bool& out) { return r.Bool(j, i, out); }
+};
+template <>
+struct Kind<std::optional<std::string>> {
+  static Json Write(const std::optional<std::string>& v) { return Optional(v); }
+  static bool Read(Reader& r, const Json& j, int i, std::optional<std::string>& out) { return r.Text(j, i, out); }
+};
+template <>
+struct Kind<std::optional<std::vector<std::string>>> {
+  static Json Write(const std::optional<std::vector<std::string>>& v) { return Optional(v); }
+  static bool Read(Reader& r, const Json& j, int i, std::optional<std::vector<std::string>>& out) {
+    return r.Texts(j, i, out);
+  }
+};
+template <>
+struct Kind<std::optional<std::vector<int>>> {
+  static Json Write(const std::optional<std::vector<int>>& v) { return Optional(v); }
+  static bool Read(Reader& r, const Json& j, int i, std::optional<std::vector<int>>& out) {
+    return r.OptionalInts(j, i, out);
+  }
+};
+template <>
+struct Kind<std::optional<StarCountMap>> {
+  static Json Write(const std::optional<StarCountMap>& v) { return StarsToJson(v); }
+  static bool Read(Reader& r, const Json& j, int i, std::optional<StarCountMap>& out) { return r.Stars(j, i, out); }
+};
+
+struct Field {
+  Json (*write)(const UserData&);
+  bool (*read)(Reader&, const Json&, int, UserData&);
+  // What the field holds when the stored array ends before it: 0, false or none.
+  void (*clear)(UserData&);
+};
+
+template <auto Member>
+constexpr Field FieldOf() {
+  using T = std::remove_cvref_t<decltype(std::declval<UserData&>().*Member)>;
+  return {[](const UserData& d) { return Kind<T>::Write(d.*Member); },
+          [](Reader& r, const Json& j, int i, UserData& d) { return Kind<T>::Read(r, j, i, d.*Member); },
+          [](UserData& d) { d.*Member = T{}; }};
 }
 
-bool ReadField(Reader& r, const Json& v, int i, UserData& d) {
-  switch (i) {
-    case 0:
-      return r.Text(v, i, d.current_tileSetName);
-    case 1:
-      return r.Int(v, i, d.current_bgIdx);
-    case 2:
-      return r.Int(v, i, d.gameGolds);
-    case 3:
-      return r.Int(v, i, d.itemCnt_undo);
-    case 4:
-      return r.Int(v, i, d.itemCnt_hint);
-    case 5:
-      return r.Int(v, i, d.itemCnt_shuffle);
-    case 6:
-      return r.Bool(v, i, d.isOpenUndo);
-    case 7:
-      return r.Bool(v, i, d.isOpenHint);
-    case 8:
-      return r.Bool(v, i, d.isOpenShuffle);
-    case 9:
-      return r.Bool(v, i, d.isBuyAdsFree);
-    case 10:
-      return r.Bool(v, i, d.isBuyStarter);
-    case 11:
-      return r.Int(v, i, d.openChapter);
-    case 12:
-      return r.Int(v, i, d.openLevel);
-    case 13:
-      return r.Int(v, i, d.playCount);
-    case 14:
-      return r.Int(v, i, d.playLvCount);
-    case 15:
-      return r.Text(v, i, d.currentLanguage);
-    case 16:
-      return r.Bool(v, i, d.isDisableVibrate);
-    case 17:
-      return r.Bool(v, i, d.isDisableBgm);
-    case 18:
-      return r.Bool(v, i, d.isDisableFxSound);
-    case 19:
-      return r.Bool(v, i, d.isFrontAdsOn);
-    case 20:
-      return r.Stars(v, i, d.hasStarCnt);
-    case 21:
-      return r.Int(v, i, d.watchTutorial);
-    case 22:
-      return r.Int(v, i, d.rewardChapter);
-    case 23:
-      return r.Int(v, i, d.unlockSkinChapter);
-    case 24:
-      return r.Texts(v, i, d.openTileSet);
-    case 25:
-      return r.OptionalInts(v, i, d.openBgSet);
-    case 26:
-      return r.Int(v, i, d.appOpenCnt);
-    case 27:
-      return r.Int(v, i, d.adsViewCnt);
-    case 28:
-      return r.Int(v, i, d.adsRewardViewCnt);
-    case 29:
-      return r.Int(v, i, d.adsFrontViewCnt);
-    case 30:
-      return r.Texts(v, i, d.logPassList);
-    case 31:
-      return r.Texts(v, i, d.appOpenTimeList);
-    default:
-      return true;  // a later version's field: skipped
-  }
-}
+// The one place that says where each field is stored: writing, reading and the value of a
+// missing element all follow it.
+constexpr Field kFields[] = {
+    FieldOf<&UserData::current_tileSetName>(),  // 0
+    FieldOf<&UserData::current_bgIdx>(),       FieldOf<&UserData::gameGolds>(),
+    FieldOf<&UserData::itemCnt_undo>(),        FieldOf<&UserData::itemCnt_hint>(),
+    FieldOf<&UserData::itemCnt_shuffle>(),  // 5
+    FieldOf<&UserData::isOpenUndo>(),          FieldOf<&UserData::isOpenHint>(),
+    FieldOf<&UserData::isOpenShuffle>(),       FieldOf<&UserData::isBuyAdsFree>(),
+    FieldOf<&UserData::isBuyStarter>(),  // 10
+    FieldOf<&UserData::openChapter>(),         FieldOf<&UserData::openLevel>(),
+    FieldOf<&UserData::playCount>(),           FieldOf<&UserData::playLvCount>(),
+    FieldOf<&UserData::currentLanguage>(),  // 15
+    FieldOf<&UserData::isDisableVibrate>(),    FieldOf<&UserData::isDisableBgm>(),
+    FieldOf<&UserData::isDisableFxSound>(),    FieldOf<&UserData::isFrontAdsOn>(),
+    FieldOf<&UserData::hasStarCnt>(),  // 20
+    FieldOf<&UserData::watchTutorial>(),       FieldOf<&UserData::rewardChapter>(),
+    FieldOf<&UserData::unlockSkinChapter>(),   FieldOf<&UserData::openTileSet>(),
+    FieldOf<&UserData::openBgSet>(),  // 25
+    FieldOf<&UserData::appOpenCnt>(),          FieldOf<&UserData::adsViewCnt>(),
+    FieldOf<&UserData::adsRewardViewCnt>(),    FieldOf<&UserData::adsFrontViewCnt>(),
+    FieldOf<&UserData::logPassList>(),  // 30
+    FieldOf<&UserData::appOpenTimeList>(),
+};
+static_assert(std::size(kFields) == UserData::kFieldCount, "every field of the record has its place in the file");
 
 }  // namespace
 
 std::string ToJsonText(const UserData* a_pData) {
   if (!a_pData) return "null";
-  const UserData& d = *a_pData;
-  Json j = Json::array({Optional(d.current_tileSetName),
-                        d.current_bgIdx,
-                        d.gameGolds,
-                        d.itemCnt_undo,
-                        d.itemCnt_hint,
-                        d.itemCnt_shuffle,
-                        d.isOpenUndo,
-                        d.isOpenHint,
-                        d.isOpenShuffle,
-                        d.isBuyAdsFree,
-                        d.isBuyStarter,
-                        d.openChapter,
-                        d.openLevel,
-                        d.playCount,
-                        d.playLvCount,
-                        Optional(d.currentLanguage),
-                        d.isDisableVibrate,
-                        d.isDisableBgm,
-                        d.isDisableFxSound,
-                        d.isFrontAdsOn,
-                        StarsToJson(d.hasStarCnt),
-                        d.watchTutorial,
-                        d.rewardChapter,
-                        d.unlockSkinChapter,
-                        Optional(d.openTileSet),
-                        Optional(d.openBgSet),
-                        d.appOpenCnt,
-                        d.adsViewCnt,
-                        d.adsRewardViewCnt,
-                        d.adsFrontViewCnt,
-                        Optional(d.logPassList),
-                        Optional(d.appOpenTimeList)});
+  Json j = Json::array();
+  for (const Field& f : kFields) j.push_back(f.write(*a_pData));
   // Broken UTF-8 in a name must not stop a save: it is written as replacement characters.
   return j.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
@@ -246,10 +208,13 @@ DecodeResult FromJsonText(std::string_view a_oText) {
     result.error = "not an array";
     return result;
   }
-  UserData d = EmptyRecord();
+  UserData d;
   Reader r;
-  for (int i = 0; i < static_cast<int>(j.size()) && i < UserData::kFieldCount; ++i) {
-    if (!ReadField(r, j[i], i, d)) {
+  for (int i = 0; i < UserData::kFieldCount; ++i) {
+    const Field& f = kFields[i];
+    if (i >= static_cast<int>(j.size())) {
+      f.clear(d);
+    } else if (!f.read(r, j[i], i, d)) {
       result.error = r.error;
       return result;
     }

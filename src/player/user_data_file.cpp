@@ -4,57 +4,88 @@
 
 #include "framework/log/log_func.h"
 #include "framework/storage/file_io.h"
+#include "framework/storage/kept_file.h"
 #include "player/save_file.h"
 #include "player/user_data_codec.h"
 
 namespace user_save {
+namespace {
+
+// Whether bytes hold a save: UTF-16 JSON text of the record (or null).
+kept_file::Decodes DecodesInto(user_data_codec::DecodeResult& a_oOut) {
+  return [&a_oOut](std::span<const uint8_t> a_oBytes, std::string& a_oWhy) {
+    auto text = save_file::DecodeText(a_oBytes, a_oWhy);
+    if (!text) return false;
+    user_data_codec::DecodeResult decoded = user_data_codec::FromJsonText(*text);
+    if (!decoded.ok) {
+      a_oWhy = decoded.error;
+      return false;
+    }
+    a_oOut = std::move(decoded);
+    return true;
+  };
+}
+
+}  // namespace
 
 SaveResult SaveGameData(const UserData* a_pSave, const std::string& a_oSavePath, std::string_view a_oDirName,
                         std::string_view a_oFileName) {
   SaveResult result;
   result.path = save_file::FilePath(a_oSavePath, a_oDirName, a_oFileName);
-  // The new file replaces the old one in a single rename, so there is no moment without a
-  // save file on the device.
-  result.ok = save_file::WriteText(result.path, user_data_codec::ToJsonText(a_pSave), &result.error);
+  auto bytes = save_file::EncodeText(user_data_codec::ToJsonText(a_pSave));
+  if (!bytes) {
+    result.error = "the record's text is not valid UTF-8";
+  } else {
+    // The new file replaces the old one in a single rename, so there is no moment without a
+    // save file on the device; a file in place that does not load is kept aside, never
+    // overwritten.
+    user_data_codec::DecodeResult ignored;
+    kept_file::SaveResult saved = kept_file::Save(result.path, *bytes, DecodesInto(ignored));
+    result.ok = saved.ok;
+    result.error = saved.error;
+  }
   if (!result.ok) ShowLogError("Error: {0} not saved: {1}", result.path, result.error);
   return result;
 }
 
 LoadResult LoadGameData(const std::string& a_oSavePath, std::string_view a_oDirName, std::string_view a_oFileName) {
   LoadResult result;
-  std::string path = save_file::FilePath(a_oSavePath, a_oDirName, a_oFileName);
-  save_file::ReadResult read = save_file::ReadText(path);
-  if (read.status == save_file::ReadResult::Status::NO_FILE) return result;
-
-  if (read.status == save_file::ReadResult::Status::OK) {
-    user_data_codec::DecodeResult decoded = user_data_codec::FromJsonText(read.text);
-    if (decoded.ok) {
+  const std::string path = save_file::FilePath(a_oSavePath, a_oDirName, a_oFileName);
+  user_data_codec::DecodeResult decoded;
+  kept_file::LoadResult loaded = kept_file::Load(path, DecodesInto(decoded));
+  result.error = loaded.error;
+  if (!loaded.setAside.empty()) result.setAsidePath = loaded.setAside.front();
+  switch (loaded.status) {
+    case kept_file::LoadResult::Status::NO_FILE:
+      break;
+    case kept_file::LoadResult::Status::LOADED:
+    case kept_file::LoadResult::Status::RESTORED:
       result.status = LoadResult::Status::LOADED;
+      result.restored = loaded.status == kept_file::LoadResult::Status::RESTORED;
       result.data = std::move(decoded.data);
-      return result;
-    }
-    result.error = decoded.error;
-  } else {
-    result.error = read.error;
+      break;
+    case kept_file::LoadResult::Status::DAMAGED:
+      // Logged and kept aside by the file layer; the record in memory stays.
+      result.status = LoadResult::Status::DAMAGED;
+      break;
   }
-
-  // Keep the player's damaged file for inspection instead of letting the next save overwrite it.
-  result.status = LoadResult::Status::DAMAGED;
-  result.setAsidePath = file_io::SetAside(path);
-  ShowLogError("Error: {0} does not load ({1}); kept as {2}", path, result.error,
-               result.setAsidePath.value_or("(could not be moved)"));
   return result;
 }
 
 bool IsSaveExist(const std::string& a_oSavePath, std::string_view a_oDirName, std::string_view a_oFileName) {
-  return file_io::FileExists(save_file::FilePath(a_oSavePath, a_oDirName, a_oFileName));
+  const std::string path = save_file::FilePath(a_oSavePath, a_oDirName, a_oFileName);
+  // A save whose file went missing still has its last good copy, which the load takes.
+  return file_io::FileExists(path) || file_io::FileExists(kept_file::BackupPath(path));
 }
 
 bool CleanSaveFile(const std::string& a_oSaveDir, const std::string& a_oFilePath) {
   std::error_code ec;
   std::filesystem::create_directories(a_oSaveDir, ec);
   if (ec) return false;
+  // A deliberate clean takes the last good copy with it, or the next load would bring it back.
   std::filesystem::remove(a_oFilePath, ec);
+  if (ec) return false;
+  std::filesystem::remove(kept_file::BackupPath(a_oFilePath), ec);
   return !ec;
 }
 

@@ -18,8 +18,8 @@ struct SaveResult {
   std::string path;  // the file written (also on failure: the one that was meant)
   std::string error;
 };
-// Writes the record (or "null" for none) crash-safe over the old file; unchanged records give
-// byte-identical files.
+// Writes the record (or "null" for none) crash-safe over the old file, then its last good copy
+// "{file}.bak"; unchanged records give byte-identical files. A failure is logged with its reason.
 SaveResult SaveGameData(const UserData* a_pSave, const std::string& a_oSavePath, std::string_view a_oDirName = kDirName,
                         std::string_view a_oFileName = kFileName);
 
@@ -27,9 +27,11 @@ struct LoadResult {
   enum class Status {
     NO_FILE,  // nothing saved yet: not an error, the record in memory stays
     LOADED,   // data holds the record read (none when the file says null)
-    DAMAGED,  // the file did not decode: it was logged and moved aside, the record in memory stays
+    DAMAGED,  // neither the file nor its last good copy decodes: they were logged and moved aside,
+              // the record in memory stays
   };
   Status status = Status::NO_FILE;
+  bool restored = false;  // LOADED from the last good copy: the file was missing or damaged
   std::optional<UserData> data;
   std::string error;
   std::optional<std::string> setAsidePath;  // DAMAGED: where the bad file went
@@ -40,7 +42,7 @@ LoadResult LoadGameData(const std::string& a_oSavePath, std::string_view a_oDirN
 bool IsSaveExist(const std::string& a_oSavePath, std::string_view a_oDirName = kDirName,
                  std::string_view a_oFileName = kFileName);
 
-// Creates the folder when missing and deletes an existing file.
+// Creates the folder when missing and deletes an existing file and its last good copy.
 bool CleanSaveFile(const std::string& a_oSaveDir, const std::string& a_oFilePath);
 
 }  // namespace user_save

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/log/log_func.h"
-#include "framework/storage/file_io.h"
+#include "framework/storage/kept_file.h"
 #include "player/save_file.h"
 
 namespace user_log {
@@ -47,26 +47,42 @@ DecodeResult FromJsonText(std::string_view a_oText) {
   return result;
 }
 
+namespace {
+
+kept_file::Decodes DecodesInto(DecodeResult& a_oOut) {
+  return [&a_oOut](std::span<const uint8_t> a_oBytes, std::string& a_oWhy) {
+    auto text = save_file::DecodeText(a_oBytes, a_oWhy);
+    if (!text) return false;
+    DecodeResult decoded = FromJsonText(*text);
+    if (!decoded.ok) {
+      a_oWhy = decoded.error;
+      return false;
+    }
+    a_oOut = std::move(decoded);
+    return true;
+  };
+}
+
+}  // namespace
+
 bool SaveUserLog(const UserLog& a_oSave, const std::string& a_oSavePath) {
-  std::string path = save_file::FilePath(a_oSavePath, kDirName, kFileName);
-  std::string error;
-  if (save_file::WriteText(path, ToJsonText(&a_oSave), &error)) return true;
-  ShowLogError("Error: {0} not saved: {1}", path, error);
+  const std::string path = save_file::FilePath(a_oSavePath, kDirName, kFileName);
+  auto bytes = save_file::EncodeText(ToJsonText(&a_oSave));
+  // Nothing reads the log before it is written: a damaged one in place is kept aside here.
+  DecodeResult ignored;
+  kept_file::SaveResult saved = kept_file::Save(path, *bytes, DecodesInto(ignored));
+  if (saved.ok) return true;
+  ShowLogError("Error: {0} not saved: {1}", path, saved.error);
   return false;
 }
 
 UserLog LaodUserLog(const std::string& a_oSavePath) {
-  std::string path = save_file::FilePath(a_oSavePath, kDirName, kFileName);
-  save_file::ReadResult read = save_file::ReadText(path);
-  if (read.status == save_file::ReadResult::Status::NO_FILE) return UserLog();
-  std::string error = read.error;
-  if (read.status == save_file::ReadResult::Status::OK) {
-    DecodeResult decoded = FromJsonText(read.text);
-    if (decoded.ok) return decoded.log.value_or(UserLog());
-    error = decoded.error;
-  }
-  auto aside = file_io::SetAside(path);
-  ShowLogError("Error: {0} does not load ({1}); kept as {2}", path, error, aside.value_or("(could not be moved)"));
+  DecodeResult decoded;
+  kept_file::LoadResult loaded =
+      kept_file::Load(save_file::FilePath(a_oSavePath, kDirName, kFileName), DecodesInto(decoded));
+  if (loaded.status == kept_file::LoadResult::Status::LOADED ||
+      loaded.status == kept_file::LoadResult::Status::RESTORED)
+    return decoded.log.value_or(UserLog());
   return UserLog();
 }
 

@@ -25,10 +25,11 @@ struct DecodeResult {
 // Element 0 is the mark; further elements are skipped; a missing element gives 0.
 DecodeResult FromJsonText(std::string_view a_oText);
 
-// Writes the log crash-safe; false (and a logged error) when it cannot.
+// Writes the log crash-safe, then its last good copy; a damaged log in place is set aside
+// first. False (and a logged error with the reason) when it cannot.
 bool SaveUserLog(const UserLog& a_oSave, const std::string& a_oSavePath);
-// The stored log, or a fresh one (-1) when there is none. A damaged file is logged, moved
-// aside and also gives a fresh log.
+// The stored log, or a fresh one (-1) when there is none. A damaged file is logged and moved
+// aside, and its last good copy is taken; a fresh log when neither loads.
 UserLog LaodUserLog(const std::string& a_oSavePath);
 
 }  // namespace user_log

@@ -82,14 +82,14 @@ TEST_F(BoardRecords, APickIsRememberedAsItWasOnTheBoard) {
   const TileInstancePtr tile = Slot(1, 21);
   GTile::PushTileToHistory(tile, 3);
   tile->tile_obj->setLocalPosition({999, 999, 0});  // the flight to the bar changes nothing there
-  ASSERT_EQ(GTile::history.size(), 1u);
-  const GTile::TileInfo& info = GTile::history.back();
+  ASSERT_EQ(GTile::history().size(), 1u);
+  const GTile::TileInfo& info = GTile::history().back();
   EXPECT_EQ(info.layerDepth, 1);
   EXPECT_EQ(info.localPosition, qe::Vec2(253, -345));
   EXPECT_EQ(info.tile_obj.get(), tile->tile_obj.get());
   EXPECT_EQ(info.tile_img, tile->tile_handle->GetTileImg());
   GTile::PushTileToHistory(nullptr, 0);
-  EXPECT_EQ(GTile::history.size(), 1u);
+  EXPECT_EQ(GTile::history().size(), 1u);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "board/tile_handler.h"
 #include "board/tile_pool_handler.h"
 #include "board_test_support.h"
+#include "framework/core/static_state.h"
 #include "platform/engine.h"
 #include "platform/res/resources.h"
 #include "platform/scene/scene_file.h"
@@ -31,18 +32,6 @@ inline StageSaveData StageOf(const std::vector<std::vector<int>>& layers, int li
   return record;
 }
 
-inline void ResetBoardStatics() {
-  ResetStageStatics();
-  GData::isInitScene = false;
-  GData::valid_zeroPos = {0, 0};
-  GData::boardCenter = {0, 0};
-  GAction::hilightDuration = 0.1f;
-  GAction::moveDuration = 0.5f;
-  GTile::history.clear();
-  TilePoolHandler::playerTileSetName.reset();
-  TilePoolHandler::tileSets.clear();
-}
-
 class BoardSceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -51,7 +40,7 @@ class BoardSceneTest : public ::testing::Test {
             (std::string("quenlode_board_scene_") + info->test_suite_name() + "_" + info->name());
     std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_ / "assets");
-    ResetBoardStatics();
+    static_state::ResetAll();
     qe::EngineConfig config;
     config.assetsDir = (root_ / "assets").string();
     config.dataDir = (root_ / "data").string();
@@ -61,12 +50,12 @@ class BoardSceneTest : public ::testing::Test {
     engine_->resources().setImageDecoder(qe::sdl::decodeImage);
     qe::installSceneLoader(*engine_);
     RegisterBoardComponents();
-    GData::isInitScene = true;
+    GData::isInitScene() = true;
   }
   void TearDown() override {
     engine_.reset();
     std::filesystem::remove_all(root_);
-    ResetBoardStatics();
+    static_state::ResetAll();
   }
 
   // The board template, placed; its pool and controller set themselves up as they wake.

@@ -91,7 +91,7 @@ TEST_F(BoardBuild, EveryTileLiesInItsCellOfItsLayer) {
   }
   // The block face of the set under every picture.
   EXPECT_EQ(At(0, 0).blockImg->sprite, pool_->blockImgs.front().second);
-  EXPECT_EQ(GData::limitTileMaxTypes, 23);  // the record's 0 means every picture
+  EXPECT_EQ(GData::limitTileMaxTypes(), 23);  // the record's 0 means every picture
 }
 
 TEST_F(BoardBuild, PicturesComeInTriplesWithinTheLimit) {
@@ -167,11 +167,11 @@ TEST_F(BoardBuild, TwoCoversInOneCellAreOneEntryAndBothMustGo) {
 
 TEST_F(BoardBuild, TheFirstBuildCentresTheBoardAndRebuildsKeepIt) {
   // The back board's size sets these before the board sets itself up.
-  GData::valid_zeroPos = {-300, 400};
-  GData::boardCenter = {300, -400};
+  GData::valid_zeroPos() = {-300, 400};
+  GData::boardCenter() = {300, -400};
   MakeBoard();
   qe::GameObject* root = board_->findChild("StageTiles");
-  EXPECT_EQ(root->localPosition().xy(), GData::valid_zeroPos);
+  EXPECT_EQ(root->localPosition().xy(), GData::valid_zeroPos());
 
   const StageSaveData record = StageOf({Cells(30), Cells(9, 40)});
   ASSERT_TRUE(stage_->BuildStage(record));
@@ -205,8 +205,8 @@ TEST_F(BoardBuild, TheFirstBuildCentresTheBoardAndRebuildsKeepIt) {
 
 TEST_F(BoardBuild, StartBuildsThePackagedCurrentStage) {
   PackageStageText(2, 5, R"([{"0":[0,1,2,3,4,5]},2,5,0,0,2])");
-  GData::current_chapter = 2;
-  GData::current_lv = 5;
+  GData::current_chapter() = 2;
+  GData::current_lv() = 5;
   MakeBoard();
   EXPECT_TRUE(stage_->tileLayers.empty());
   engine().step(1.0f / 60);
@@ -247,7 +247,7 @@ TEST_F(BoardBuild, NoPicturesNoBoard) {
   LogCapture log;
   MakeBoard();
   stage_->tileImgs.clear();
-  TilePoolHandler::tileSets.clear();
+  TilePoolHandler::tileSets().clear();
   pool_->current_tileSetName = "missing";
   EXPECT_FALSE(stage_->BuildStage(StageOf({{0, 1, 2}})));
   EXPECT_TRUE(log.Contains("the tile set has no pictures"));

@@ -1,6 +1,6 @@
 #pragma once
 // Shared pieces of the board tests: a headless engine over throw-away folders, a way to catch
-// what the board logs, and fresh game-wide statics for every test.
+// what the board logs, and fresh game-wide state for every test.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +13,7 @@
 #include "board/save_data.h"
 #include "board/stage_codec.h"
 #include "board/stage_file_io.h"
+#include "framework/core/static_state.h"
 #include "platform/engine.h"
 
 // Collects every message the board logs while it lives.
@@ -31,17 +32,6 @@ class LogCapture {
   std::vector<std::string> messages;
 };
 
-inline void ResetStageStatics() {
-  GData::current_chapter = 1;
-  GData::current_lv = 1;
-  GData::current_depth = -1;
-  GData::current_totalPlay = -1;
-  GData::current_totalWin = -1;
-  GData::limitTileMaxTypes = -1;
-  GData::chapterIndex = 0;
-  GData::current_editLayer = -1;
-}
-
 // A headless engine whose packaged assets and data folder are empty temporary folders.
 class BoardEngineTest : public ::testing::Test {
  protected:
@@ -55,12 +45,12 @@ class BoardEngineTest : public ::testing::Test {
     config.assetsDir = assets();
     config.dataDir = data();
     engine_ = std::make_unique<qe::Engine>(config);
-    ResetStageStatics();
+    static_state::ResetAll();
   }
   void TearDown() override {
     engine_.reset();
     std::filesystem::remove_all(root_);
-    ResetStageStatics();
+    static_state::ResetAll();
   }
 
   std::string assets() const { return (root_ / "assets").string(); }

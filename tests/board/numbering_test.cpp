@@ -4,6 +4,7 @@
 #include "board/g_data.h"
 #include "board/save_data.h"
 #include "board_test_support.h"
+#include "framework/core/static_state.h"
 
 namespace {
 
@@ -43,10 +44,10 @@ TEST(StageNumbering, NamesAndPaths) {
   EXPECT_EQ(GData::GetStageSaveName("TestStage", true), "/TestStage.txt");
   EXPECT_EQ(GData::GetStageSavePath("Save/Stage/Chapter_3", 3, 12, false), "Save/Stage/Chapter_3/Stage_3.12");
   EXPECT_EQ(GData::GetStageChapterDirName(7), "/Stage/Chapter_7");
-  GData::current_chapter = 3;
-  GData::current_lv = 12;
+  GData::current_chapter() = 3;
+  GData::current_lv() = 12;
   EXPECT_EQ(GData::GetStrStage(), "3-12");
-  ResetStageStatics();
+  static_state::ResetAll();
 }
 
 TEST(StarRecords, ReadAndWriteInLevelOrder) {

@@ -1,8 +1,12 @@
 // Saving and loading stage files, the stage statics, existence tests and the stage index.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "board/g_tile.h"
 #include "board_test_support.h"
+#include "framework/core/static_state.h"
+#include "platform/io/safe_file.h"
 
 namespace {
 
@@ -80,6 +84,29 @@ TEST_F(StageFiles, SavingPicksItsPlaceAndResetsCountersOnlyTheFirstTime) {
   EXPECT_TRUE(GTile::IsExistStage(3, 12));
 }
 
+TEST_F(StageFiles, ASaveThatCannotBeWrittenKeepsTheOldStage) {
+  StageSaveData record;
+  record.chapter = 3;
+  record.stageLevel = 2;
+  record.AddTileList(0, {1, 2, 3});
+  const std::string path = GTile::SaveTileLayers(2, record, {}, false);
+  ASSERT_FALSE(path.empty());
+  const std::string before = ReadStoredText(path);
+
+  // The disk fills up while the new stage is written: the old stage must still be there.
+  qe::io::Syscalls full = qe::io::RealSyscalls();
+  full.write = [](int, const void*, size_t) -> ssize_t {
+    errno = ENOSPC;
+    return -1;
+  };
+  record.AddTileList(1, {4, 5});
+  {
+    qe::io::ScopedSyscalls scoped(full);
+    EXPECT_EQ(GTile::SaveTileLayers(2, record, {}, false), "");
+  }
+  EXPECT_EQ(ReadStoredText(path), before);
+}
+
 TEST_F(StageFiles, LoadingReadsEachPlace) {
   StageSaveData record;
   record.chapter = 1;
@@ -138,15 +165,15 @@ TEST_F(StageFiles, LoadPlayInfoFillsTheStatics) {
   record.totalWin = 4;
   record.AddTileList(2, {1});
   record.AddTileList(0, {2});
-  GData::current_editLayer = 5;
+  GData::current_editLayer() = 5;
   GTile::LoadPlayInfo(record);
-  EXPECT_EQ(GData::current_chapter, 1);
-  EXPECT_EQ(GData::current_lv, 1);
-  EXPECT_EQ(GData::current_depth, 2);  // the first key, not the lowest
-  EXPECT_EQ(GData::limitTileMaxTypes, 23);
-  EXPECT_EQ(GData::current_totalPlay, 0);
-  EXPECT_EQ(GData::current_totalWin, 4);
-  EXPECT_EQ(GData::current_editLayer, -1);
+  EXPECT_EQ(GData::current_chapter(), 1);
+  EXPECT_EQ(GData::current_lv(), 1);
+  EXPECT_EQ(GData::current_depth(), 2);  // the first key, not the lowest
+  EXPECT_EQ(GData::limitTileMaxTypes(), 23);
+  EXPECT_EQ(GData::current_totalPlay(), 0);
+  EXPECT_EQ(GData::current_totalWin(), 4);
+  EXPECT_EQ(GData::current_editLayer(), -1);
 
   // The counters come from the first stage loaded and then run on.
   StageSaveData next;
@@ -156,21 +183,21 @@ TEST_F(StageFiles, LoadPlayInfoFillsTheStatics) {
   next.totalPlay = 100;
   next.totalWin = 50;
   GTile::LoadPlayInfo(next);
-  EXPECT_EQ(GData::current_chapter, 2);
-  EXPECT_EQ(GData::current_lv, 6);
-  EXPECT_EQ(GData::current_depth, -1);  // no layers
-  EXPECT_EQ(GData::limitTileMaxTypes, 9);
-  EXPECT_EQ(GData::current_totalPlay, 0);
-  EXPECT_EQ(GData::current_totalWin, 4);
+  EXPECT_EQ(GData::current_chapter(), 2);
+  EXPECT_EQ(GData::current_lv(), 6);
+  EXPECT_EQ(GData::current_depth(), -1);  // no layers
+  EXPECT_EQ(GData::limitTileMaxTypes(), 9);
+  EXPECT_EQ(GData::current_totalPlay(), 0);
+  EXPECT_EQ(GData::current_totalWin(), 4);
 }
 
 TEST_F(StageFiles, SavePlayInfoFillsTheRecord) {
-  GData::current_chapter = 4;
-  GData::current_lv = 9;
-  GData::current_totalPlay = 30;
-  GData::current_totalWin = 20;
-  GData::limitTileMaxTypes = -1;
-  GData::current_editLayer = 3;
+  GData::current_chapter() = 4;
+  GData::current_lv() = 9;
+  GData::current_totalPlay() = 30;
+  GData::current_totalWin() = 20;
+  GData::limitTileMaxTypes() = -1;
+  GData::current_editLayer() = 3;
   StageSaveData record;
   GTile::SavePlayInfo(record);
   EXPECT_EQ(record.chapter, 4);
@@ -178,7 +205,7 @@ TEST_F(StageFiles, SavePlayInfoFillsTheRecord) {
   EXPECT_EQ(record.totalPlay, 30);
   EXPECT_EQ(record.totalWin, 20);
   EXPECT_EQ(record.limitTileMaxTypes, 23);
-  EXPECT_EQ(GData::current_editLayer, -1);
+  EXPECT_EQ(GData::current_editLayer(), -1);
 }
 
 TEST_F(StageFiles, ExistenceAndLastLevelFollowThePackagedStages) {
@@ -193,11 +220,11 @@ TEST_F(StageFiles, ExistenceAndLastLevelFollowThePackagedStages) {
     EXPECT_EQ(GData::GetLastLevel(), 6);
   }
 
-  GData::current_lv = 20;
+  GData::current_lv() = 20;
   EXPECT_FALSE(GTile::IsExistNextStage());
   PackageStage(2, 1);
   EXPECT_TRUE(GTile::IsExistNextStage());  // level 20 is followed by level 1 of the next chapter
-  GData::current_lv = 5;
+  GData::current_lv() = 5;
   EXPECT_TRUE(GTile::IsExistNextStage());
 }
 
@@ -212,13 +239,13 @@ TEST_F(StageFiles, OpenedChaptersOfAPage) {
 TEST_F(StageFiles, StageIndexGivesTheChapterCount) {
   LogCapture log;
   GData::LoadChapterIndex();
-  EXPECT_EQ(GData::chapterIndex, 0);
+  EXPECT_EQ(GData::chapterIndex(), 0);
   EXPECT_TRUE(log.Contains("Error: Save/StageInfo/StageIndex file not found"));
 
   WriteUtf16(assets() + "/Save/StageInfo/StageIndex", " 3\r\n");
   log.messages.clear();
   GData::LoadChapterIndex();
-  EXPECT_EQ(GData::chapterIndex, 3);
+  EXPECT_EQ(GData::chapterIndex(), 3);
   EXPECT_TRUE(log.messages.empty());
   EXPECT_EQ(GData::GetLastChapter(), 3);
   EXPECT_EQ(GData::GetLastChapter(2, 5), std::make_pair(6, 3));
@@ -227,7 +254,7 @@ TEST_F(StageFiles, StageIndexGivesTheChapterCount) {
     WriteUtf16(assets() + "/Save/StageInfo/StageIndex", bad);
     log.messages.clear();
     GData::LoadChapterIndex();
-    EXPECT_LE(GData::chapterIndex, 0) << bad;
+    EXPECT_LE(GData::chapterIndex(), 0) << bad;
     EXPECT_TRUE(log.Contains("file not found")) << bad;
   }
 }
@@ -240,16 +267,16 @@ class ShippedStages : public ::testing::Test {
     config.assetsDir = std::string(QUENLODE_SOURCE_DIR) + "/assets";
     config.dataDir = (std::filesystem::temp_directory_path() / "quenlode_board_shipped").string();
     engine_ = std::make_unique<qe::Engine>(config);
-    ResetStageStatics();
+    static_state::ResetAll();
   }
-  void TearDown() override { ResetStageStatics(); }
+  void TearDown() override { static_state::ResetAll(); }
   std::unique_ptr<qe::Engine> engine_;
 };
 
 TEST_F(ShippedStages, ChapterOneHasTwentyLevels) {
   LogCapture log;
   GData::LoadChapterIndex();
-  EXPECT_EQ(GData::chapterIndex, 1);
+  EXPECT_EQ(GData::chapterIndex(), 1);
   EXPECT_EQ(GData::GetLastLevel(), 20);
   for (int level = 1; level <= 20; ++level) {
     const auto record = GTile::LoadTileLayers(1, level, false);

@@ -61,7 +61,7 @@ TEST(TilePoolSets, BlockImagesByTheLastPartOfTheirNames) {
 using TilePool = BoardSceneTest;
 
 TEST_F(TilePool, SetUpLoadsTheSetAndStocks345IdleTiles) {
-  GAction::hilightDuration = 0.3f;  // the template's 0.1 replaces it
+  GAction::hilightDuration() = 0.3f;  // the template's 0.1 replaces it
   MakeBoard();
   ASSERT_TRUE(pool_->IsSetup());
   EXPECT_EQ(pool_->current_tileSetName, "A");
@@ -84,8 +84,8 @@ TEST_F(TilePool, SetUpLoadsTheSetAndStocks345IdleTiles) {
   EXPECT_EQ(DefaultPool()->childCount(), 345u);
   EXPECT_EQ(pool_->tilePool->activeCount(), 345u);
   EXPECT_EQ(pool_->tilePool->idleCount(), 0u);
-  EXPECT_FLOAT_EQ(GAction::hilightDuration, 0.1f);
-  EXPECT_FLOAT_EQ(GAction::moveDuration, 0.5f);
+  EXPECT_FLOAT_EQ(GAction::hilightDuration(), 0.1f);
+  EXPECT_FLOAT_EQ(GAction::moveDuration(), 0.5f);
 }
 
 TEST_F(TilePool, AnEmptyPictureMakesThreeAndKeepsTwo) {
@@ -166,14 +166,14 @@ TEST_F(TilePool, BoardTilesComeFromTheStockOfTheirPictures) {
 
 TEST_F(TilePool, ThePlayersSetIsUsedAndAMissingOneFallsBackToTheFirst) {
   LogCapture log;
-  TilePoolHandler::playerTileSetName = "Jungle";
+  TilePoolHandler::playerTileSetName() = "Jungle";
   MakeBoard();
   EXPECT_EQ(pool_->current_tileSetName, "A");
   EXPECT_TRUE(log.Contains("no tile set \"Jungle\""));
 }
 
 TEST_F(TilePool, WithoutTheStartUpNothingSetsItselfUp) {
-  GData::isInitScene = false;
+  GData::isInitScene() = false;
   MakeBoard();
   EXPECT_FALSE(pool_->IsSetup());
   EXPECT_TRUE(stage_->tileImgs.empty());

@@ -12,14 +12,9 @@ namespace {
 class ActivityIndicatorTest : public popup_test::UITest {
  protected:
   ActivityIndicatorTest() {
-    CSceneManager::ResetSharedState();
     CSceneManager::SetScreenTopmostUIRoot(canvas);
     CActivityIndicatorManager::NativeActivityIndicatorHandler() = [this](bool show) { native.push_back(show); };
     indicator = CActivityIndicatorManager::Create();
-  }
-  ~ActivityIndicatorTest() override {
-    CActivityIndicatorManager::NativeActivityIndicatorHandler() = nullptr;
-    CSceneManager::ResetSharedState();
   }
   static qe::GameObject* Blocker() {
     return CSceneManager::GetTouchResponder(std::string(KDefine::U_OBJ_NAME_ACTIVITY_I_TOUCH_RESPONDER));

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "framework/core/static_state.h"
 #include "framework/scene/c_scene_manager.h"
 #include "framework/ui/c_navigation_manager.h"
 #include "framework/ui/register_framework_ui_components.h"
@@ -40,6 +41,7 @@ inline void ExpectColor(qe::Color a_stActual, qe::Color a_stExpected, float a_fT
 class UITest : public ::testing::Test {
  protected:
   UITest() : engine(FixedStepConfig()) {
+    static_state::ResetAll();  // nothing left over from the tests before
     qe::registerEngineComponents();
     RegisterFrameworkUIComponents();
     engine.resources().setImageDecoder(qe::sdl::decodeImage);
@@ -47,6 +49,7 @@ class UITest : public ::testing::Test {
     canvas = engine.createObject("Canvas");
     canvas->addComponent<qe::Canvas>();
   }
+  ~UITest() override { static_state::ResetAll(); }
 
   void Steps(int a_nFrames) {
     for (int i = 0; i < a_nFrames; ++i) engine.step(0);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/static_state.h"
 #include "framework/scene/c_scene_manager.h"
 #include "framework/sound/c_snd.h"
 #include "framework/sound/c_snd_manager.h"
@@ -106,7 +107,7 @@ class SoundManager : public ::testing::Test {
     manager = CSndManager::Create();
   }
   ~SoundManager() override {
-    CSceneManager::ResetSharedState();
+    static_state::ResetAll();
     engine_log::SetEcho(true);
   }
 

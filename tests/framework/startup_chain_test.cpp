@@ -2,6 +2,7 @@
 // scene makes of the device's replies.
 #include <gtest/gtest.h>
 
+#include "framework/core/static_state.h"
 #include "framework/scene/c_agree_scene_manager.h"
 #include "framework/scene/c_setup_scene_manager.h"
 #include "framework/storage/app_info_storage.h"
@@ -35,14 +36,14 @@ class TestSetup : public CSetupSceneManager {
 
 struct SetupReplies : ::testing::Test {
   SetupReplies() : engine(FixedStepConfig("startup-chain")) {
-    CSceneManager::ResetSharedState();
+    static_state::ResetAll();
     // Built inactive so its controller's start-up does not run: only its reply handling is tested.
     holder = engine.createObject("Holder");
     holder->setActive(false);
     setup = engine.createObject("SceneManager", holder)->addComponent<TestSetup>();
     storage = CAppInfoStorage::Create();
   }
-  ~SetupReplies() override { CSceneManager::ResetSharedState(); }
+  ~SetupReplies() override { static_state::ResetAll(); }
   qe::Engine engine;
   qe::GameObject* holder = nullptr;
   TestSetup* setup = nullptr;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "framework/storage/app_info_storage.h"
@@ -10,9 +13,11 @@
 #include "framework/storage/user_info_storage.h"
 #include "framework/tables/writable_paths.h"
 #include "platform/core/engine_log.h"
+#include "platform/io/safe_file.h"
 #include "support/temp_dir.h"
 
 using Json = nlohmann::ordered_json;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -103,22 +108,154 @@ TEST_F(InfoFiles, UserInfoSurvivesASaveAndTheFolderIsMade) {
   EXPECT_EQ(file_io::ReadFileBytes(userInfoPath), first);
 }
 
-TEST_F(InfoFiles, ADamagedUserInfoIsResetRewrittenAndReported) {
+// A damaged file when there is no good copy left: set aside, reset, rewritten and reported.
+TEST_F(InfoFiles, ADamagedUserInfoWithoutAGoodCopyIsResetRewrittenAndReported) {
   const std::string contents[] = {"not base64 at all!", base64::Encode({0xc1, 0x00}), base64::Encode({0x2a}),
                                   base64::Encode(Json::to_msgpack(Json::array({nullptr})))};
+  int n = 0;
   for (const std::string& content : contents) {
+    ++n;
     logged.clear();
+    fs::remove(userInfoPath + ".bak");
     ASSERT_TRUE(file_io::WriteFileAtomic(userInfoPath, content));
     CUserInfoStorage s;
     s.UserInfo().SetIsAgree(true);
     EXPECT_EQ(s.LoadUserInfo(userInfoPath), EInfoLoadResult::RESET) << content;
     EXPECT_FALSE(s.UserInfo().IsAgree());
     EXPECT_TRUE(s.UserInfo().IsEnableTutorial());
-    ASSERT_EQ(logged.size(), 1u);
-    EXPECT_EQ(logged[0].first, ELogType::WARNING);
-    EXPECT_NE(logged[0].second.find("CUserInfoStorage.LoadUserInfo Exception : "), std::string::npos);
-    EXPECT_NE(logged[0].second.find("<color=#FFEB04FF>"), std::string::npos);
+    ASSERT_EQ(logged.size(), 2u);
+    EXPECT_EQ(logged[0].first, ELogType::ERROR);
+    EXPECT_NE(logged[0].second.find("does not load"), std::string::npos) << logged[0].second;
+    EXPECT_EQ(logged[1].first, ELogType::WARNING);
+    EXPECT_NE(logged[1].second.find("CUserInfoStorage.LoadUserInfo Exception : "), std::string::npos);
+    EXPECT_NE(logged[1].second.find("<color=#FFEB04FF>"), std::string::npos);
     EXPECT_EQ(CUserInfoStorage().LoadUserInfo(userInfoPath), EInfoLoadResult::LOADED);  // rewritten
+    // Every damaged file is kept, none over another.
+    const std::string aside = userInfoPath + ".damaged" + (n == 1 ? "" : std::to_string(n));
+    auto kept = file_io::ReadFileBytes(aside);
+    ASSERT_TRUE(kept) << aside;
+    EXPECT_EQ(std::string(kept->begin(), kept->end()), content);
+  }
+}
+
+TEST_F(InfoFiles, ADamagedUserInfoKeepsTheConsentThroughItsLastGoodCopy) {
+  CUserInfoStorage first;
+  first.UserInfo().SetIsAgree(true);
+  first.UserInfo().SetIsMuteBGSnd(true);
+  ASSERT_TRUE(first.SaveUserInfo(userInfoPath));
+  const auto good = file_io::ReadFileBytes(userInfoPath);
+
+  // Damaged in place (a cut-off file, bytes changed), then missing altogether.
+  const std::string damages[] = {"QUJD", "", "!!!!"};
+  for (const std::string& damage : damages) {
+    logged.clear();
+    {
+      std::ofstream out(userInfoPath, std::ios::binary | std::ios::trunc);
+      out << damage;
+    }
+    CUserInfoStorage s;
+    EXPECT_EQ(s.LoadUserInfo(userInfoPath), EInfoLoadResult::RESTORED) << damage;
+    EXPECT_TRUE(s.UserInfo().IsAgree()) << damage;
+    EXPECT_TRUE(s.UserInfo().IsMuteBGSnd()) << damage;
+    EXPECT_EQ(file_io::ReadFileBytes(userInfoPath), good) << "written back";
+    ASSERT_FALSE(logged.empty());
+    EXPECT_EQ(logged[0].first, ELogType::ERROR);
+  }
+  EXPECT_TRUE(file_io::FileExists(userInfoPath + ".damaged3"));
+  fs::remove(userInfoPath);
+  CUserInfoStorage s;
+  EXPECT_EQ(s.LoadUserInfo(userInfoPath), EInfoLoadResult::RESTORED);
+  EXPECT_TRUE(s.UserInfo().IsAgree());
+}
+
+TEST_F(InfoFiles, ADamagedAppInfoKeepsItsInstallTimeAndDeviceIDAndIsLogged) {
+  CAppInfoStorage first;
+  SetNow(first, kInstalled);
+  first.AppInfo().SetDeviceID("3F2504E0-4F89-41D3-9A0C-0305E82C3301");
+  ASSERT_TRUE(first.SaveAppInfo(appInfoPath));
+  const auto good = file_io::ReadFileBytes(appInfoPath);
+  ASSERT_TRUE(good);
+  const std::string text(good->begin(), good->end());
+
+  // The file damaged: its last good copy is taken.
+  ASSERT_TRUE(file_io::WriteFileAtomic(appInfoPath, text.substr(0, text.size() / 2)));
+  {
+    CAppInfoStorage s;
+    SetNow(s, kLater);
+    EXPECT_EQ(s.LoadAppInfo(appInfoPath), EInfoLoadResult::RESTORED);
+    EXPECT_EQ(s.AppInfo().InstallTime(), kInstalled);
+    EXPECT_EQ(s.AppInfo().DeviceID(), "3F2504E0-4F89-41D3-9A0C-0305E82C3301");
+    ASSERT_FALSE(logged.empty());
+    EXPECT_EQ(logged[0].first, ELogType::ERROR);
+  }
+
+  // Both copies damaged (a changed first byte, a NUL in the version, junk after the end): a new
+  // record, with what is still whole in them, and an error in the log.
+  std::string changedStart = text, nul = text;
+  changedStart[0] = '*';
+  nul[6] = '\0';
+  const std::string damages[] = {changedStart, nul, text + "#junk"};
+  for (const std::string& damage : damages) {
+    logged.clear();
+    ASSERT_TRUE(file_io::WriteFileAtomic(appInfoPath, damage));
+    ASSERT_TRUE(file_io::WriteFileAtomic(appInfoPath + ".bak", damage));
+    CAppInfoStorage s;
+    SetNow(s, kLater);
+    EXPECT_EQ(s.LoadAppInfo(appInfoPath), EInfoLoadResult::RESET) << damage;
+    EXPECT_EQ(s.AppInfo().InstallTime(), kInstalled) << damage;
+    EXPECT_EQ(s.AppInfo().DeviceID(), "3F2504E0-4F89-41D3-9A0C-0305E82C3301") << damage;
+    bool reported = false;
+    for (const auto& [type, message] : logged)
+      reported |= type == ELogType::ERROR && message.find("CAppInfoStorage.LoadAppInfo") != std::string::npos;
+    EXPECT_TRUE(reported);
+    CAppInfoStorage again;
+    EXPECT_EQ(again.LoadAppInfo(appInfoPath), EInfoLoadResult::LOADED);
+    EXPECT_EQ(again.AppInfo().InstallTime(), kInstalled);
+  }
+}
+
+TEST_F(InfoFiles, AFailedSaveIsLoggedWithItsReasonAndRetried) {
+  struct Case {
+    const char* name;
+    int error;
+    const char* reason;
+  };
+  for (const Case& c : {Case{"full disk", ENOSPC, "No space left on device"},
+                        Case{"read-only folder", EROFS, "Read-only file system"}}) {
+    logged.clear();
+    CUserInfoStorage user;
+    user.UserInfo().SetIsAgree(true);
+    CAppInfoStorage app;
+    qe::io::Syscalls failing = qe::io::RealSyscalls();
+    const int error = c.error;
+    failing.open = [error](const char*, int, mode_t) {
+      errno = error;
+      return -1;
+    };
+    {
+      qe::io::ScopedSyscalls scoped(failing);
+      EXPECT_FALSE(user.SaveUserInfo(userInfoPath)) << c.name;
+      EXPECT_FALSE(app.SaveAppInfo(appInfoPath)) << c.name;
+      EXPECT_FALSE(user.RetryPendingSave()) << c.name;  // still failing at the next save point
+    }
+    ASSERT_EQ(logged.size(), 3u) << c.name;
+    for (const auto& [type, message] : logged) {
+      EXPECT_EQ(type, ELogType::ERROR);
+      EXPECT_NE(message.find(c.reason), std::string::npos) << message;
+      EXPECT_EQ(message.find("Success"), std::string::npos) << message;
+    }
+    EXPECT_TRUE(user.IsSavePending());
+    EXPECT_TRUE(app.IsSavePending());
+    EXPECT_FALSE(file_io::FileExists(userInfoPath));
+
+    // The disk has room again: the next save point keeps the consent.
+    EXPECT_TRUE(user.RetryPendingSave());
+    EXPECT_TRUE(app.RetryPendingSave());
+    EXPECT_FALSE(user.IsSavePending());
+    CUserInfoStorage read;
+    EXPECT_EQ(read.LoadUserInfo(userInfoPath), EInfoLoadResult::LOADED);
+    EXPECT_TRUE(read.UserInfo().IsAgree());
+    fs::remove_all(dir_);
   }
 }
 
@@ -168,15 +305,21 @@ TEST_F(InfoFiles, AMissingOrMalformedInstallTimeRenewsTheRecord) {
   const Json strings[] = {Json{{"DeviceID", "dev"}}, Json{{"DeviceID", "dev"}, {"InstallTime", "2023-11-30 22:15"}},
                           Json{{"InstallTime", "20231131 10:00:00"}}};
   for (const Json& s : strings) {
+    logged.clear();
+    fs::remove(appInfoPath + ".bak");
     WriteInfoFile(appInfoPath, AppRecord(s));
     CAppInfoStorage storage;
     SetNow(storage, kLater);
     EXPECT_EQ(storage.LoadAppInfo(appInfoPath), EInfoLoadResult::RESET) << s.dump();
     EXPECT_EQ(storage.AppInfo().InstallTime(), kLater);
-    EXPECT_EQ(storage.AppInfo().DeviceID(), "");
-    EXPECT_EQ(ReadInfoFile(appInfoPath)[4], (Json{{"InstallTime", "20240601 12:00:00"}}));
+    // The device id is kept from the damaged file.
+    const std::string id = s.contains("DeviceID") ? "dev" : "";
+    EXPECT_EQ(storage.AppInfo().DeviceID(), id);
+    Json expected = id.empty() ? Json{{"InstallTime", "20240601 12:00:00"}}
+                               : Json{{"DeviceID", "dev"}, {"InstallTime", "20240601 12:00:00"}};
+    EXPECT_EQ(ReadInfoFile(appInfoPath)[4], expected);
+    EXPECT_FALSE(logged.empty());  // a renewed install time is never quiet
   }
-  EXPECT_TRUE(logged.empty());  // the app info is renewed quietly
 }
 
 TEST_F(InfoFiles, StoreVersionReplyIsReadOnPhonesOnly) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "framework/core/static_state.h"
 #include "framework/tables/config_tables.h"
 #include "framework/tables/k_define.h"
 #include "framework/tables/string_table.h"
@@ -29,13 +30,7 @@ class ShippedAssets : public ::testing::Test {
     text_resource::SetLoader(text_resource::MakeFolderLoader({std::string(QUENLODE_SOURCE_DIR) + "/assets"}));
   }
   void TearDown() override {
-    text_resource::SetLoader(nullptr);
-    CProjectInfoTable::Release();
-    CPluginInfoTable::Release();
-    CDefineSymbolTable::Release();
-    CDeviceInfoTable::Release();
-    CBuildInfoTable::Release();
-    CBuildOptionTable::Release();
+    static_state::ResetAll();  // the loader and every configuration asset read
   }
 
   static void LoadStrings(CStringTable& t, std::string_view path) {
@@ -168,18 +163,16 @@ TEST(ConfigAssets, ABadAssetKeepsItsDefaultsAndNeverShowsItsValues) {
   EXPECT_FALSE(t.FromJson("not json", &error));
 
   // A missing resource is logged and the asset starts with its defaults.
-  text_resource::SetLoader(nullptr);
+  static_state::ResetAll();  // no loader, and the asset read above is dropped
   engine_log::SetEcho(false);
   std::vector<std::string> logged;
   engine_log::AddHandler(&logged, [&](std::string_view m, std::string_view, ELogType) { logged.emplace_back(m); });
-  CProjectInfoTable::Release();
   const CProjectInfoTable& project = CProjectInfoTable::Load();
   engine_log::RemoveHandler(&logged);
   engine_log::SetEcho(true);
   EXPECT_TRUE(project.ProjectInfo().m_oAppID.empty());
   ASSERT_EQ(logged.size(), 1u);
   EXPECT_NE(logged[0].find("G_ProjectInfoTable file not found"), std::string::npos);
-  CProjectInfoTable::Release();
 }
 
 }  // namespace

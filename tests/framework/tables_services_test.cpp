@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "framework/core/static_state.h"
 #include "framework/resources/c_res_manager.h"
 #include "framework/tables/framework_services.h"
 #include "framework/tables/k_define.h"
@@ -31,8 +32,7 @@ class FrameworkServices : public ::testing::Test {
   }
   ~FrameworkServices() override {
     engine.reset();
-    text_resource::SetLoader(nullptr);
-    text_resource::SetReleaser(nullptr);
+    static_state::ResetAll();
     engine_log::SetEcho(true);
   }
   void Write(const std::string& file, const std::string& text) {

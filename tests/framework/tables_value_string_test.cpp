@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "framework/core/static_state.h"
 #include "framework/tables/string_table.h"
 #include "framework/tables/text_resource.h"
 #include "framework/tables/value_table.h"
@@ -15,7 +16,7 @@ class Tables : public ::testing::Test {
   void SetUp() override { engine_log::SetEcho(false); }
   void TearDown() override {
     engine_log::SetEcho(true);
-    text_resource::SetLoader(nullptr);
+    static_state::ResetAll();
   }
 };
 

@@ -23,7 +23,6 @@ class TouchFeedbackTest : public popup_test::UITest {
   TouchFeedbackTest() {
     CTouchSndPlayer::PlayFXSndHandler() = [this](const std::string& path) { played.push_back(path); };
   }
-  ~TouchFeedbackTest() override { CTouchSndPlayer::PlayFXSndHandler() = nullptr; }
 
   // A 200 x 80 button in the middle of the screen with a label below it; the component T is
   // added (with its settings) before the button wakes.

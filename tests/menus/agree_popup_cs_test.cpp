@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/static_state.h"
 #include "framework/storage/app_info_storage.h"
 #include "framework/storage/user_info_storage.h"
 #include "framework/tables/config_tables.h"
@@ -201,12 +202,8 @@ TEST_F(AgreePopupTest, TheTextsGoIntoTheirBoxes) {
 class AgreePopupLinkTest : public AgreePopupTest {
  protected:
   AgreePopupLinkTest() {
+    // The start-up fixture's reset has dropped what earlier tests read, and drops this loader.
     text_resource::SetLoader(text_resource::MakeFolderLoader({std::string(QUENLODE_SOURCE_DIR) + "/assets"}));
-    CProjectInfoTable::Release();
-  }
-  ~AgreePopupLinkTest() override {
-    text_resource::SetLoader(nullptr);
-    CProjectInfoTable::Release();
   }
 };
 

@@ -91,7 +91,7 @@ TEST_F(SceneTest, TheGaugeFollowsTheProgressUpToTheHeldBackMark) {
   ASSERT_NE(manager, nullptr);
   qe::Image* gauge = manager->Guage();
   ASSERT_NE(gauge, nullptr);
-  EXPECT_TRUE(GData::isInitScene);
+  EXPECT_TRUE(GData::isInitScene());
 
   auto op = engine.scenes().loadSceneAsync("03.ListScene", qe::LoadSceneMode::Additive);
   std::vector<float> fills;
@@ -141,23 +141,23 @@ TEST_F(SceneTest, TheLoaderWithAGaugeStillLetsTheSceneIn) {
 TEST_F(SceneTest, ItLoadsTheNamedSceneAloneThroughTheFrameworksLoadingScene) {
   StartRun();
   CSceneManager::SetIsInit(true);
-  MyLoadingSceneManager::loadSceneName = "03.ListScene";
+  MyLoadingSceneManager::loadSceneName() = "03.ListScene";
   ASSERT_NE(EnterLoadingScene(), nullptr);
   ASSERT_TRUE(StepUntil([this] { return engine.scenes().sceneByName("03.ListScene") != nullptr; }));
   EXPECT_EQ(LoadedScenes(), (std::vector<std::string>{"03.ListScene"}));
   EXPECT_FALSE(LoadingSceneStub::reports.empty()) << "it went through the loading scene";
-  EXPECT_TRUE(GData::isInitScene);
+  EXPECT_TRUE(GData::isInitScene());
 }
 
 TEST_F(SceneTest, OutsideTheStartUpItLoadsNothing) {
   StartRun();
-  MyLoadingSceneManager::loadSceneName = "03.ListScene";
+  MyLoadingSceneManager::loadSceneName() = "03.ListScene";
   MyLoadingSceneManager* manager = EnterLoadingScene();
   ASSERT_NE(manager, nullptr);
   EXPECT_EQ(manager->Guage(), nullptr);
   Steps(60);
   EXPECT_EQ(LoadedScenes(), (std::vector<std::string>{"04.GameLoadingScene"}));
-  EXPECT_FALSE(GData::isInitScene);
+  EXPECT_FALSE(GData::isInitScene());
 }
 
 TEST_F(SceneTest, TheSafeAreaLiftsAnObjectBackToTheTopOfTheScreen) {

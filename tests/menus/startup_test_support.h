@@ -9,6 +9,7 @@
 #include <string>
 
 #include "board/g_data.h"
+#include "framework/core/static_state.h"
 #include "framework/scene/c_scene_manager.h"
 #include "framework/ui/c_navigation_manager.h"
 #include "framework/ui/register_framework_ui_components.h"
@@ -34,17 +35,10 @@ inline qe::EngineConfig FixedStepConfig() {
   return config;
 }
 
-// Forgets what earlier tests left in the run's shared state.
-inline void ResetStartupStatics() {
-  CSceneManager::ResetSharedState();
-  GData::isInitScene = false;
-  MyLoadingSceneManager::loadSceneName.clear();
-}
-
 class StartupTest : public ::testing::Test {
  protected:
   StartupTest() : engine(FixedStepConfig()) {
-    ResetStartupStatics();
+    static_state::ResetAll();  // what earlier tests left in the run's shared state
     qe::registerEngineComponents();
     RegisterFrameworkUIComponents();
     RegisterStartupScreenComponents();
@@ -54,7 +48,7 @@ class StartupTest : public ::testing::Test {
     canvas = engine.createObject("Canvas");
     canvas->addComponent<qe::Canvas>();
   }
-  ~StartupTest() override { ResetStartupStatics(); }
+  ~StartupTest() override { static_state::ResetAll(); }
 
   void Steps(int a_nFrames) {
     for (int i = 0; i < a_nFrames; ++i) engine.step(0);

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "platform/engine.h"
 #include "platform/sdl/offscreen_renderer.h"
@@ -104,6 +105,8 @@ TEST_F(ScriptDriverRun, AFailedDumpOrShotIsAnErrorWithItsReason) {
   TempDir dir;
   const std::string readOnly = dir.file("locked");
   std::filesystem::create_directory(readOnly);
+  std::filesystem::create_directory(dir.file("folder"));
+  std::ofstream(dir.file("plain")) << "a file";
   chmod(readOnly.c_str(), 0500);
   const bool canWriteAnyway = access(readOnly.c_str(), W_OK) == 0;  // as root
 
@@ -114,8 +117,11 @@ TEST_F(ScriptDriverRun, AFailedDumpOrShotIsAnErrorWithItsReason) {
   std::vector<WriteCase> cases = {
       {"dump /dev/full", "No space left on device"},  // reported success before
       {"shot /dev/full", "No space left on device"},
-      {"dump " + dir.file("missing/out.json"), "No such file or directory"},
-      {"shot " + dir.file("missing/out.png"), "No such file or directory"},
+      // A file where the folder should be (missing folders are made).
+      {"dump " + dir.file("plain/out.json"), "a file is in the way"},
+      {"shot " + dir.file("plain/out.png"), "a file is in the way"},
+      // A folder where the file should be is never replaced.
+      {"dump " + dir.file("folder"), "not a regular file"},
   };
   if (!canWriteAnyway) {
     cases.push_back({"dump " + readOnly + "/out.json", "Permission denied"});

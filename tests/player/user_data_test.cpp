@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "framework/storage/file_io.h"
 #include "platform/core/engine_log.h"
@@ -16,29 +19,51 @@ constexpr std::string_view kDefaultText =
     "[null,-1,300,0,0,0,false,false,false,false,false,1,1,0,0,null,false,false,false,false,{},-1,1,-1,[],[],0,0,0,0,["
     "],[]]";
 
+// FullRecord() as the game wrote it before its fields were kept in one table: saves of that form
+// must keep loading.
+constexpr std::string_view kFullText =
+    R"(["Sweets",101,1234,103,104,105,true,false,true,false,true,3,17,113,-114,"KR",false,true,false,true,{"2":[3,3,1],"1":[3,2,0]},4,122,123,["Jelly","한글 세트"],[5,7],126,2147483647,128,-2147483648,["level_clear_20"],["20240101","20240102"]])";
+
 std::vector<uint8_t> Utf16(std::string_view text) { return *utf16_text::EncodeUtf16Le(text); }
 
-// A record with something in every kind of field.
+// Every field set away from its default, and no two fields of a kind alike: a field written to or
+// read from another field's place changes the text or the record read back. The flags, which
+// have only two values, are checked one at a time in EachFlagHasItsOwnPlace.
 UserData FullRecord() {
   UserData d;
   d.current_tileSetName = "Sweets";
-  d.current_bgIdx = 2;
+  d.current_bgIdx = 101;
   d.gameGolds = 1234;
-  d.itemCnt_undo = 3;
-  d.isOpenHint = true;
+  d.itemCnt_undo = 103;
+  d.itemCnt_hint = 104;
+  d.itemCnt_shuffle = 105;
+  d.isOpenUndo = true;
+  d.isOpenHint = false;
+  d.isOpenShuffle = true;
+  d.isBuyAdsFree = false;
+  d.isBuyStarter = true;
   d.openChapter = 3;
   d.openLevel = 17;
+  d.playCount = 113;
+  d.playLvCount = -114;  // negative numbers survive
   d.currentLanguage = "KR";
+  d.isDisableVibrate = false;
   d.isDisableBgm = true;
+  d.isDisableFxSound = false;
+  d.isFrontAdsOn = true;
   (*d.hasStarCnt)["2"] = {3, 3, 1};  // added first, so listed first
   (*d.hasStarCnt)["1"] = {3, 2, 0};
   d.watchTutorial = 4;
-  d.unlockSkinChapter = -1;
-  d.openTileSet->push_back("한글 세트");
-  d.openBgSet->push_back(1);
-  d.logPassList->push_back("level_clear_20");
-  d.appOpenTimeList = {{"20240101", "20240102"}};
+  d.rewardChapter = 122;
+  d.unlockSkinChapter = 123;
+  d.openTileSet = {{"Jelly", "한글 세트"}};
+  d.openBgSet = {{5, 7}};
+  d.appOpenCnt = 126;
   d.adsViewCnt = 2147483647;
+  d.adsRewardViewCnt = 128;
+  d.adsFrontViewCnt = -2147483647 - 1;
+  d.logPassList = {{"level_clear_20"}};
+  d.appOpenTimeList = {{"20240101", "20240102"}};
   return d;
 }
 
@@ -59,15 +84,47 @@ TEST(UserDataCodec, DefaultRecordHasItsExactText) {
   EXPECT_EQ(user_data_codec::ToJsonText(nullptr), "null");
 }
 
-TEST(UserDataCodec, RoundTripsEveryField) {
+TEST(UserDataCodec, EveryFieldHasItsOwnPlace) {
   UserData d = FullRecord();
-  std::string text = user_data_codec::ToJsonText(&d);
-  EXPECT_NE(text.find(R"({"2":[3,3,1],"1":[3,2,0]})"), std::string::npos) << text;
-  auto read = user_data_codec::FromJsonText(text);
+  EXPECT_EQ(user_data_codec::ToJsonText(&d), kFullText);
+  auto read = user_data_codec::FromJsonText(kFullText);
   ASSERT_TRUE(read.ok) << read.error;
   ASSERT_TRUE(read.data);
   EXPECT_EQ(*read.data, d);
   EXPECT_EQ(read.data->hasStarCnt->begin()->first, "2");
+}
+
+// The flags can hold only two values, so each is set alone: it must show at its own place and
+// come back into itself.
+TEST(UserDataCodec, EachFlagHasItsOwnPlace) {
+  const std::pair<bool UserData::*, int> flags[] = {
+      {&UserData::isOpenUndo, 6},    {&UserData::isOpenHint, 7},        {&UserData::isOpenShuffle, 8},
+      {&UserData::isBuyAdsFree, 9},  {&UserData::isBuyStarter, 10},     {&UserData::isDisableVibrate, 16},
+      {&UserData::isDisableBgm, 17}, {&UserData::isDisableFxSound, 18}, {&UserData::isFrontAdsOn, 19},
+  };
+  for (const auto& [flag, place] : flags) {
+    // The default text has no comma inside an element, so its elements split at the commas.
+    std::vector<std::string> elements;
+    std::string text(kDefaultText.substr(1, kDefaultText.size() - 2));
+    for (size_t start = 0;;) {
+      size_t comma = text.find(',', start);
+      elements.push_back(text.substr(start, comma - start));
+      if (comma == std::string::npos) break;
+      start = comma + 1;
+    }
+    ASSERT_EQ(elements.size(), 32u);
+    elements[place] = "true";
+    std::string expected = "[";
+    for (size_t i = 0; i < elements.size(); ++i) expected += (i ? "," : "") + elements[i];
+    expected += "]";
+
+    UserData d;
+    d.*flag = true;
+    EXPECT_EQ(user_data_codec::ToJsonText(&d), expected) << "element " << place;
+    auto read = user_data_codec::FromJsonText(expected);
+    ASSERT_TRUE(read.ok) << read.error;
+    EXPECT_EQ(*read.data, d) << "element " << place;
+  }
 }
 
 TEST(UserDataCodec, ShortArraysGiveZeroesAndAreRepaired) {
@@ -154,7 +211,9 @@ TEST_F(UserSave, SavingTwiceGivesTheSameBytes) {
   auto first = file_io::ReadFileBytes(filePath());
   ASSERT_TRUE(user_save::SaveGameData(&d, savePath()).ok);
   EXPECT_EQ(file_io::ReadFileBytes(filePath()), first);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(savePath() + "/User"), {}), 1);
+  // The file and its last good copy, and no temporary file.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(savePath() + "/User"), {}), 2);
+  EXPECT_EQ(file_io::ReadFileBytes(filePath() + ".bak"), first);
 }
 
 TEST_F(UserSave, LoadsWhatWasSaved) {
@@ -221,6 +280,34 @@ TEST_F(UserSave, ADamagedSaveIsSetAsideAndReported) {
   }
   engine_log::RemoveHandler(&logged);
   EXPECT_TRUE(std::filesystem::exists(filePath() + ".damaged6"));
+}
+
+TEST_F(UserSave, ADamagedSaveIsReplacedByItsLastGoodCopy) {
+  UserData d = FullRecord();
+  d.gameGolds = 4321;
+  ASSERT_TRUE(user_save::SaveGameData(&d, savePath()).ok);
+  const auto good = file_io::ReadFileBytes(filePath());
+  engine_log::SetEcho(false);
+  for (const auto& damage : {Utf16("[1,2"), std::vector<uint8_t>{}}) {
+    WriteFile(damage);
+    auto read = user_save::LoadGameData(savePath());
+    ASSERT_EQ(read.status, user_save::LoadResult::Status::LOADED) << read.error;
+    EXPECT_TRUE(read.restored);
+    ASSERT_TRUE(read.data);
+    EXPECT_EQ(read.data->gameGolds, 4321);
+    EXPECT_EQ(file_io::ReadFileBytes(filePath()), good);  // written back
+    ASSERT_TRUE(read.setAsidePath);
+    EXPECT_EQ(file_io::ReadFileBytes(*read.setAsidePath), damage);
+  }
+  // The file gone altogether: the save still exists through its copy.
+  std::filesystem::remove(filePath());
+  EXPECT_TRUE(user_save::IsSaveExist(savePath()));
+  EXPECT_EQ(user_save::LoadGameData(savePath()).data->gameGolds, 4321);
+  // A save over a damaged file keeps the damaged one aside.
+  WriteFile(Utf16("[broken"));
+  ASSERT_TRUE(user_save::SaveGameData(&d, savePath()).ok);
+  EXPECT_EQ(file_io::ReadFileBytes(filePath() + ".damaged3"), Utf16("[broken"));
+  engine_log::SetEcho(true);
 }
 
 TEST_F(UserSave, CleanSaveFileMakesTheFolderAndRemovesTheFile) {

@@ -43,11 +43,29 @@ TEST(UserLogFile, SavesAndLoadsBesideTheUserData) {
   EXPECT_EQ(file_io::ReadFileBytes(path), utf16_text::EncodeUtf16Le("[1]"));
   EXPECT_EQ(user_log::LaodUserLog(savePath), UserLog{1});
 
+  // Damaged: set aside and logged, and the last good copy still says the player passed.
+  std::vector<std::string> logged;
   engine_log::SetEcho(false);
+  engine_log::AddHandler(&logged, [&](std::string_view m, std::string_view, ELogType) { logged.emplace_back(m); });
   ASSERT_TRUE(file_io::WriteFileAtomic(path, *utf16_text::EncodeUtf16Le("[oops")));
-  EXPECT_EQ(user_log::LaodUserLog(savePath), UserLog{-1});
-  engine_log::SetEcho(true);
+  EXPECT_EQ(user_log::LaodUserLog(savePath), UserLog{1});
   EXPECT_TRUE(file_io::FileExists(path + ".damaged"));
+  EXPECT_FALSE(logged.empty());
+
+  // Nothing reads the log before the consent step writes it: a damaged one is kept aside rather
+  // than silently overwritten.
+  logged.clear();
+  ASSERT_TRUE(file_io::WriteFileAtomic(path, *utf16_text::EncodeUtf16Le("[oops again")));
+  ASSERT_TRUE(user_log::SaveUserLog(UserLog{1}, savePath));
+  EXPECT_EQ(file_io::ReadFileBytes(path + ".damaged2"), utf16_text::EncodeUtf16Le("[oops again"));
+  EXPECT_EQ(logged.size(), 1u);
+
+  // Neither copy loads: a fresh log.
+  ASSERT_TRUE(file_io::WriteFileAtomic(path, *utf16_text::EncodeUtf16Le("[")));
+  ASSERT_TRUE(file_io::WriteFileAtomic(path + ".bak", *utf16_text::EncodeUtf16Le("[")));
+  EXPECT_EQ(user_log::LaodUserLog(savePath), UserLog{-1});
+  engine_log::RemoveHandler(&logged);
+  engine_log::SetEcho(true);
 }
 
 }  // namespace

@@ -235,6 +235,50 @@ TEST_F(AnalyticsTest, AnUnwritableStoreLeavesAnalyticsUninitialisedAndTheOthersG
   CFirebaseManager::Instance()->SetAnalyticsUserID("x");
 }
 
+TEST_F(AnalyticsTest, ADamagedEventStoreIsSetAsideAndANewOneStarted) {
+  for (int round = 1; round <= 2; ++round) {
+    const std::string junk = "not a database, round " + std::to_string(round) + std::string(4096, '#');
+    std::ofstream(DataPath("Events.db"), std::ios::binary | std::ios::trunc) << junk;
+    logLines.clear();
+    std::string error;
+    auto store = CLocalEventStore::Open(DataPath("Events.db"), error);
+    ASSERT_TRUE(store) << error;
+    EXPECT_TRUE(store->Write("analytics", "after_damage", {{"round", std::to_string(round)}}));
+    store.reset();
+    ASSERT_EQ(RowsNamed("after_damage").size(), 1u);
+    const std::string aside = DataPath(round == 1 ? "Events.db.damaged" : "Events.db.damaged2");
+    std::ifstream in(aside, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), junk) << aside;
+    bool reported = false;
+    for (const std::string& line : logLines) reported |= line.find("damaged") != std::string::npos;
+    EXPECT_TRUE(reported);
+  }
+}
+
+TEST_F(AnalyticsTest, EventsThatCannotBeWrittenStayQueuedAndAreWrittenLater) {
+  std::string error;
+  auto store = CLocalEventStore::Open(DataPath("Events.db"), error);
+  ASSERT_TRUE(store) << error;
+  // Another writer holds the database (a tester's long transaction): the write times out.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(DataPath("Events.db").c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_FALSE(store->Write("analytics", "first", {}));
+  EXPECT_EQ(store->PendingCount(), 1u);
+  bool reported = false;
+  for (const std::string& line : logLines) reported |= line.find("stays queued") != std::string::npos;
+  EXPECT_TRUE(reported);
+  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+
+  EXPECT_TRUE(store->Write("analytics", "second", {}));
+  EXPECT_EQ(store->PendingCount(), 0u);
+  store.reset();
+  std::vector<std::string> names;
+  for (const Row& r : Rows()) names.push_back(r.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"first", "second"}));
+}
+
 TEST_F(AnalyticsTest, ListEventJoinsTheListAndTheDeviceID) {
   Identify("DEV-2");
   InitAll();

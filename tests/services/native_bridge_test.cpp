@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -10,11 +11,13 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/engine_log.h"
 #include "services/native/c_desktop_native_layer.h"
 #include "services/native/c_device_msg_receiver.h"
 #include "services/native/c_native_msg_sender.h"
 #include "services/native/desktop_identity.h"
 #include "services_fixture.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -194,6 +197,50 @@ TEST_F(NativeBridgeTest, DamagedDeviceIDFileIsReplaced) {
   ASSERT_TRUE(reply);
   EXPECT_TRUE(IsWellFormedDeviceID(reply->msg)) << reply->msg;
   EXPECT_EQ(LoadOrCreateDeviceID(DataPath(CDesktopNativeLayer::kDeviceIDFileName)), reply->msg);
+}
+
+TEST_F(NativeBridgeTest, DeviceIDFileIsNeverWrittenThroughALink) {
+  const std::string other = DataPath("someone_elses_file.txt");
+  std::ofstream(other) << "precious\n";
+  std::filesystem::create_symlink(other, DataPath(CDesktopNativeLayer::kDeviceIDFileName));
+  const std::optional<Reply> reply = Ask("GetDeviceID");
+  ASSERT_TRUE(reply);
+  EXPECT_TRUE(IsWellFormedDeviceID(reply->msg));
+  std::ifstream in(other);
+  std::string content;
+  std::getline(in, content);
+  EXPECT_EQ(content, "precious");
+  EXPECT_FALSE(std::filesystem::is_symlink(DataPath(CDesktopNativeLayer::kDeviceIDFileName)));
+}
+
+TEST(DesktopIdentity, TheIDSurvivesTheLossOfEitherCopy) {
+  TempDir dir;
+  const std::string path = dir.file("DesktopDeviceID.txt");
+  engine_log::SetEcho(false);
+  const std::string id = LoadOrCreateDeviceID(path);
+  ASSERT_TRUE(IsWellFormedDeviceID(id));
+  struct Case {
+    const char* name;
+    const char* damage;  // what the file holds afterwards (nullptr: removed)
+  };
+  for (const Case& c : {Case{"emptied by a kill", ""}, Case{"cut off", "3F2504E0-4F89"}, Case{"removed", nullptr}}) {
+    if (c.damage)
+      std::ofstream(path, std::ios::trunc) << c.damage;
+    else
+      std::filesystem::remove(path);
+    EXPECT_EQ(LoadOrCreateDeviceID(path), id) << c.name;
+  }
+  // Both copies gone: the id the app info holds is taken back.
+  std::filesystem::remove(path);
+  std::filesystem::remove(path + ".bak");
+  EXPECT_EQ(LoadOrCreateDeviceID(path, id), id);
+  // The two disagree (left by older runs): the app info's id is the truth, and the file follows.
+  const std::string other = MakeDeviceID();
+  EXPECT_EQ(LoadOrCreateDeviceID(path, other), other);
+  EXPECT_EQ(LoadOrCreateDeviceID(path), other);
+  // An app info without a usable id does not replace the kept one.
+  EXPECT_EQ(LoadOrCreateDeviceID(path, "Unknown"), other);
+  engine_log::SetEcho(true);
 }
 
 TEST(DesktopIdentity, NewIDsAreVersion4UuidsAndDiffer) {

@@ -30,7 +30,6 @@ struct NativeUITest : ServicesTest {
   NativeUITest() {
     qe::sdl::installDecoders(engine);
     quenlode::RegisterComponentTypes();
-    CSceneManager::ResetSharedState();
     nav = CNavigationManager::Create();
     sender = CNativeMsgSender::Create();
     CDeviceMsgReceiver::Create();
@@ -46,10 +45,7 @@ struct NativeUITest : ServicesTest {
     CSceneManager::SetScreenTopmostUIRoot(screen->findChild("ScreenTopmostUIs"));
     InstallDesktopNativeUI();
   }
-  ~NativeUITest() override {
-    UninstallDesktopNativeUI();
-    CSceneManager::ResetSharedState();
-  }
+  ~NativeUITest() override { UninstallDesktopNativeUI(); }
 
   template <class T>
   std::vector<T*> Under(const char* a_oRoot) {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "framework/core/static_state.h"
 #include "services/native/service_settings.h"
 
 namespace {
@@ -38,7 +39,7 @@ TEST(ServiceSettings, CountryCodeIsTwoLettersUpperCased) {
 }
 
 TEST(ServiceSettings, DefaultsAreAPhoneThatFillsAds) {
-  CServiceSettings::Reset();
+  static_state::ResetAll();
   EXPECT_TRUE(CServiceSettings::IsMobilePlatform());
   EXPECT_EQ(CServiceSettings::Get().m_eAdsMode, EHouseAdsMode::FILL);
   EXPECT_TRUE(CServiceSettings::Get().m_oCountryCode.empty());

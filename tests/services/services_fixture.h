@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "framework/core/c_schedule_manager.h"
+#include "framework/core/static_state.h"
 #include "platform/engine.h"
 #include "services/ads/c_ads_func.h"
 #include "services/ads/c_house_ads_sdk.h"
@@ -19,16 +20,6 @@
 #include "services/native/c_desktop_native_layer.h"
 #include "services/native/service_log.h"
 #include "services/native/service_settings.h"
-
-inline void ResetServiceGlobals() {
-  CServiceSettings::Reset();
-  CHouseAdsSdk::SetPresenter(nullptr);
-  CDesktopNativeLayer::ResetHooks();
-  CAdsFunc::ResetHooks();
-  CAnalyticsIdentity::SetProvider(nullptr);
-  CFacebookManager::ActivityIndicatorHandler() = nullptr;
-  CServiceLog::SetSink(nullptr);
-}
 
 // A fresh, empty folder named after the running test.
 struct TestDataDir {
@@ -46,12 +37,17 @@ struct TestDataDir {
 
 struct ServicesTest : ::testing::Test {
   ServicesTest() : engine(Config(dataDir.path)) {
-    ResetServiceGlobals();
+    static_state::ResetAll();
     // The services' log lines are kept for the test to read rather than printed.
     CServiceLog::SetSink([this](EServiceLogLevel, const std::string& a_oLine) { logLines.push_back(a_oLine); });
     CScheduleManager::Create();
   }
-  ~ServicesTest() override { ResetServiceGlobals(); }
+  ~ServicesTest() override {
+    // The log sink stays outside the game-wide state: the services' threads write through it
+    // under its own lock. This one refers to the test, so it goes with it.
+    CServiceLog::SetSink(nullptr);
+    static_state::ResetAll();
+  }
 
   static qe::EngineConfig Config(const std::string& a_oDataDir) {
     qe::EngineConfig c;

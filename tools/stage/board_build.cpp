@@ -75,8 +75,8 @@ std::optional<std::string> BuildBoardJson(const StageSaveData& record, const Boa
     engine.resources().setImageDecoder(qe::sdl::decodeImage);
 
     // As after the start-up scenes: the board's components set themselves up when they wake.
-    const bool wasInitScene = GData::isInitScene;
-    GData::isInitScene = true;
+    const bool wasInitScene = GData::isInitScene();
+    GData::isInitScene() = true;
     qe::GameObject* board = qe::instantiate(kBoardTemplate, nullptr, &error);
     StageTileHandler* stage = nullptr;
     if (board) {
@@ -90,7 +90,7 @@ std::optional<std::string> BuildBoardJson(const StageSaveData& record, const Boa
       else
         error = "the board controller built no board (see the messages above)";
     }
-    GData::isInitScene = wasInitScene;
+    GData::isInitScene() = wasInitScene;
   }
   return json;
 }

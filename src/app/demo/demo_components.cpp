@@ -70,7 +70,7 @@ void DemoTapCounter::resolveReferences(const qe::FieldReader& f) {
 void BoardPreview::awake() {
   // The board's components set themselves up only in a scene entered through the start-up;
   // the preview stands in for it.
-  GData::isInitScene = true;
+  GData::isInitScene() = true;
 }
 
 void BoardPreview::start() {

@@ -94,7 +94,7 @@ void CInitSceneManager::Setup() {
 }
 
 void CInitSceneManager::CreateBlindUI() {
-  if (s_oBlindUI) return;  // once per run
+  if (Made().blindUI) return;  // once per run
   std::string err;
   qe::GameObject* ui = qe::instantiate(std::string(KDefine::IS_PATH_SCREEN_BLIND_UI), nullptr, &err);
   if (!ui) {
@@ -103,7 +103,7 @@ void CInitSceneManager::CreateBlindUI() {
   }
   ui->setName(std::string(KDefine::IS_NAME_BLIND_UI));
   qe::Engine::get().dontDestroyOnLoad(ui);
-  s_oBlindUI = ui;
+  Made().blindUI = ui;
   if (auto* canvas = ui->getComponent<qe::Canvas>()) {
     canvas->renderMode = qe::Canvas::RenderMode::ScreenSpaceOverlay;
     canvas->sortingOrder = kBlindUISortingOrder;

@@ -11,6 +11,12 @@ class CInitSceneManager : public CSceneManager {
   std::string SceneName() const override { return "00.InitScene"; }
   virtual void Setup();
 
+  // The screen blinds, made once per run.
+  struct State {
+    qe::Handle<qe::GameObject> blindUI;
+    bool operator==(const State&) const = default;
+  };
+
  protected:
   void Start() override;
   // After the activity indicator: permission, ads, social-SDK and analytics managers.
@@ -21,5 +27,5 @@ class CInitSceneManager : public CSceneManager {
  private:
   qe::Task Run();
   void CreateBlindUI();
-  static inline qe::Handle<qe::GameObject> s_oBlindUI;
+  static State& Made() { return CStaticState<State>::Get(); }
 };

@@ -6,10 +6,10 @@ void CLoadingSceneManager::Awake() {
   CSceneManager::Awake();
   Func::LateCallFunc(this, [](CComponent* a_oSelf) {
     auto* self = static_cast<CLoadingSceneManager*>(a_oSelf);
-    const std::string next = NextSceneName;
-    const qe::LoadSceneMode mode = LoadSceneMode;
+    const std::string next = NextSceneName();
+    const qe::LoadSceneMode mode = LoadSceneMode();
     CSceneLoader* loader = CSceneLoader::Instance();
-    if (CSceneLoader::AsyncCallback handed = Callback) {
+    if (CSceneLoader::AsyncCallback handed = Callback()) {
       qe::Handle<CLoadingSceneManager> me(self);
       loader->LoadSceneAsync(
           next,
@@ -19,9 +19,9 @@ void CLoadingSceneManager::Awake() {
             if (done && mode == qe::LoadSceneMode::Additive)
               CSceneLoader::Instance()->UnloadSceneAsync("01.LoadingScene", nullptr, 0, false);
           },
-          0, false, IsAnimation, false, self->FadeInAnimationDuration(), mode);
+          0, false, IsAnimation(), false, self->FadeInAnimationDuration(), mode);
     } else {
-      loader->LoadScene(next, false, IsAnimation, false, self->FadeInAnimationDuration(), mode);
+      loader->LoadScene(next, false, IsAnimation(), false, self->FadeInAnimationDuration(), mode);
       if (mode == qe::LoadSceneMode::Additive) loader->UnloadSceneAsync("01.LoadingScene", nullptr, 0, false);
     }
   });
@@ -29,6 +29,6 @@ void CLoadingSceneManager::Awake() {
 
 void CLoadingSceneManager::Start() {
   CSceneManager::Start();
-  if (IsRootScene() && IsStartActivityIndicator)
+  if (IsRootScene() && IsStartActivityIndicator())
     if (auto& start = CSceneLoader::StartActivityIndicatorHook()) start();
 }

@@ -1,5 +1,7 @@
 #include "framework/scene/c_scene_loader.h"
 
+#include "framework/core/static_state.h"
+
 #include "framework/scene/c_loading_scene_manager.h"
 #include "framework/scene/c_scene_manager.h"
 
@@ -13,17 +15,21 @@ constexpr const char* kLoadingSceneName = "01.LoadingScene";
 
 }  // namespace
 
-std::function<void()>& CSceneLoader::StartActivityIndicatorHook() {
-  static std::function<void()> hook;
-  return hook;
-}
+namespace {
+struct STLoaderHookState {
+  CHook<void()> m_oHook;
+  bool operator==(const STLoaderHookState&) const = default;
+};
+}  // namespace
+
+CHook<void()>& CSceneLoader::StartActivityIndicatorHook() { return CStaticState<STLoaderHookState>::Get().m_oHook; }
 
 void CSceneLoader::SetupLoadingScene(const std::string& a_oName, bool a_bIsStartActivityIndicator,
                                      qe::LoadSceneMode a_eLoadSceneMode, AsyncCallback a_oCallback) {
-  CLoadingSceneManager::NextSceneName = a_oName;
-  CLoadingSceneManager::IsStartActivityIndicator = a_bIsStartActivityIndicator;
-  CLoadingSceneManager::LoadSceneMode = a_eLoadSceneMode;
-  CLoadingSceneManager::Callback = std::move(a_oCallback);
+  CLoadingSceneManager::NextSceneName() = a_oName;
+  CLoadingSceneManager::IsStartActivityIndicator() = a_bIsStartActivityIndicator;
+  CLoadingSceneManager::LoadSceneMode() = a_eLoadSceneMode;
+  CLoadingSceneManager::Callback() = std::move(a_oCallback);
 }
 
 void CSceneLoader::ChangeScene(const std::string& a_oName, bool a_bIsStartActivityIndicator, bool a_bIsUseLoadingScene,
@@ -45,13 +51,13 @@ void CSceneLoader::LoadScene(const std::string& a_oName, bool a_bIsStartActivity
     // The scene changes only once the screen is black.
     root->StartScreenFadeInAnimation(
         [=, this](qe::GameObject*) {
-          CLoadingSceneManager::IsAnimation = true;
+          CLoadingSceneManager::IsAnimation() = true;
           ChangeScene(a_oName, a_bIsStartActivityIndicator, a_bIsUseLoadingScene, a_eLoadSceneMode);
         },
         a_fDuration);
     return;
   }
-  CLoadingSceneManager::IsAnimation = false;
+  CLoadingSceneManager::IsAnimation() = false;
   ChangeScene(a_oName, a_bIsStartActivityIndicator, a_bIsUseLoadingScene, a_eLoadSceneMode);
 }
 
@@ -61,7 +67,7 @@ void CSceneLoader::LoadSceneAsync(const std::string& a_oName, AsyncCallback a_oC
   if (a_bIsStartActivityIndicator)
     if (auto& start = StartActivityIndicatorHook()) start();
   if (a_bIsUseLoadingScene) {
-    CLoadingSceneManager::IsAnimation = a_bIsAnimation;
+    CLoadingSceneManager::IsAnimation() = a_bIsAnimation;
     SetupLoadingScene(a_oName, a_bIsStartActivityIndicator, a_eLoadSceneMode, std::move(a_oCallback));
     LoadScene(kLoadingSceneName, false, a_bIsAnimation, false, a_fDuration, a_eLoadSceneMode);
     return;

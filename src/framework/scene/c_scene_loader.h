@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/core/c_singleton.h"
+#include "framework/core/static_state.h"
 #include "platform/scene/scene.h"
 
 class CSceneLoader : public CSingleton<CSceneLoader> {
@@ -27,7 +28,7 @@ class CSceneLoader : public CSingleton<CSceneLoader> {
                                 qe::LoadSceneMode a_eLoadSceneMode, AsyncCallback a_oCallback);
 
   // How the busy indicator is started (spinner and blocker); wired by the start-up chain.
-  static std::function<void()>& StartActivityIndicatorHook();
+  static CHook<void()>& StartActivityIndicatorHook();
 
  private:
   void ChangeScene(const std::string& a_oName, bool a_bIsStartActivityIndicator, bool a_bIsUseLoadingScene,

@@ -71,30 +71,20 @@ std::string CSceneManager::RootSceneName() {
   return s ? s->name() : "";
 }
 
-void CSceneManager::ResetSharedState() {
-  s_bIsInit = s_bIsSetup = s_bIsAutoGC = s_bIsAwake = s_bIsAppQuit = false;
-  s_oAwakeSceneName.clear();
-  s_stCanvasSize = {0, 0};
-  s_stCanvasScale = {0.01f, 0.01f, 0.01f};
-  s_fLeftUIOffset = s_fRightUIOffset = s_fTopUIOffset = s_fBottomUIOffset = 0;
-  s_fLeftObjectOffset = s_fRightObjectOffset = s_fTopObjectOffset = s_fBottomObjectOffset = 0;
-  s_oTouchResponderInfoList.clear();
-  s_oSubSceneManagerList.clear();
-}
-
 // --- creation
 
 void CSceneManager::Awake() {
   CComponent::Awake();
-  s_bIsAutoGC = true;
+  SharedState& shared = Shared();
+  shared.isAutoGC = true;
   SetIsIgnoreNavigationEvent(true);  // the back key never takes a scene controller off the stack
-  if (!s_bIsAwake) {
-    s_bIsInit = false;
-    s_bIsSetup = false;
-    s_bIsAwake = true;
-    s_oAwakeSceneName = RootSceneName();
+  if (!shared.isAwake) {
+    shared.isInit = false;
+    shared.isSetup = false;
+    shared.isAwake = true;
+    shared.awakeSceneName = RootSceneName();
     // Whatever scene the game starts in, it first goes through initialisation.
-    if (s_oAwakeSceneName != kInitSceneName)
+    if (shared.awakeSceneName != kInitSceneName)
       CSceneLoader::Instance()->LoadScene(kInitSceneName, false, false, false, 0.15f, qe::LoadSceneMode::Single);
   }
   SetupScene();
@@ -103,16 +93,6 @@ void CSceneManager::Awake() {
 void CSceneManager::Start() {
   CComponent::Start();
   if (auto& hook = FirstStartHook()) hook();
-}
-
-std::function<void()>& CSceneManager::FirstStartHook() {
-  static std::function<void()> hook;
-  return hook;
-}
-
-std::function<void()>& CSceneManager::BackKeySoundHook() {
-  static std::function<void()> hook;
-  return hook;
 }
 
 void CSceneManager::SetupScene() {
@@ -129,7 +109,7 @@ void CSceneManager::SetupScene() {
     ui->clearFlags = qe::Camera::ClearFlags::Nothing;
     ui->gameObject()->setActive(false);  // all drawing is done by the root scene's main camera
   }
-  if (qe::Camera* main = m_oSubMainCamera.get(); main && s_oMainCamera) {
+  if (qe::Camera* main = m_oSubMainCamera.get(); main && Shared().mainCamera) {
     main->backgroundColor = ClearColor();
     main->clearFlags = IsRootScene() ? qe::Camera::ClearFlags::SolidColor : qe::Camera::ClearFlags::Nothing;
     main->cullingMask = kMainCameraMask;
@@ -165,53 +145,39 @@ void CSceneManager::FindFixedObjects(qe::Scene* a_oScene, bool a_bIsStoreStatic)
   struct Slot {
     const char* name;
     qe::Handle<qe::GameObject>* sub;
-    qe::Handle<qe::GameObject>* shared;
   };
   const Slot slots[] = {
-      {"UIRoot", &m_oSubUITop, &s_oUITop},
-      {"Canvas", &m_oSubUIBase, &s_oUIBase},
-      {"UIs", &m_oSubUIRoot, &s_oUIRoot},
-      {"FixUIs", &m_oSubFixUIRoot, &s_oFixUIRoot},
-      {"LeftUIs", &m_oSubLeftUIRoot, &s_oLeftUIRoot},
-      {"RightUIs", &m_oSubRightUIRoot, &s_oRightUIRoot},
-      {"TopUIs", &m_oSubTopUIRoot, &s_oTopUIRoot},
-      {"BottomUIs", &m_oSubBottomUIRoot, &s_oBottomUIRoot},
-      {"PopupUIs", &m_oSubPopupUIRoot, &s_oPopupUIRoot},
-      {"TopmostUIs", &m_oSubTopmostUIRoot, &s_oTopmostUIRoot},
-      {"Base", &m_oSubBase, &s_oBase},
-      {"ObjRoot", &m_oSubObjBase, &s_oObjectBase},
-      {"Objs", &m_oSubObjRoot, &s_oObjectRoot},
-      {"FixObjs", &m_oSubFixObjRoot, &s_oFixObjectRoot},
-      {"LeftObjs", &m_oSubLeftObjRoot, &s_oLeftObjectRoot},
-      {"RightObjs", &m_oSubRightObjRoot, &s_oRightObjectRoot},
-      {"TopObjs", &m_oSubTopObjRoot, &s_oTopObjectRoot},
-      {"BottomObjs", &m_oSubBottomObjRoot, &s_oBottomObjectRoot},
-      {"ObjCanvasRoot", &m_oSubObjectCanvasTop, &s_oObjectCanvasTop},
-      {"ObjCanvas", &m_oSubObjectCanvasBase, &s_oObjectCanvasBase},
-      {"CanvasObjs", &m_oSubObjectCanvasRoot, &s_oObjectCanvasRoot},
+      {"UIRoot", &m_oSubUITop},
+      {"Canvas", &m_oSubUIBase},
+      {"Base", &m_oSubBase},
+      {"ObjRoot", &m_oSubObjBase},
+      {"Objs", &m_oSubObjRoot},
+      {"FixObjs", &m_oSubFixObjRoot},
+      {"LeftObjs", &m_oSubLeftObjRoot},
+      {"RightObjs", &m_oSubRightObjRoot},
+      {"TopObjs", &m_oSubTopObjRoot},
+      {"BottomObjs", &m_oSubBottomObjRoot},
+      {"ObjCanvasRoot", &m_oSubObjectCanvasTop},
+      {"ObjCanvas", &m_oSubObjectCanvasBase},
   };
-  for (const Slot& s : slots) {
-    qe::GameObject* found = FindIn(a_oScene, s.name);
-    *s.sub = found;
-    if (a_bIsStoreStatic) *s.shared = found;
-  }
+  for (const Slot& s : slots) *s.sub = FindIn(a_oScene, s.name);
   m_oSubUICamera = FirstIn<qe::Camera>(FindIn(a_oScene, "UI Camera"));
   m_oSubMainCamera = FirstIn<qe::Camera>(FindIn(a_oScene, "Main Camera"));
   m_oSubUICanvas = FirstIn<qe::Canvas>(m_oSubUIBase.get());
   m_oSubObjectCanvas = FirstIn<qe::Canvas>(m_oSubObjectCanvasBase.get());
   if (a_bIsStoreStatic) {
-    s_oUICamera = m_oSubUICamera;
-    s_oMainCamera = m_oSubMainCamera;
-    s_oUICanvas = m_oSubUICanvas;
-    s_oObjectCanvas = m_oSubObjectCanvas;
+    SharedState& shared = Shared();
+    shared.popupUIRoot = FindIn(a_oScene, "PopupUIs");
+    shared.topmostUIRoot = FindIn(a_oScene, "TopmostUIs");
+    shared.mainCamera = m_oSubMainCamera;
+    shared.uiCanvas = m_oSubUICanvas;
   }
 }
 
 void CSceneManager::SetupDefaultObjects() {
-  s_oSubSceneManagerList.emplace(SceneName(), this);  // an existing entry for the name stays
   qe::GameObject* rootObj = qe::Engine::get().find("SceneManager");
-  s_oRootSceneManager = rootObj ? rootObj->getComponent<CSceneManager>() : nullptr;
-  CSceneManager* root = s_oRootSceneManager.get();
+  Shared().rootSceneManager = rootObj ? rootObj->getComponent<CSceneManager>() : nullptr;
+  CSceneManager* root = Shared().rootSceneManager.get();
   FindFixedObjects(root ? root->gameObject()->scene() : gameObject()->scene(), true);
 }
 
@@ -268,16 +234,17 @@ void CSceneManager::SetupCanvas(qe::Canvas* a_oCanvas) {
   if (!a_oCanvas) return;
   qe::GameObject* c = a_oCanvas->gameObject();
   a_oCanvas->refreshLayout();
-  const qe::Vec2 size = s_stCanvasSize.x > 0 ? s_stCanvasSize : c->rect().size();
+  const ScreenLayout& layout = Layout();
+  const qe::Vec2 size = layout.canvasSize.x > 0 ? layout.canvasSize : c->rect().size();
   const qe::Vec2 corner{-qe::Screen::kDesignWidth / 2, -qe::Screen::kDesignHeight / 2};  // (-360, -640)
   for (const char* name :
        {"UIs", "PopupUIs", "TopmostUIs", "CanvasObjs", "ScreenPopupUIs", "ScreenTopmostUIs", "ScreenAbsoluteUIs"})
     LayoutContainer(c->findDescendant(name), {0, 0}, corner);
   for (const char* name : {"FixUIs", "ScreenBlindUIs"}) LayoutContainer(c->findDescendant(name), size, {0, 0});
-  LayoutContainer(c->findDescendant("LeftUIs"), {0, 0}, {s_fLeftUIOffset - size.x / 2, corner.y});
-  LayoutContainer(c->findDescendant("RightUIs"), {0, 0}, {size.x / 2 + s_fRightUIOffset, corner.y});
-  LayoutContainer(c->findDescendant("TopUIs"), {0, 0}, {corner.x, size.y / 2 + s_fTopUIOffset});
-  LayoutContainer(c->findDescendant("BottomUIs"), {0, 0}, {corner.x, s_fBottomUIOffset - size.y / 2});
+  LayoutContainer(c->findDescendant("LeftUIs"), {0, 0}, {layout.leftOffset - size.x / 2, corner.y});
+  LayoutContainer(c->findDescendant("RightUIs"), {0, 0}, {size.x / 2 + layout.rightOffset, corner.y});
+  LayoutContainer(c->findDescendant("TopUIs"), {0, 0}, {corner.x, size.y / 2 + layout.topOffset});
+  LayoutContainer(c->findDescendant("BottomUIs"), {0, 0}, {corner.x, layout.bottomOffset - size.y / 2});
 
   // The blinds cover the unsafe edges, each ending exactly at the safe edge on its side.
   if (qe::GameObject* blinds = c->findDescendant("ScreenBlindUIs")) {
@@ -286,10 +253,10 @@ void CSceneManager::SetupCanvas(qe::Canvas* a_oCanvas) {
       qe::Vec2 pivot, anchor, pos;
     };
     const Blind list[] = {
-        {"LeftBlindImg", {1, 0.5f}, {0, 0.5f}, {s_fLeftUIOffset, 0}},
-        {"RightBlindImg", {0, 0.5f}, {1, 0.5f}, {s_fRightUIOffset, 0}},
+        {"LeftBlindImg", {1, 0.5f}, {0, 0.5f}, {layout.leftOffset, 0}},
+        {"RightBlindImg", {0, 0.5f}, {1, 0.5f}, {layout.rightOffset, 0}},
         {"TopBlindImg", {0.5f, 0}, {0.5f, 1}, {0, 0}},
-        {"BottomBlindImg", {0.5f, 1}, {0.5f, 0}, {0, s_fBottomUIOffset}},
+        {"BottomBlindImg", {0.5f, 1}, {0.5f, 0}, {0, layout.bottomOffset}},
     };
     for (const Blind& b : list) {
       qe::GameObject* o = blinds->findDescendant(b.name);
@@ -302,7 +269,7 @@ void CSceneManager::SetupCanvas(qe::Canvas* a_oCanvas) {
       l.anchoredPosition = b.pos;
     }
   }
-  a_oCanvas->worldCamera = s_oMainCamera;
+  a_oCanvas->worldCamera = Shared().mainCamera;
   if (a_oCanvas != m_oSubUICanvas.get() && a_oCanvas != m_oSubObjectCanvas.get() &&
       a_oCanvas->renderMode == qe::Canvas::RenderMode::ScreenSpaceCamera) {
     a_oCanvas->planeDistance = PlaneDistance();
@@ -314,55 +281,42 @@ void CSceneManager::SetupCanvas(qe::Canvas* a_oCanvas) {
 }
 
 void CSceneManager::SetupRootObjects() {
+  const ScreenLayout& layout = Layout();
   ResetTransform(gameObject());
   ResetTransform(m_oSubBase.get());
   ResetTransform(m_oSubUITop.get());
-  ResetTransform(m_oSubObjBase.get(), s_stCanvasScale);
-  const qe::Vec2 size = s_stCanvasSize;
+  ResetTransform(m_oSubObjBase.get(), layout.canvasScale);
+  const qe::Vec2 size = layout.canvasSize;
   const float x0 = -qe::Screen::kDesignWidth / 2, y0 = -qe::Screen::kDesignHeight / 2;
   PlaceRoot(m_oSubObjRoot.get(), {x0, y0, 0});
   PlaceRoot(m_oSubFixObjRoot.get(), {0, 0, 0});
-  PlaceRoot(m_oSubLeftObjRoot.get(), {s_fLeftObjectOffset - size.x / 2, y0, 0});
-  PlaceRoot(m_oSubRightObjRoot.get(), {size.x / 2 + s_fRightObjectOffset, y0, 0});
-  PlaceRoot(m_oSubTopObjRoot.get(), {x0, size.y / 2 + s_fTopObjectOffset, 0});
-  PlaceRoot(m_oSubBottomObjRoot.get(), {x0, s_fBottomObjectOffset - size.y / 2, 0});
+  PlaceRoot(m_oSubLeftObjRoot.get(), {layout.leftOffset - size.x / 2, y0, 0});
+  PlaceRoot(m_oSubRightObjRoot.get(), {size.x / 2 + layout.rightOffset, y0, 0});
+  PlaceRoot(m_oSubTopObjRoot.get(), {x0, size.y / 2 + layout.topOffset, 0});
+  PlaceRoot(m_oSubBottomObjRoot.get(), {x0, layout.bottomOffset - size.y / 2, 0});
   ResetTransform(m_oSubObjectCanvasTop.get());
-
-  auto ax = [](const qe::Handle<qe::GameObject>& h) { return h ? h->anchoredPosition().x : 0.0f; };
-  auto ay = [](const qe::Handle<qe::GameObject>& h) { return h ? h->anchoredPosition().y : 0.0f; };
-  s_fLeftUIRootOffset = ax(s_oUIRoot) - ax(s_oLeftUIRoot);
-  s_fRightUIRootOffset = ax(s_oUIRoot) + qe::Screen::kDesignWidth - ax(s_oRightUIRoot);
-  s_fTopUIRootOffset = ay(s_oUIRoot) + qe::Screen::kDesignHeight - ay(s_oTopUIRoot);
-  s_fBottomUIRootOffset = ay(s_oUIRoot) - ay(s_oBottomUIRoot);
-  auto lx = [](const qe::Handle<qe::GameObject>& h) { return h ? h->localPosition().x : 0.0f; };
-  auto ly = [](const qe::Handle<qe::GameObject>& h) { return h ? h->localPosition().y : 0.0f; };
-  s_fLeftObjectRootOffset = lx(s_oObjectRoot) - lx(s_oLeftObjectRoot);
-  s_fRightObjectRootOffset = lx(s_oObjectRoot) + qe::Screen::kDesignWidth - lx(s_oRightObjectRoot);
-  s_fTopObjectRootOffset = ly(s_oObjectRoot) + qe::Screen::kDesignHeight - ly(s_oTopObjectRoot);
-  s_fBottomObjectRootOffset = ly(s_oObjectRoot) - ly(s_oBottomObjectRoot);
 }
 
 void CSceneManager::SetupOffsets() {
-  if (qe::Canvas* canvas = s_oUICanvas.get();
+  SharedState& shared = Shared();
+  qe::Vec2 canvasSize = shared.layout.canvasSize;
+  qe::Vec3 canvasScale = shared.layout.canvasScale;
+  if (qe::Canvas* canvas = shared.uiCanvas.get();
       canvas && canvas->renderMode == qe::Canvas::RenderMode::ScreenSpaceCamera) {
     canvas->refreshLayout();
-    s_stCanvasSize = canvas->gameObject()->rect().size();
-    s_stCanvasScale = canvas->gameObject()->localScale();
+    canvasSize = canvas->gameObject()->rect().size();
+    canvasScale = canvas->gameObject()->localScale();
   }
   const qe::Screen& screen = qe::Engine::get().screen();
-  const qe::Rect safe = screen.safeArea();  // pixels, origin bottom-left
-  const float w = float(screen.width()), h = float(screen.height());
-  s_fLeftUIOffset = s_fLeftObjectOffset = safe.x / w * s_stCanvasSize.x;
-  s_fRightUIOffset = s_fRightObjectOffset = -((w - (safe.x + safe.w)) / w) * s_stCanvasSize.x;
-  s_fTopUIOffset = s_fTopObjectOffset = -((h - (safe.y + safe.h)) / h) * s_stCanvasSize.y;
-  s_fBottomUIOffset = s_fBottomObjectOffset = safe.y / h * s_stCanvasSize.y;
+  shared.layout =
+      ComputeScreenLayout(canvasSize, canvasScale, {float(screen.width()), float(screen.height())}, screen.safeArea());
 }
 
 // --- every frame (root scene only: only the root registers with the frame loop)
 
 void CSceneManager::OnUpdate(float a_fDeltaTime) {
   CComponent::OnUpdate(a_fDeltaTime);
-  if (s_bIsAutoGC) {
+  if (Shared().isAutoGC) {
     m_fGCSkipTime += CScheduleManager::Instance()->UnscaleDeltaTime();
     if (m_fGCSkipTime >= kGCPeriodSeconds) {
       m_fGCSkipTime = 0;
@@ -380,14 +334,12 @@ void CSceneManager::OnDestroy() {
   CComponent::OnDestroy();
   if (qe::Engine::get().isQuitting()) return;
   qe::Engine::get().resources().unloadUnused();
-  auto it = s_oSubSceneManagerList.find(SceneName());
-  if (it != s_oSubSceneManagerList.end() && (!it->second || it->second.get() == this)) s_oSubSceneManagerList.erase(it);
 }
 
 void CSceneManager::OnApplicationQuit() {
   // Every running animation jumps to its end, so nothing is left half-way when saving.
   qe::Engine::get().tweens().completeAll();
-  s_bIsAppQuit = true;
+  Shared().isAppQuit = true;
 }
 
 // --- fades and touch responders
@@ -402,8 +354,8 @@ void CSceneManager::StartScreenFadeOutAnimation(float a_fDuration) {
 }
 
 qe::GameObject* CSceneManager::GetTouchResponder(const std::string& a_oKey) {
-  auto it = s_oTouchResponderInfoList.find(a_oKey);
-  return it == s_oTouchResponderInfoList.end() ? nullptr : it->second.responder.get();
+  auto it = Shared().touchResponders.find(a_oKey);
+  return it == Shared().touchResponders.end() ? nullptr : it->second.responder.get();
 }
 
 namespace {
@@ -427,7 +379,7 @@ qe::GameObject* MakeTouchResponder(const std::string& a_oName, qe::GameObject* a
 void CSceneManager::ShowTouchResponder(const std::string& a_oKey, qe::GameObject* a_oParent, qe::Color a_stColor,
                                        ResponderCallback a_oCallback, bool a_bIsAnimation, bool a_bIsEnableNavigation,
                                        float a_fDuration) {
-  if (s_oTouchResponderInfoList.count(a_oKey)) return;
+  if (Shared().touchResponders.count(a_oKey)) return;
   if (!a_oParent) {
     // Nowhere to show it (a scene run before the screen UIs exist): carry on as if shown.
     if (a_oCallback) a_oCallback(nullptr);
@@ -436,7 +388,7 @@ void CSceneManager::ShowTouchResponder(const std::string& a_oKey, qe::GameObject
   qe::GameObject* responder = MakeTouchResponder("SceneMTouchResponder_" + a_oKey, a_oParent);
   auto& l = responder->layout();
   l.anchorMin = l.anchorMax = l.pivot = {0.5f, 0.5f};
-  l.sizeDelta = s_stCanvasSize.x > 0 ? s_stCanvasSize : qe::Engine::get().screen().canvasSize();
+  l.sizeDelta = CanvasSize().x > 0 ? CanvasSize() : qe::Engine::get().screen().canvasSize();
   l.anchoredPosition = {qe::Screen::kDesignWidth / 2, qe::Screen::kDesignHeight / 2};
   auto* image = responder->getComponent<qe::Image>();
   if (image) image->color = KDefine::U_DEF_COLOR_TRANSPARENT;
@@ -456,20 +408,20 @@ void CSceneManager::ShowTouchResponder(const std::string& a_oKey, qe::GameObject
     if (image) image->color = a_stColor;
   }
   if (auto* dispatcher = responder->getComponent<CTouchDispatcher>()) {
-    dispatcher->DestroyCallback = [a_oKey](CComponent*) { s_oTouchResponderInfoList.erase(a_oKey); };
+    dispatcher->DestroyCallback = [a_oKey](CComponent*) { Shared().touchResponders.erase(a_oKey); };
     dispatcher->SetIsIgnoreNavigationEvent(true);  // while it is on top the back key does nothing
     if (a_bIsEnableNavigation) CNavigationManager::Instance()->AddComponent(dispatcher);
   }
-  s_oTouchResponderInfoList[a_oKey] = std::move(info);
+  Shared().touchResponders[a_oKey] = std::move(info);
   if (!(a_bIsAnimation && image) && a_oCallback) a_oCallback(responder);
 }
 
 void CSceneManager::CloseTouchResponder(const std::string& a_oKey, qe::Color a_stColor, bool a_bIsAnimation,
                                         float a_fDuration) {
-  auto it = s_oTouchResponderInfoList.find(a_oKey);
-  if (it == s_oTouchResponderInfoList.end()) return;
+  auto it = Shared().touchResponders.find(a_oKey);
+  if (it == Shared().touchResponders.end()) return;
   TouchResponderInfo info = std::move(it->second);
-  s_oTouchResponderInfoList.erase(it);
+  Shared().touchResponders.erase(it);
   qe::GameObject* responder = info.responder.get();
   info.animation.kill(false);
   if (!responder) return;
@@ -487,55 +439,4 @@ void CSceneManager::CloseTouchResponder(const std::string& a_oKey, qe::Color a_s
   qe::Engine::get().tweens().color(image, a_stColor, AnimationSeconds(a_fDuration)).realtime().onComplete([handle] {
     if (handle) qe::Engine::get().destroy(handle.get());
   });
-}
-
-// --- object pools
-
-void CSceneManager::AddObjPool(const std::string& a_oKey, std::unique_ptr<qe::ObjectPool> a_oPool) {
-  m_oObjPoolList.emplace(a_oKey, std::move(a_oPool));
-}
-
-qe::ObjectPool* CSceneManager::GetObjPool(const std::string& a_oKey) const {
-  auto it = m_oObjPoolList.find(a_oKey);
-  return it == m_oObjPoolList.end() ? nullptr : it->second.get();
-}
-
-void CSceneManager::RemoveObjPool(const std::string& a_oKey, bool a_bIsDestroy) {
-  auto it = m_oObjPoolList.find(a_oKey);
-  if (it == m_oObjPoolList.end()) return;
-  if (a_bIsDestroy) {
-    it->second->clear(true);
-  } else {
-    it->second->despawnAll();
-    it->second->clear(false);
-  }
-  m_oObjPoolList.erase(it);
-}
-
-qe::GameObject* CSceneManager::SpawnObj(const std::string& a_oKey, qe::Vec3 a_stPos, qe::Vec3 a_stScale,
-                                        float a_fRotation, const std::string& a_oName, bool a_bIsWorld) {
-  qe::ObjectPool* pool = GetObjPool(a_oKey);
-  if (!pool) {
-    engine_log::Write(ELogType::ERROR, "SpawnObj: no object pool \"" + a_oKey + "\"", "");
-    return nullptr;
-  }
-  qe::GameObject* o = pool->spawn();
-  if (!o) return nullptr;
-  o->setLocalScale(a_stScale);
-  if (!a_oName.empty()) o->setName(a_oName);
-  if (a_bIsWorld) {
-    o->setPosition(a_stPos);
-    o->setLocalRotation(a_fRotation - (o->parent() ? o->parent()->worldRotation() : 0));
-  } else {
-    o->setLocalPosition(a_stPos);
-    o->setLocalRotation(a_fRotation);
-  }
-  return o;
-}
-
-void CSceneManager::DespawnObj(const std::string& a_oKey, qe::GameObject* a_oObj, bool a_bIsDestroy) {
-  qe::ObjectPool* pool = GetObjPool(a_oKey);
-  if (!pool || !a_oObj) return;
-  pool->despawn(a_oObj);
-  if (a_bIsDestroy) qe::Engine::get().destroy(a_oObj);
 }

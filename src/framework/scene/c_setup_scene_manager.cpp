@@ -75,19 +75,19 @@ qe::Task CSetupSceneManager::Run() {
 }
 
 void CSetupSceneManager::Setup() {
-  if (!s_oPopupUI) s_oPopupUI = MakeScreenUI(KDefine::SS_PATH_SCREEN_POPUP_UI, "PopupUI", 0);
-  if (!s_oTopmostUI) s_oTopmostUI = MakeScreenUI(KDefine::SS_PATH_SCREEN_TOPMOST_UI, "TopmostUI", 1);
-  if (!s_oAbsoluteUI) s_oAbsoluteUI = MakeScreenUI(KDefine::SS_PATH_SCREEN_ABSOLUTE_UI, "AbsoluteUI", 2);
-  if (qe::GameObject* o = s_oPopupUI.get()) SetScreenPopupUIRoot(o->findDescendant("ScreenPopupUIs"));
-  if (qe::GameObject* o = s_oTopmostUI.get()) SetScreenTopmostUIRoot(o->findDescendant("ScreenTopmostUIs"));
-  if (qe::GameObject* o = s_oAbsoluteUI.get()) SetScreenAbsoluteUIRoot(o->findDescendant("ScreenAbsoluteUIs"));
+  if (!Made().popupUI) Made().popupUI = MakeScreenUI(KDefine::SS_PATH_SCREEN_POPUP_UI, "PopupUI", 0);
+  if (!Made().topmostUI) Made().topmostUI = MakeScreenUI(KDefine::SS_PATH_SCREEN_TOPMOST_UI, "TopmostUI", 1);
+  if (!Made().absoluteUI) Made().absoluteUI = MakeScreenUI(KDefine::SS_PATH_SCREEN_ABSOLUTE_UI, "AbsoluteUI", 2);
+  if (qe::GameObject* o = Made().popupUI.get()) SetScreenPopupUIRoot(o->findDescendant("ScreenPopupUIs"));
+  if (qe::GameObject* o = Made().topmostUI.get()) SetScreenTopmostUIRoot(o->findDescendant("ScreenTopmostUIs"));
+  if (qe::GameObject* o = Made().absoluteUI.get()) SetScreenAbsoluteUIRoot(o->findDescendant("ScreenAbsoluteUIs"));
   for (qe::GameObject* root : {ScreenPopupUIRoot(), ScreenTopmostUIRoot(), ScreenAbsoluteUIRoot()})
     if (root) SetupCanvas(root->getComponentInParent<qe::Canvas>());
   // The timer service runs inside the engine; the object marks that it is up, as scenes expect.
-  if (!s_oTimerManager) {
+  if (!Made().timerManager) {
     std::string err;
-    s_oTimerManager = qe::instantiate(std::string(KDefine::U_OBJ_PATH_SS_TIMER_MANAGER), nullptr, &err);
-    if (qe::GameObject* t = s_oTimerManager.get()) {
+    Made().timerManager = qe::instantiate(std::string(KDefine::U_OBJ_PATH_SS_TIMER_MANAGER), nullptr, &err);
+    if (qe::GameObject* t = Made().timerManager.get()) {
       t->setName("TimerManager");
       qe::Engine::get().dontDestroyOnLoad(t);
     }

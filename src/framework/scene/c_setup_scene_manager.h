@@ -14,6 +14,12 @@ class CSetupSceneManager : public CSceneManager {
   // The device's replies: "GetDeviceID" then "GetCountryCode".
   void OnReceiveDeviceMsg(const std::string& a_oCmd, const std::string& a_oMsg);
 
+  // The screen-wide UIs and the timer manager, made once per run.
+  struct State {
+    qe::Handle<qe::GameObject> popupUI, topmostUI, absoluteUI, timerManager;
+    bool operator==(const State&) const = default;
+  };
+
   bool IsAutoLoadTable = false;
   bool IsAutoInitManager = false;
 
@@ -35,5 +41,5 @@ class CSetupSceneManager : public CSceneManager {
  private:
   qe::Task Run();
   qe::Task LoadAgreeSceneAfterStep();
-  static inline qe::Handle<qe::GameObject> s_oPopupUI, s_oTopmostUI, s_oAbsoluteUI, s_oTimerManager;
+  static State& Made() { return CStaticState<State>::Get(); }
 };

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/core/c_singleton.h"
 #include "framework/storage/base_info.h"
@@ -17,10 +18,17 @@ class CAppInfoStorage : public CSingleton<CAppInfoStorage> {
   // A new app info, installed now.
   virtual void Reset();
 
-  // Missing file: the record stays. Unreadable file: a new record (installed now) replaces
-  // the current one and is saved at once.
+  // Missing file: the record stays. A file that does not load is set aside and its last good
+  // copy is taken. When neither loads, a new record replaces the current one and is saved at
+  // once; it keeps the install time and the device id when the damaged copies still hold them,
+  // and the error goes to the log.
   EInfoLoadResult LoadAppInfo(const std::string& a_oFilepath);
+  // Writes the record and its last good copy. A failure is logged with its reason and the save
+  // is retried by RetryPendingSave (at the next save point).
   bool SaveAppInfo(const std::string& a_oFilepath, std::string* a_pError = nullptr);
+  bool IsSavePending() const { return !m_oPendingSavePath.empty(); }
+  // Saves again after a failed save; true when nothing is left to save.
+  bool RetryPendingSave();
 
   // Asks the native layer for the store's version of the app: the sender gets the app id,
   // the build number and the time-out in seconds.
@@ -46,8 +54,11 @@ class CAppInfoStorage : public CSingleton<CAppInfoStorage> {
   void SetClock(std::function<STDateTime()> a_oClock) { m_oClock = std::move(a_oClock); }
 
  private:
+  void KeepIdentityFrom(const std::vector<std::vector<uint8_t>>& a_oDamaged);
+
   std::function<STDateTime()> m_oClock;
   CAppInfo m_oAppInfo;
+  std::string m_oPendingSavePath;
   std::string m_oCountryCode;
   std::string m_oPlatformName;
   std::string m_oStoreVersion;

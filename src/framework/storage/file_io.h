@@ -1,5 +1,6 @@
 #pragma once
-// Reading and writing the files the game keeps on the device.
+// Reading and writing the files the game keeps on the device: the framework's names for the
+// engine's crash-safe file layer (platform/io/safe_file.h).
 //
 // Every write is crash-safe: the new content goes into a temporary file in the same folder,
 // is flushed and synced to the disk, and then renamed over the old file in one step, so a

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "framework/core/static_state.h"
 #include "framework/log/log_func.h"
 #include "framework/tables/text_resource.h"
 
@@ -17,41 +18,46 @@ class CScriptableObj {
  public:
   virtual ~CScriptableObj() = default;
 
+  // The loaded asset and its path: game-wide state, which the one reset drops (the next
+  // Instance() reads the asset again).
+  struct State {
+    std::unique_ptr<T> instance;
+    std::string filepath;
+    bool operator==(const State&) const = default;
+  };
+
   // Remembers the path and loads the asset.
   static T& Create(std::string_view a_oFilepath) {
-    m_oFilepath = std::string(a_oFilepath);
+    Stored().filepath = std::string(a_oFilepath);
     return Instance();
   }
 
   // The asset, loaded from its path on first use.
   static T& Instance() {
-    if (!m_tInstance) {
-      m_tInstance = std::make_unique<T>();
-      Load(*m_tInstance);
+    State& s = Stored();
+    if (!s.instance) {
+      s.instance = std::make_unique<T>();
+      Load(*s.instance);
     }
-    return *m_tInstance;
+    return *s.instance;
   }
 
-  static const std::string& Filepath() { return m_oFilepath; }
-  static bool IsRuntime() { return m_bIsRuntime; }
-  // Drops the loaded asset (the next Instance() reads it again); for tests and tools.
-  static void Release() { m_tInstance.reset(); }
+  static const std::string& Filepath() { return Stored().filepath; }
 
  private:
+  static State& Stored() { return CStaticState<State>::Get(); }
+
   static void Load(T& asset) {
-    auto text = text_resource::Load(m_oFilepath);
-    text_resource::Release(m_oFilepath);  // the asset keeps its fields, not the text
+    const std::string path = Stored().filepath;
+    auto text = text_resource::Load(path);
+    text_resource::Release(path);  // the asset keeps its fields, not the text
     std::string error;
     if (!text) {
-      ShowLogError("Error: {0} file not found", m_oFilepath);
+      ShowLogError("Error: {0} file not found", path);
     } else if (!asset.FromJson(*text, &error)) {
-      ShowLogError("Error: {0} {1}", m_oFilepath, error);
+      ShowLogError("Error: {0} {1}", path, error);
       asset = T();
     }
     asset.OnLoaded();
   }
-
-  static inline std::unique_ptr<T> m_tInstance;
-  static inline std::string m_oFilepath;
-  static inline bool m_bIsRuntime = false;
 };

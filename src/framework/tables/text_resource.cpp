@@ -3,21 +3,22 @@
 #include <filesystem>
 #include <utility>
 
+#include "framework/core/static_state.h"
 #include "framework/log/log_func.h"
 #include "framework/storage/file_io.h"
 
 namespace text_resource {
 namespace {
 
-Loader& CurrentLoader() {
-  static Loader loader;
-  return loader;
-}
+// Installed by the framework's start-up (or a test); game-wide state that the one reset clears.
+struct STState {
+  CHook<std::optional<std::string>(std::string_view)> loader;
+  CHook<void(std::string_view)> releaser;
+  bool operator==(const STState&) const = default;
+};
 
-Releaser& CurrentReleaser() {
-  static Releaser releaser;
-  return releaser;
-}
+CHook<std::optional<std::string>(std::string_view)>& CurrentLoader() { return CStaticState<STState>::Get().loader; }
+CHook<void(std::string_view)>& CurrentReleaser() { return CStaticState<STState>::Get().releaser; }
 
 }  // namespace
 

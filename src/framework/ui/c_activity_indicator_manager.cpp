@@ -1,5 +1,7 @@
 #include "framework/ui/c_activity_indicator_manager.h"
 
+#include "framework/core/static_state.h"
+
 #include <algorithm>
 #include <string>
 
@@ -7,9 +9,15 @@
 #include "framework/tables/k_app_define.h"
 #include "framework/tables/k_define.h"
 
-std::function<void(bool)>& CActivityIndicatorManager::NativeActivityIndicatorHandler() {
-  static std::function<void(bool)> handler;
-  return handler;
+namespace {
+struct STNativeIndicatorState {
+  CHook<void(bool)> m_oHook;
+  bool operator==(const STNativeIndicatorState&) const = default;
+};
+}  // namespace
+
+CHook<void(bool)>& CActivityIndicatorManager::NativeActivityIndicatorHandler() {
+  return CStaticState<STNativeIndicatorState>::Get().m_oHook;
 }
 
 void CActivityIndicatorManager::StartActivityIndicator(bool a_bIsShowActivityIndicator, bool a_bIsShowBlindUI,

@@ -5,13 +5,14 @@
 #include <functional>
 
 #include "framework/core/c_singleton.h"
+#include "framework/core/static_state.h"
 
 class CActivityIndicatorManager : public CSingleton<CActivityIndicatorManager> {
  public:
   // Shows (true) or hides (false) the native layer's spinner: the device command
   // "ActivityIndicator" with "True" or "False". Set by whoever owns the native bridge; unset,
   // nothing is shown.
-  static std::function<void(bool a_bIsShow)>& NativeActivityIndicatorHandler();
+  static CHook<void(bool a_bIsShow)>& NativeActivityIndicatorHandler();
 
   void StartActivityIndicator(bool a_bIsShowActivityIndicator = true, bool a_bIsShowBlindUI = true,
                               bool a_bIsResetRefCount = false);

@@ -13,20 +13,20 @@ constexpr float kFadeSeconds = 0.15f;  // the screen fade before the loading sce
 
 void MyLoadingSceneManager::Awake() {
   CSceneManager::Awake();
-  GData::isInitScene = IsInit();
+  GData::isInitScene() = IsInit();
   if (!IsInit()) return;
   if (qe::GameObject* g = gameObject()->scene()->find("GuageFg")) loadGuage = g->getComponent<qe::Image>();
   LoadSceneAsync();
 }
 
 void MyLoadingSceneManager::LoadSceneAsync() {
-  if (loadSceneName.empty()) {
+  if (loadSceneName().empty()) {
     ShowLogError("MyLoadingSceneManager.LoadSceneAsync: no scene to load");
     return;
   }
   qe::Handle<MyLoadingSceneManager> self(this);
   CSceneLoader::Instance()->LoadSceneAsync(
-      loadSceneName,
+      loadSceneName(),
       [self](const std::shared_ptr<qe::AsyncOperation>& op, bool done) {
         if (MyLoadingSceneManager* me = self.get()) me->LoadGauge(op, done);
       },

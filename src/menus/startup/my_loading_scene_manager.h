@@ -14,8 +14,13 @@ class Image;
 
 class MyLoadingSceneManager : public CSceneManager {
  public:
+  // The state of the run (one struct, so that a reset cannot forget a field).
+  struct State {
+    std::string loadSceneName;
+    bool operator==(const State&) const = default;
+  };
   // The scene to load next; kept for the whole run.
-  static inline std::string loadSceneName;
+  static std::string& loadSceneName() { return CStaticState<State>::Get().loadSceneName; }
 
   std::string_view typeName() const override { return "MyLoadingSceneManager"; }
   std::string SceneName() const override { return "04.GameLoadingScene"; }

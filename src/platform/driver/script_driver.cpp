@@ -10,10 +10,10 @@
 #include <sstream>
 
 #include "platform/core/component.h"
-#include "platform/core/file_write.h"
 #include "platform/device/screen.h"
 #include "platform/engine.h"
 #include "platform/input/event_system.h"
+#include "platform/io/safe_file.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/scene.h"
@@ -139,6 +139,12 @@ Json rootsJson(Engine& e, const Scene& s) {
   Json arr = Json::array();
   for (auto& r : s.roots()) arr.push_back(objectJson(e, *r));
   return arr;
+}
+
+bool writeFile(const std::string& path, const std::string& text, std::string& error) {
+  const io::WriteResult written = io::writeFile(path, text);
+  if (!written) error = written.error;
+  return written.ok;
 }
 
 }  // namespace
@@ -303,7 +309,7 @@ bool ScriptDriver::execute(Engine& e, const FrameFn& frame, const ScriptCommand&
     }
   } else if (v == "dump") {
     std::string err;
-    if (!writeWholeFile(c.args[0], dumpJson(e), err)) {
+    if (!writeFile(c.args[0], dumpJson(e), err)) {
       error = lineError(c, "expected to write " + c.args[0] + ", got: " + err);
       return false;
     }

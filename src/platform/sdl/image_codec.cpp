@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "platform/core/file_write.h"
+#include "platform/io/safe_file.h"
 
 namespace qe::sdl {
 
@@ -77,12 +77,11 @@ bool savePng(const PixelData& pixels, const std::string& path, std::string& erro
     error = std::string("cannot encode ") + path + ": " + IMG_GetError();
     return false;
   }
-  std::string reason;
-  if (!writeWholeFile(path, png, reason)) {
-    error = "cannot write " + path + ": " + reason;
-    return false;
-  }
-  return true;
+  // Encoded in memory first: SDL_image does not report its own write errors, so a full disk
+  // would leave a cut picture behind a success.
+  const io::WriteResult written = io::writeFile(path, png);
+  if (!written) error = written.error;
+  return written.ok;
 }
 
 }  // namespace qe::sdl

@@ -17,12 +17,7 @@ void SendOnce(const char* a_oName, const char* a_oOption, std::vector<std::strin
 
 }  // namespace
 
-STAdsGameHooks& CAdsFunc::Hooks() {
-  static STAdsGameHooks hooks;
-  return hooks;
-}
-
-void CAdsFunc::ResetHooks() { Hooks() = STAdsGameHooks{}; }
+STAdsGameHooks& CAdsFunc::Hooks() { return CStaticState<STAdsGameHooks>::Get(); }
 
 void CAdsFunc::ShowAds(bool a_bIsRewardAds, bool a_bIsItemDouble) {
   CAdsManager* ads = CAdsManager::Instance();

@@ -12,25 +12,26 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/static_state.h"
 #include "services/ads/ads_type.h"
 
 struct STAdsGameHooks {
   // Credit the pending goods (doubled when asked) and clear them; then the gift box and continue
   // purposes that waited for the ad.
-  std::function<void(bool a_bIsItemDouble)> m_oOnRewardAdsCompleted;
+  CHook<void(bool a_bIsItemDouble)> m_oOnRewardAdsCompleted;
   // The ad closed without a reward: clear the pending goods and the waiting purposes.
-  std::function<void()> m_oOnRewardAdsCancelled;
+  CHook<void()> m_oOnRewardAdsCancelled;
   // The bookkeeping after an ad: the game's play counter and flags, then CountAdsView on the
   // player record's counters.
-  std::function<void(AdsType a_eType)> m_oAfterShowAds;
+  CHook<void(AdsType a_eType)> m_oAfterShowAds;
   // The player bought the removal of interstitials.
-  std::function<bool()> m_oIsBuyAdsFree;
+  CHook<bool()> m_oIsBuyAdsFree;
+  bool operator==(const STAdsGameHooks&) const = default;
 };
 
 class CAdsFunc {
  public:
   static STAdsGameHooks& Hooks();
-  static void ResetHooks();
 
   // A rewarded ad (its completion pays the pending goods, doubled when a_bIsItemDouble), or an
   // interstitial when the player has not bought them away and one is loaded.

@@ -1,4 +1,5 @@
 #include "services/ads/c_house_ads_sdk.h"
+#include "framework/core/static_state.h"
 
 #include <fmt/format.h>
 
@@ -18,10 +19,13 @@ struct STSlot {
   float m_fRemaining = 0;
 };
 
-std::shared_ptr<IHouseAdsPresenter>& PresenterSlot() {
-  static std::shared_ptr<IHouseAdsPresenter> presenter;
-  return presenter;
-}
+// The presenter of this run's cards (one struct, so that a reset cannot forget a field).
+struct STPresenterState {
+  std::shared_ptr<IHouseAdsPresenter> m_oPresenter;
+  bool operator==(const STPresenterState&) const = default;
+};
+
+std::shared_ptr<IHouseAdsPresenter>& PresenterSlot() { return CStaticState<STPresenterState>::Get().m_oPresenter; }
 
 const char* ErrorOf(EHouseAdsMode a_eMode) { return a_eMode == EHouseAdsMode::NO_FILL ? "no fill" : "load failed"; }
 

@@ -4,12 +4,16 @@
 
 #include <ctime>
 
+#include "framework/core/static_state.h"
+
 namespace {
 
-CAnalyticsIdentity::Provider& ProviderSlot() {
-  static CAnalyticsIdentity::Provider provider;
-  return provider;
-}
+struct STProviderState {
+  CHook<STAnalyticsIdentity()> m_oProvider;
+  bool operator==(const STProviderState&) const = default;
+};
+
+CHook<STAnalyticsIdentity()>& ProviderSlot() { return CStaticState<STProviderState>::Get().m_oProvider; }
 
 }  // namespace
 

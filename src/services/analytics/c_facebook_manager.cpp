@@ -1,4 +1,5 @@
 #include "services/analytics/c_facebook_manager.h"
+#include "framework/core/static_state.h"
 
 #include "platform/engine.h"
 
@@ -25,9 +26,15 @@ CFacebookManager::~CFacebookManager() {
   for (STPendingLog& p : pending) SendLog(p.m_oName, std::move(p.m_oParams), p.m_oValue);
 }
 
-std::function<void(bool)>& CFacebookManager::ActivityIndicatorHandler() {
-  static std::function<void(bool)> handler;
-  return handler;
+namespace {
+struct STIndicatorState {
+  CHook<void(bool)> m_oHandler;
+  bool operator==(const STIndicatorState&) const = default;
+};
+}  // namespace
+
+CHook<void(bool)>& CFacebookManager::ActivityIndicatorHandler() {
+  return CStaticState<STIndicatorState>::Get().m_oHandler;
 }
 
 bool CFacebookManager::IsInit() const { return m_bIsSdkInit && CServiceSettings::IsMobilePlatform(); }

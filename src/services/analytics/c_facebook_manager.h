@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/core/c_singleton.h"
+#include "framework/core/static_state.h"
 #include "services/analytics/log_params.h"
 #include "services/native/sdk_event_poster.h"
 
@@ -41,7 +42,7 @@ class CFacebookManager : public CSingleton<CFacebookManager> {
   void OnViewStateChanged(bool a_bIsShown);
   // Starts (true) or stops the activity indicator with its blocking layer while the SDK's screens
   // are up; set by the popups' owner (null: nothing).
-  static std::function<void(bool a_bIsStart)>& ActivityIndicatorHandler();
+  static CHook<void(bool a_bIsStart)>& ActivityIndicatorHandler();
 
  private:
   void OnInit(std::unique_ptr<CLocalEventStore> a_oStore);

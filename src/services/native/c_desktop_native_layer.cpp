@@ -6,6 +6,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "framework/storage/app_info_storage.h"
 #include "platform/device/device.h"
 #include "platform/engine.h"
 #include "services/native/c_device_msg_receiver.h"
@@ -43,12 +44,7 @@ const char* VibrateStyleName(const std::string& a_oNumber) {
 
 CDesktopNativeLayer::CDesktopNativeLayer() : m_oPoster(CSdkEventPoster::OfFrameLoop()) {}
 
-STDesktopNativeHooks& CDesktopNativeLayer::Hooks() {
-  static STDesktopNativeHooks hooks;
-  return hooks;
-}
-
-void CDesktopNativeLayer::ResetHooks() { Hooks() = STDesktopNativeHooks{}; }
+STDesktopNativeHooks& CDesktopNativeLayer::Hooks() { return CStaticState<STDesktopNativeHooks>::Get(); }
 
 void CDesktopNativeLayer::handleGameMsg(const std::string& a_oCmd, const std::string& a_oMsg) {
   if (a_oCmd == KNativeDefine::B_CMD_SET_BUILD_MODE) {
@@ -85,7 +81,9 @@ void CDesktopNativeLayer::handleGameMsg(const std::string& a_oCmd, const std::st
 const std::string& CDesktopNativeLayer::DeviceID() {
   if (m_oDeviceID.empty()) {
     const std::string folder = qe::Engine::get().device().persistentDataPath();
-    m_oDeviceID = LoadOrCreateDeviceID(folder + "/" + kDeviceIDFileName);
+    // The app info, loaded by the set-up scene before it asks, is the one source of truth.
+    const CAppInfoStorage* info = CAppInfoStorage::InstanceOrNull();
+    m_oDeviceID = LoadOrCreateDeviceID(folder + "/" + kDeviceIDFileName, info ? info->AppInfo().DeviceID() : "");
   }
   return m_oDeviceID;
 }

@@ -2,7 +2,9 @@
 // The desktop's stand-in for the phone's native layer. It answers every device command the game
 // sends, in the phone's reply format, and delivers the replies to CDeviceMsgReceiver on the main
 // thread through the frame loop:
-//   "GetDeviceID"       an id made once and kept in the data folder (DesktopDeviceID.txt)
+//   "GetDeviceID"       the id of the game's app info when it holds one, else an id made once;
+//                       remembered in the data folder (DesktopDeviceID.txt, with its last good
+//                       copy) for when the app info is lost
 //   "GetCountryCode"    the country setting (--country), else the system locale, else "US"
 //   "GetStoreVersion"   {"Result": "True", "Version": the store-version setting or the asked version}
 //   "ShowAlert"         the alert hook; the reply's message is the button pressed ("OK" or "Cancel")
@@ -12,6 +14,7 @@
 #include <functional>
 #include <string>
 
+#include "framework/core/static_state.h"
 #include "services/native/native_plugin.h"
 #include "services/native/native_types.h"
 #include "services/native/sdk_event_poster.h"
@@ -19,12 +22,13 @@
 // What the desktop cannot do by itself. Each hook runs on the main thread; a null hook logs.
 struct STDesktopNativeHooks {
   // Shows an alert and calls a_oReply once with "OK" or "Cancel" when a button is pressed.
-  std::function<void(const STNativeAlertInfo& a_stInfo, std::function<void(const std::string& a_oReply)> a_oReply)>
+  CHook<void(const STNativeAlertInfo& a_stInfo, std::function<void(const std::string& a_oReply)> a_oReply)>
       m_oShowAlert;
-  std::function<void(const std::string& a_oText)> m_oShowToast;
-  std::function<void(bool a_bIsShow)> m_oActivityIndicator;
+  CHook<void(const std::string& a_oText)> m_oShowToast;
+  CHook<void(bool a_bIsShow)> m_oActivityIndicator;
   // The share sheet; the default answers NOT_SHARED, as the desktop has none.
-  std::function<void(const std::string& a_oText, const std::string& a_oFilePath, NativeShareCallback a_oDone)> m_oShare;
+  CHook<void(const std::string& a_oText, const std::string& a_oFilePath, NativeShareCallback a_oDone)> m_oShare;
+  bool operator==(const STDesktopNativeHooks&) const = default;
 };
 
 class CDesktopNativeLayer : public INativePlugin {
@@ -42,7 +46,6 @@ class CDesktopNativeLayer : public INativePlugin {
 
   // Process-wide hooks, set by the popups' owner at start-up (tests reset them).
   static STDesktopNativeHooks& Hooks();
-  static void ResetHooks();
   // The share sheet stand-in used by CNativeMsgSender::SendShareMsg.
   static void Share(const std::string& a_oText, const std::string& a_oFilePath, NativeShareCallback a_oCallback);
 

@@ -4,9 +4,9 @@
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <random>
 
+#include "framework/storage/kept_file.h"
 #include "services/native/service_log.h"
 
 std::string CountryFromLocale(std::string_view a_oLocale) {
@@ -60,19 +60,35 @@ std::string MakeDeviceID() {
   return id;
 }
 
-std::string LoadOrCreateDeviceID(const std::string& a_oPath) {
-  {
-    std::ifstream in(a_oPath);
-    std::string line;
-    if (in && std::getline(in, line)) {
-      while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) line.pop_back();
-      if (IsWellFormedDeviceID(line)) return line;
-      CServiceLog::Warning("NativeLayer", "the kept device id is damaged; a new one is made");
-    }
+std::string LoadOrCreateDeviceID(const std::string& a_oPath, std::string_view a_oKnownID) {
+  std::string kept;
+  kept_file::LoadResult loaded =
+      kept_file::Load(a_oPath, [&kept](std::span<const uint8_t> a_oBytes, std::string& a_oWhy) {
+        std::string line(a_oBytes.begin(), a_oBytes.end());
+        while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) line.pop_back();
+        if (!IsWellFormedDeviceID(line)) {
+          a_oWhy = "not a device id";
+          return false;
+        }
+        kept = std::move(line);
+        return true;
+      });
+  const bool hasKept = loaded.status == kept_file::LoadResult::Status::LOADED ||
+                       loaded.status == kept_file::LoadResult::Status::RESTORED;
+  // The game's own record is the one truth: this file only remembers its id for when that
+  // record is lost, so a different id here is corrected, not answered.
+  std::string id;
+  if (IsWellFormedDeviceID(a_oKnownID)) {
+    id = std::string(a_oKnownID);
+    if (hasKept && kept == id) return id;
+    if (hasKept)
+      CServiceLog::Warning("NativeLayer", "the kept device id differs from the app info's; the app info's is kept");
+  } else if (hasKept) {
+    return kept;
+  } else {
+    id = MakeDeviceID();
   }
-  std::string id = MakeDeviceID();
-  std::ofstream out(a_oPath, std::ios::trunc);
-  out << id << '\n';
-  if (!out.flush()) CServiceLog::Error("NativeLayer", "could not keep the device id in " + a_oPath);
+  if (auto saved = kept_file::Save(a_oPath, id + "\n"); !saved.ok)
+    CServiceLog::Error("NativeLayer", "could not keep the device id: " + saved.error);
   return id;
 }

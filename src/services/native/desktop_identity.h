@@ -18,6 +18,8 @@ bool IsWellFormedDeviceID(std::string_view a_oID);
 // seeded random source: every install must get its own id even when all runs use --seed 1.
 std::string MakeDeviceID();
 
-// The id kept in a_oPath, made and written there on first use (or when the file is unreadable or
-// damaged). When the file cannot be written the new id still serves this run.
-std::string LoadOrCreateDeviceID(const std::string& a_oPath);
+// The desktop's device id, kept in a_oPath with its last good copy. a_oKnownID is the id the
+// game's app info already holds: when it is a well-formed id it is the answer, and the file is
+// made to hold it too. Otherwise the kept id, or (no usable copy) a new one written there. When
+// the file cannot be written the id still serves this run, and the reason is logged.
+std::string LoadOrCreateDeviceID(const std::string& a_oPath, std::string_view a_oKnownID = {});

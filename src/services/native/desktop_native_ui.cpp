@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/core/static_state.h"
 #include "framework/scene/c_scene_manager.h"
 #include "framework/tables/k_define.h"
 #include "framework/ui/c_activity_indicator_manager.h"
@@ -25,10 +26,13 @@ namespace {
 constexpr const char* kLogSource = "NativeUI";
 constexpr std::string_view kSpinnerTemplatePath = "Prefabs/Services/NativeSpinner";
 
-qe::Handle<qe::GameObject>& SpinnerSlot() {
-  static qe::Handle<qe::GameObject> spinner;
-  return spinner;
-}
+// The spinner on screen (one struct, so that a reset cannot forget a field).
+struct STSpinnerState {
+  qe::Handle<qe::GameObject> m_oSpinner;
+  bool operator==(const STSpinnerState&) const = default;
+};
+
+qe::Handle<qe::GameObject>& SpinnerSlot() { return CStaticState<STSpinnerState>::Get().m_oSpinner; }
 
 // What an alert answers when no button of it was pressed: its safe button.
 const char* DismissReply(const STNativeAlertInfo& a_stInfo) {

@@ -2,20 +2,11 @@
 
 #include <cctype>
 
-namespace {
+#include "framework/core/static_state.h"
 
-STServiceSettings& Storage() {
-  static STServiceSettings settings;
-  return settings;
-}
+STServiceSettings& CServiceSettings::Get() { return CStaticState<STServiceSettings>::Get(); }
 
-}  // namespace
-
-STServiceSettings& CServiceSettings::Get() { return Storage(); }
-
-void CServiceSettings::Reset() { Storage() = STServiceSettings{}; }
-
-bool CServiceSettings::IsMobilePlatform() { return Storage().m_ePlatform == EServicePlatform::PHONE; }
+bool CServiceSettings::IsMobilePlatform() { return Get().m_ePlatform == EServicePlatform::PHONE; }
 
 bool CServiceSettings::ParsePlatform(std::string_view a_oText, EServicePlatform& a_eOut) {
   if (a_oText == "phone") {

@@ -35,14 +35,13 @@ struct STServiceSettings {
   // The version the desktop "store" reports; empty: the version the game asks about, so the
   // installed build counts as the newest one.
   std::string m_oStoreVersion;
+  bool operator==(const STServiceSettings&) const = default;
 };
 
 class CServiceSettings {
  public:
   // The settings of this run (main thread; read by the managers when they start work).
   static STServiceSettings& Get();
-  // Back to the defaults (tests).
-  static void Reset();
   // True when the services act as on a phone or tablet.
   static bool IsMobilePlatform();
 

@@ -1,10 +1,18 @@
 #include "framework/ui/touch/c_touch_snd_player.h"
 
+#include "framework/core/static_state.h"
+
 #include "platform/scene/field_reader.h"
 
-std::function<void(const std::string&)>& CTouchSndPlayer::PlayFXSndHandler() {
-  static std::function<void(const std::string&)> handler;
-  return handler;
+namespace {
+struct STTouchSndState {
+  CHook<void(const std::string&)> m_oHook;
+  bool operator==(const STTouchSndState&) const = default;
+};
+}  // namespace
+
+CHook<void(const std::string&)>& CTouchSndPlayer::PlayFXSndHandler() {
+  return CStaticState<STTouchSndState>::Get().m_oHook;
 }
 
 void CTouchSndPlayer::readFields(const qe::FieldReader& a_oFields) {

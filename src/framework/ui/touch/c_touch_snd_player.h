@@ -9,6 +9,7 @@
 #include <string>
 
 #include "framework/core/c_ui_component.h"
+#include "framework/core/static_state.h"
 #include "framework/tables/k_define.h"
 
 class CTouchSndPlayer : public CUIComponent {
@@ -16,7 +17,7 @@ class CTouchSndPlayer : public CUIComponent {
   std::string_view typeName() const override { return "CTouchSndPlayer"; }
 
   // Plays a sound path as an effect at the default volume.
-  static std::function<void(const std::string& a_oFilepath)>& PlayFXSndHandler();
+  static CHook<void(const std::string& a_oFilepath)>& PlayFXSndHandler();
 
   const std::string& TouchBeganSndFilepath() const { return m_oTouchBeganSndFilepath; }
   void SetTouchBeganSndFilepath(std::string a_oFilepath) { m_oTouchBeganSndFilepath = std::move(a_oFilepath); }
