@@ -40,7 +40,9 @@ qe::EngineConfig MakeConfig(const GameOptions& o) {
   return c;
 }
 
-// Keeps a windowed run near the target frame rate when the display does not pace it.
+// Keeps a windowed run near the target frame rate: sleeps what is left of the frame's budget
+// (all of it but the step when nothing was drawn; after a present that waited for the display,
+// next to nothing).
 void Pace(std::chrono::steady_clock::time_point frameStart, int targetFps) {
   if (targetFps <= 0) return;
   const auto budget = std::chrono::microseconds(1000000 / targetFps);
@@ -149,7 +151,9 @@ int RunGame(const GameOptions& options) {
         firstFrameLogged = true;
         engine_log::Write(ELogType::LOG, fmt::format("first frame drawn {:.0f} ms after start", sinceStart()), "");
       }
-      if (!engine.time().fixedStep()) Pace(now, engine.time().targetFrameRate());
+      // Every windowed frame sleeps out its budget, fixed step or not: a frame that draws
+      // nothing new (see GatedRenderer) neither waits for the display nor spins.
+      Pace(now, engine.time().targetFrameRate());
     }
     if (!firstGameSceneLogged) {
       const qe::Scene* s = engine.scenes().activeScene();

@@ -126,6 +126,69 @@ TEST_F(OffscreenTest, PicturesKeepTheirOrientationAndTakeTheTint) {
   EXPECT_EQ(at(p, 110, 140), kBlack);
 }
 
+// Upright pictures are drawn as copies, stretched once per size; turned or mirrored ones as
+// triangles. Each way the picture keeps its quarters where they belong.
+TEST_F(OffscreenTest, ShrunkTurnedAndMirroredPicturesKeepTheirQuarters) {
+  const qe::SpritePtr sprite = quadrants();
+  image({-250, 200}, {128, 128})->sprite = sprite;    // 32 x 32 at 13.5..45.5 x 94..126 (shrunk)
+  image({-250, -200}, {160, 160})->sprite = sprite;   // 40 x 40 at 9.5..49.5 x 190..230 (shrunk)
+  qe::Image* turned = image({250, 200}, {128, 128});  // 134.5..166.5 x 94..126
+  turned->sprite = sprite;
+  turned->gameObject()->setLocalRotation(90);            // a quarter turn anticlockwise
+  qe::Image* mirrored = image({250, -200}, {128, 128});  // 134.5..166.5 x 194..226
+  mirrored->sprite = sprite;
+  mirrored->gameObject()->setLocalScale({-1, 1, 1});
+  for (int pass = 0; pass < 2; ++pass) {  // the second frame draws from the kept copies
+    const qe::PixelData p = frame();
+    EXPECT_EQ(at(p, 20, 100), kGreen);
+    EXPECT_EQ(at(p, 40, 100), kRed);
+    EXPECT_EQ(at(p, 30, 120), kBlue);
+    EXPECT_EQ(at(p, 15, 195), kGreen);
+    EXPECT_EQ(at(p, 45, 195), kRed);
+    EXPECT_EQ(at(p, 30, 225), kBlue);
+    EXPECT_EQ(at(p, 140, 100), kRed);  // the top right came to the top left
+    EXPECT_EQ(at(p, 140, 120), kGreen);
+    EXPECT_EQ(at(p, 160, 110), kBlue);
+    EXPECT_EQ(at(p, 140, 200), kRed);  // mirrored: red on the left, green on the right
+    EXPECT_EQ(at(p, 160, 200), kGreen);
+    EXPECT_EQ(at(p, 150, 220), kBlue);
+  }
+}
+
+// An opaque picture drawn upright at full strength is copied without blending; the same
+// picture faded, upright or turned, in the same frame is still blended.
+TEST_F(OffscreenTest, AnOpaquePictureCopiedPlainStillFadesElsewhere) {
+  const qe::SpritePtr sprite = quadrants();
+  image({-250, 0}, {128, 128})->sprite = sprite;    // 13.5..45.5 x 144..176
+  qe::Image* turned = image({250, 0}, {128, 128});  // 134.5..166.5 x 144..176
+  turned->sprite = sprite;
+  turned->color = {1, 1, 1, 0.5f};
+  turned->gameObject()->setLocalRotation(90);
+  qe::Image* upright = image({0, 300}, {128, 128});  // 74..106 x 69..101
+  upright->sprite = sprite;
+  upright->color = {1, 1, 1, 0.5f};
+  for (int pass = 0; pass < 2; ++pass) {
+    const qe::PixelData p = frame();
+    EXPECT_EQ(at(p, 40, 150), kRed);
+    EXPECT_NEAR(at(p, 140, 150).r, 128, 2);  // the top right came to the top left, half faded
+    EXPECT_NEAR(at(p, 100, 75).r, 128, 2);
+  }
+}
+
+// A picture stretched far beyond the screen is cut to what shows: the cut must keep every
+// pixel where the whole picture would have put it.
+TEST_F(OffscreenTest, APictureLargerThanTheScreenShowsItsMiddleInPlace) {
+  // 360 x 640 screen pixels, five and a half per picture pixel, centred on (115, 175).
+  image({100, -60}, {1440, 2560})->sprite = quadrants();
+  const qe::PixelData p = frame();
+  EXPECT_EQ(at(p, 107, 167), kGreen);  // eight pixels from the middle, clear of the blending
+  EXPECT_EQ(at(p, 123, 167), kRed);
+  EXPECT_EQ(at(p, 115, 183), kBlue);
+  EXPECT_EQ(at(p, 2, 2), kGreen);
+  EXPECT_EQ(at(p, 177, 2), kRed);
+  EXPECT_EQ(at(p, 2, 317), kBlue);
+}
+
 TEST_F(OffscreenTest, OneTexturePerPictureDroppedWithThePicture) {
   qe::SpritePtr shared = quadrants();
   image({-100, 0}, {64, 64})->sprite = shared;

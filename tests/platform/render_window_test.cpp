@@ -1,5 +1,6 @@
 // The window's letterboxing and pointer mapping, and opening a window where a video driver
 // allows it (the offscreen driver under ctest).
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include "platform/device/screen.h"
@@ -59,6 +60,37 @@ TEST(WindowTest, OpensWithTheScreenAsItsGameArea) {
 
   engine.quit();
   EXPECT_FALSE(window->pumpEvents(engine));
+  engine.setRenderer(nullptr);
+}
+
+// A still frame is not drawn again until the window reports that its picture may be lost.
+TEST(WindowTest, DrawsAStillFrameAgainOnlyAfterAWindowEvent) {
+  qe::Engine engine{qe::EngineConfig{.headless = false}};
+  std::string err;
+  auto window = qe::sdl::Window::open(engine, err);
+  if (!window) GTEST_SKIP() << "no video: " << err;
+  engine.setRenderer(&window->renderer());
+  auto frame = [&] {
+    ASSERT_TRUE(window->pumpEvents(engine));
+    engine.step(0.016f);
+    window->renderer().render(engine);
+  };
+  frame();
+  const int64_t first = window->renderer().presentCount();
+  for (int i = 0; i < 5; ++i) frame();
+  EXPECT_EQ(window->renderer().presentCount(), first);
+
+  for (Uint8 event : {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_FOCUS_GAINED}) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = event;
+    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    const int64_t before = window->renderer().presentCount();
+    frame();
+    EXPECT_EQ(window->renderer().presentCount(), before + 1) << int(event);
+    frame();
+    EXPECT_EQ(window->renderer().presentCount(), before + 1) << int(event);
+  }
   engine.setRenderer(nullptr);
 }
 

@@ -22,6 +22,7 @@ struct Rect {
   Vec2 size() const { return {w, h}; }
   Vec2 center() const { return {x + w / 2, y + h / 2}; }
   bool contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
+  bool operator==(const Rect&) const = default;
 };
 
 struct RectLayout {

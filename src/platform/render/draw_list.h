@@ -24,6 +24,8 @@ class Screen;
 struct DrawVertex {
   Vec2 position;  // screen pixels
   Vec2 uv;        // texture coordinates, v = 0 at the picture's top row
+
+  bool operator==(const DrawVertex&) const = default;
 };
 
 struct TextDraw {
@@ -43,6 +45,8 @@ struct TextDraw {
   // Above 0 (and below pixelSize): the text shrinks to the largest size from pixelSize down to
   // this that fits the box.
   float minPixelSize = 0;
+
+  bool operator==(const TextDraw&) const = default;
 };
 
 struct DrawCommand {
@@ -54,6 +58,8 @@ struct DrawCommand {
   int firstIndex = 0;  // triangles: a range of DrawList::indices
   int indexCount = 0;
   int textIndex = -1;  // text: index into DrawList::texts
+
+  bool operator==(const DrawCommand&) const = default;  // pictures by identity: they never change
 };
 
 struct DrawList {
@@ -62,6 +68,9 @@ struct DrawList {
   std::vector<DrawVertex> vertices;
   std::vector<int> indices;
   std::vector<TextDraw> texts;
+
+  // Equal lists paint equal pictures.
+  bool operator==(const DrawList&) const = default;
 
   void clear();
   const TextDraw& text(const DrawCommand& c) const { return texts[c.textIndex]; }

@@ -66,8 +66,11 @@ void OffscreenRenderer::paint(const DrawList& list, const std::vector<std::strin
     SDL_LogWarn(SDL_LOG_CATEGORY_RENDER, "%s", error.c_str());
     return;
   }
-  SDL_SetRenderDrawColor(impl_->renderer, 0, 0, 0, 255);
-  SDL_RenderClear(impl_->renderer);
+  // A list that starts by clearing the whole screen needs no clear of its own before it.
+  if (list.commands.empty() || list.commands.front().kind != DrawCommand::Kind::Clear) {
+    SDL_SetRenderDrawColor(impl_->renderer, 0, 0, 0, 255);
+    SDL_RenderClear(impl_->renderer);
+  }
   impl_->painter->paint(list);
   SDL_RenderPresent(impl_->renderer);
   impl_->painted = true;

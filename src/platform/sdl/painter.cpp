@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/sdl/fonts.h"
+#include "platform/sdl/rect_copies.h"
 #include "platform/sdl/text_raster.h"
 
 namespace qe::sdl {
@@ -51,9 +52,14 @@ SDL_Rect clipBounds(const Rect& clip, float degrees) {
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer, std::vector<std::string> fontRoots)
-    : renderer_(renderer), fonts_(std::make_unique<FontLibrary>(std::move(fontRoots))) {}
+    : renderer_(renderer), fonts_(std::make_unique<FontLibrary>(std::move(fontRoots))) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+    rectCopies_ = std::make_unique<RectCopies>(renderer);
+}
 
 Painter::~Painter() {
+  rectCopies_.reset();
   for (auto& [k, t] : textures_) SDL_DestroyTexture(t.texture);
   for (auto& [k, t] : texts_) SDL_DestroyTexture(t.texture);
 }
@@ -87,6 +93,23 @@ void Painter::flush() {
   batch_.clear();
 }
 
+// Draws a command whose quads are all upright rectangles as copies; false (nothing drawn) for
+// any other shape.
+bool Painter::copyRects(const DrawList& list, const DrawCommand& c, SDL_Texture* texture) {
+  if (c.indexCount == 0 || c.indexCount % 6 != 0) return false;
+  const PixelData& px = *c.sprite->pixels;
+  copies_.clear();
+  for (int i = 0; i < c.indexCount; i += 6) {
+    RectCopy r;
+    if (!asRectCopy(list, c.firstIndex + i, px.width, px.height, r)) return false;
+    copies_.push_back(r);
+  }
+  flush();
+  batchTexture_ = nullptr;
+  for (const RectCopy& r : copies_) rectCopies_->draw(c.sprite->pixels, texture, r, toSdl(c.color), frame_);
+  return true;
+}
+
 void Painter::paint(const DrawList& list) {
   ++frame_;
   batchTexture_ = nullptr;
@@ -102,6 +125,7 @@ void Painter::paint(const DrawList& list) {
       }
       case DrawCommand::Kind::Triangles: {
         SDL_Texture* tex = textureFor(c.sprite);
+        if (rectCopies_ && tex && copyRects(list, c, tex)) break;
         // Consecutive commands with the same picture go out as one call.
         if (tex != batchTexture_) {
           flush();
@@ -206,6 +230,7 @@ void Painter::drawText(const TextDraw& t) {
 }
 
 void Painter::evict() {
+  if (rectCopies_) rectCopies_->evict(frame_);
   for (auto it = textures_.begin(); it != textures_.end();) {
     if (it->second.pixels.expired() || frame_ - it->second.lastUsed > kTextureIdleFrames) {
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);

@@ -2,7 +2,7 @@
 // Paints a frame's draw list onto an SDL renderer: quads and fans with SDL_RenderGeometry
 // (the tint as vertex colour, alpha blended), text through SDL_ttf. Pictures become textures
 // once per pixel buffer and texts once per look; both caches let go of what is no longer
-// drawn. Internal to the SDL renderers.
+// drawn. The software renderer draws upright pictures as copies (see rect_copies.h). Internal to the SDL renderers.
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -16,6 +16,8 @@
 namespace qe::sdl {
 
 class FontLibrary;
+class RectCopies;
+struct RectCopy;
 
 class Painter {
  public:
@@ -45,15 +47,18 @@ class Painter {
   };
 
   SDL_Texture* textureFor(const SpritePtr& sprite);
+  bool copyRects(const DrawList& list, const DrawCommand& c, SDL_Texture* texture);
   void drawText(const TextDraw& t);
   void flush();
   void evict();
 
   SDL_Renderer* renderer_;
   std::unique_ptr<FontLibrary> fonts_;
+  std::unique_ptr<RectCopies> rectCopies_;  // only for the software renderer
   std::unordered_map<const PixelData*, CachedTexture> textures_;
   std::unordered_map<std::string, CachedText> texts_;
   std::vector<SDL_Vertex> batch_;
+  std::vector<RectCopy> copies_;  // scratch of copyRects
   SDL_Texture* batchTexture_ = nullptr;
   int64_t frame_ = 0;
 };

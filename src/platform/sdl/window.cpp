@@ -20,13 +20,26 @@ constexpr int kAspectW = 9, kAspectH = 16;
 // When the display cannot be asked, a window that fits a 1080p desktop.
 constexpr int kFallbackDisplayHeight = 1080;
 
-class WindowRenderer : public Renderer {
+class WindowRenderer : public GatedRenderer {
  public:
   explicit WindowRenderer(SDL_Renderer* r) : renderer_(r) {}
   ~WindowRenderer() override { painter_.reset(); }
 
-  void render(Engine& engine) override {
-    buildDrawList(engine, list_);
+  // The window's back buffer is gone after presenting: the list on screen is painted again
+  // offscreen, which gives the same picture.
+  bool saveScreenshot(const std::string& path, std::string& error) override {
+    if (presented().width <= 0) {
+      error = "no frame has been rendered yet";
+      return false;
+    }
+    if (!offscreen_) offscreen_ = OffscreenRenderer::create(error);
+    if (!offscreen_) return false;
+    offscreen_->paint(presented(), roots_);
+    return offscreen_->saveScreenshot(path, error);
+  }
+
+ private:
+  void present(Engine& engine, const DrawList& list) override {
     if (!painter_ || roots_ != engine.resources().roots()) {
       roots_ = engine.resources().roots();
       painter_ = std::make_unique<Painter>(renderer_, roots_);
@@ -39,30 +52,36 @@ class WindowRenderer : public Renderer {
     SDL_RenderClear(renderer_);  // the bars
     const SDL_Rect vp{int(area.x), int(area.y), int(area.w), int(area.h)};
     SDL_RenderSetViewport(renderer_, &vp);
-    painter_->paint(list_);
+    painter_->paint(list);
     SDL_RenderPresent(renderer_);
   }
 
-  // The window's back buffer is gone after presenting: the last frame's list is painted
-  // again offscreen, which gives the same picture.
-  bool saveScreenshot(const std::string& path, std::string& error) override {
-    if (list_.width <= 0) {
-      error = "no frame has been rendered yet";
-      return false;
-    }
-    if (!offscreen_) offscreen_ = OffscreenRenderer::create(error);
-    if (!offscreen_) return false;
-    offscreen_->paint(list_, roots_);
-    return offscreen_->saveScreenshot(path, error);
-  }
-
- private:
   SDL_Renderer* renderer_;
   std::unique_ptr<Painter> painter_;
   std::unique_ptr<OffscreenRenderer> offscreen_;
   std::vector<std::string> roots_;
-  DrawList list_;
 };
+
+// Window events after which the picture on screen may be lost or stale: what the frame's draw
+// list cannot tell.
+bool losesPicture(const SDL_Event& e) {
+  if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) return true;
+  if (e.type != SDL_WINDOWEVENT) return false;
+  switch (e.window.event) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+      return true;
+    default:
+      return false;
+  }
+}
 
 }  // namespace
 
@@ -140,7 +159,12 @@ std::unique_ptr<Window> Window::open(Engine& engine, std::string& error, const W
   // leaks inside the GL libraries).
   const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   const bool virtualDisplay = driver == "offscreen" || driver == "dummy";
-  if (virtualDisplay) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // The software renderer draws into a surface that SDL would by default show through a GL
+  // texture, which loads a whole GL stack to copy one picture (without a GPU, a software GL:
+  // some 90 MB resident of a 120 MB game). The surface goes to the window as it is instead.
+  const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  const bool softwareAsked = asked && SDL_strcasecmp(asked, "software") == 0;
+  if (virtualDisplay || softwareAsked) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   auto impl = std::make_unique<Impl>();
   SDL_Rect display{0, 0, 0, kFallbackDisplayHeight};
   if (SDL_GetDisplayUsableBounds(0, &display) != 0 || display.h <= 0) display.h = kFallbackDisplayHeight;
@@ -154,7 +178,10 @@ std::unique_ptr<Window> Window::open(Engine& engine, std::string& error, const W
   }
   const Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
   if (!virtualDisplay) impl->renderer = SDL_CreateRenderer(impl->window, -1, flags);
-  if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+  if (!impl->renderer) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!impl->renderer) {
     error = std::string("cannot create a renderer for the window: ") + SDL_GetError();
     return nullptr;
@@ -164,7 +191,7 @@ std::unique_ptr<Window> Window::open(Engine& engine, std::string& error, const W
   return std::unique_ptr<Window>(new Window(std::move(impl)));
 }
 
-Renderer& Window::renderer() { return *impl_->drawer; }
+GatedRenderer& Window::renderer() { return *impl_->drawer; }
 
 Rect Window::gameArea() const { return impl_->windowArea(); }
 
@@ -174,6 +201,7 @@ bool Window::pumpEvents(Engine& engine) {
   bool quit = false;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    if (losesPicture(e)) w.drawer->invalidate();
     switch (e.type) {
       case SDL_QUIT:
       case SDL_APP_TERMINATING:

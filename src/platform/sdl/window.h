@@ -11,7 +11,7 @@
 #include <string>
 
 #include "platform/core/game_object.h"
-#include "platform/render/renderer.h"
+#include "platform/render/gated_renderer.h"
 
 namespace qe {
 class Engine;
@@ -38,12 +38,15 @@ class Window {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  // Draws to the window: the bars, then the frame in the game's area, then presents.
-  Renderer& renderer();
+  // Draws to the window: the bars, then the frame in the game's area, then presents; a frame
+  // whose picture equals the one on screen is not drawn again (the loop then only sleeps).
+  GatedRenderer& renderer();
   // Feeds this frame's window events to the engine: pointer (left mouse button or the first
   // finger), back (Escape or the Android back key), Return and Backspace, text input, pause
   // when the window loses focus or the app goes to the background, quit. Keeps the engine's
-  // screen the size of the game's area. Returns false when the app should end.
+  // screen the size of the game's area, and has the next frame drawn after an event that may
+  // have lost the picture (exposed, resized, restored, focus). Returns false when the app
+  // should end.
   bool pumpEvents(Engine& engine);
   // The game's area in window coordinates (those of mouse events).
   Rect gameArea() const;
