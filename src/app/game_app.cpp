@@ -92,6 +92,14 @@ int RunGame(const GameOptions& options) {
     std::fprintf(stderr, "quenlode: %s\n", settingsError.c_str());
     return 2;
   }
+  // The script is read before anything starts, so a bad one stops the run before the data
+  // folder is touched.
+  qe::ScriptDriver driver;
+  std::string err;
+  if (!options.script.empty() && !driver.load(options.script, err)) {
+    std::fprintf(stderr, "%s\n", err.c_str());
+    return 1;
+  }
   qe::Engine engine(MakeConfig(options));
   std::unique_ptr<qe::io::InstanceLock> dataFolderLock;
   if (!LockDataFolder(engine.device().persistentDataPath(), dataFolderLock)) return kExitDataFolderInUse;
@@ -102,7 +110,6 @@ int RunGame(const GameOptions& options) {
 
   std::unique_ptr<qe::sdl::Window> window;
   std::unique_ptr<qe::sdl::OffscreenRenderer> offscreen;
-  std::string err;
   if (options.headless) {
     offscreen = qe::sdl::OffscreenRenderer::create(err);
     if (!offscreen) {
@@ -168,11 +175,6 @@ int RunGame(const GameOptions& options) {
   };
 
   if (!options.script.empty()) {
-    qe::ScriptDriver driver;
-    if (!driver.load(options.script, err)) {
-      std::fprintf(stderr, "%s\n", err.c_str());
-      return 1;
-    }
     const int status = driver.run(engine, frame, err);
     if (status != 0) std::fprintf(stderr, "%s\n", err.c_str());
     engine.quit();

@@ -88,24 +88,39 @@ TEST(OptionValues, AcceptedValuesAreTakenOver) {
 
 // The real game, given a bad value, says so and exits nonzero before it starts, so it writes
 // nothing into the data folder it was given.
-TEST(OptionValues, TheGameRefusesABadValueBeforeItStarts) {
-  TempDir dir;
-  const std::string script = dir.file("quit.qscript");
-  std::ofstream(script) << "quit\n";
-  const std::string data = dir.file("data");
-  const std::string command = std::string(QUENLODE_BINARY_DIR) + "/quenlode --headless --seed -1 --data-dir " + data +
-                              " --script " + script + " 2>&1";
+// Runs the game with these arguments; its exit status, and what it printed.
+std::pair<int, std::string> RunGame(const std::string& a_oArgs) {
+  const std::string command = std::string(QUENLODE_BINARY_DIR) + "/quenlode --headless " + a_oArgs + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
+  if (!pipe) return {-1, "cannot start " + command};
   std::string output;
   char buffer[512];
   while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
   const int status = pclose(pipe);
-  ASSERT_TRUE(WIFEXITED(status)) << output;
-  EXPECT_EQ(WEXITSTATUS(status), 2) << output;
-  EXPECT_NE(output.find("--seed: expected an integer from 0 to 18446744073709551615, got \"-1\""), std::string::npos)
-      << output;
-  EXPECT_FALSE(std::filesystem::exists(data));
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+// A bad option or a bad script stops the game before it touches its data folder.
+TEST(OptionValues, TheGameRefusesABadValueBeforeItStarts) {
+  TempDir dir;
+  const std::string quit = dir.file("quit.qscript"), endless = dir.file("endless.qscript");
+  std::ofstream(quit) << "quit\n";
+  std::ofstream(endless) << "wait inf\n";
+  const std::string data = dir.file("data");
+  struct Case {
+    std::string args;
+    int status;
+    const char* message;
+  } cases[] = {
+      {"--seed -1 --script " + quit, 2, "--seed: expected an integer from 0 to 18446744073709551615, got \"-1\""},
+      {"--script " + endless, 1, "script line 1: wait: expected seconds from 0 to 3600, got \"inf\""},
+  };
+  for (const Case& c : cases) {
+    const auto [status, output] = RunGame("--data-dir " + data + " " + c.args);
+    EXPECT_EQ(status, c.status) << c.args << ": " << output;
+    EXPECT_NE(output.find(c.message), std::string::npos) << output;
+    EXPECT_FALSE(std::filesystem::exists(data)) << c.args;
+  }
 }
 
 }  // namespace
