@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets (fuzz/) with clang in build-fuzz and runs them.
+#   scripts/fuzz.sh TARGET|all SECONDS [--jobs N] [--smoke]
+# Each target runs SECONDS over its committed seed corpus (fuzz/corpus/TARGET, read only) and a
+# working corpus outside the tree (build-fuzz/corpus/TARGET) that keeps what earlier runs found.
+# --smoke starts from an empty working corpus instead (the test command's short run), so it
+# runs the same way every time. Targets run in parallel, N at once (default: the number of
+# cores); each one is a single process. Findings are written to build-fuzz/findings/TARGET/,
+# logs to build-fuzz/logs/TARGET.log. Fails when any target finds something.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+usage() {
+  echo "usage: $0 TARGET|all SECONDS [--jobs N] [--smoke]" >&2
+  echo "targets: $(cd fuzz && ls *.cpp | sed 's/\.cpp$//' | tr '\n' ' ')" >&2
+  exit 2
+}
+[ $# -ge 2 ] || usage
+which_target=$1
+seconds=$2
+shift 2
+jobs=$(nproc)
+smoke=0
+while [ $# -gt 0 ]; do
+  case $1 in
+    --jobs) jobs=$2; shift 2 ;;
+    --smoke) smoke=1; shift ;;
+    *) usage ;;
+  esac
+done
+[[ $seconds =~ ^[0-9]+$ ]] || usage
+
+build=build-fuzz
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++-14 \
+  -DQUENLODE_FUZZ=ON -DQUENLODE_TESTS=OFF -DQUENLODE_BENCH=OFF >/dev/null
+cmake --build "$build" --target quenlode_fuzz -j "$(nproc)"
+
+if [ "$which_target" = all ]; then
+  targets=$(cd fuzz && ls *.cpp | sed 's/\.cpp$//')
+else
+  [ -f "fuzz/$which_target.cpp" ] || usage
+  targets=$which_target
+fi
+
+run_one() {
+  local t=$1 work
+  if [ "$smoke" = 1 ]; then work=$build/smoke-corpus/$t; rm -rf "$work"; else work=$build/corpus/$t; fi
+  mkdir -p "$work" "$build/findings/$t" "$build/logs"
+  # -timeout: an input that takes seconds is a hang; -rss_limit_mb: a stage, save or scene
+  # that needs gigabytes is a finding too.
+  if "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+       -artifact_prefix="$build/findings/$t/" "$work" "fuzz/corpus/$t" >"$build/logs/$t.log" 2>&1; then
+    local runs cov ft
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$build/logs/$t.log")
+    cov=$(grep -o 'cov: [0-9]*' "$build/logs/$t.log" | tail -1)
+    ft=$(grep -o 'ft: [0-9]*' "$build/logs/$t.log" | tail -1)
+    echo "fuzz: $t ok: $runs runs, $cov, $ft"
+  else
+    echo "fuzz: $t FAILED (log: $build/logs/$t.log, input: $build/findings/$t/)" >&2
+    grep -m1 -A12 -E '^==[0-9]+==|fuzz invariant broken|runtime error' "$build/logs/$t.log" >&2 || tail -20 "$build/logs/$t.log" >&2
+    return 1
+  fi
+}
+export -f run_one
+export build seconds smoke
+
+# One process per target, at most $jobs at once; xargs fails when any of them fails.
+echo "$targets" | xargs -P "$jobs" -I{} bash -c 'run_one {}'
