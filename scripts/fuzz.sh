@@ -6,7 +6,8 @@
 # --smoke starts from an empty working corpus instead (the test command's short run), so it
 # runs the same way every time. Targets run in parallel, N at once (default: the number of
 # cores); each one is a single process. Findings are written to build-fuzz/findings/TARGET/,
-# logs to build-fuzz/logs/TARGET.log. Fails when any target finds something.
+# logs to build-fuzz/logs/TARGET.log. Fails when any target finds something. QUENLODE_FUZZ_BUILD
+# names another build folder (a long run that goes on while build-fuzz is rebuilt).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -30,7 +31,7 @@ while [ $# -gt 0 ]; do
 done
 [[ $seconds =~ ^[0-9]+$ ]] || usage
 
-build=build-fuzz
+build=${QUENLODE_FUZZ_BUILD:-build-fuzz}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++-14 \
   -DQUENLODE_FUZZ=ON -DQUENLODE_TESTS=OFF -DQUENLODE_BENCH=OFF >/dev/null
 cmake --build "$build" --target quenlode_fuzz -j "$(nproc)"
