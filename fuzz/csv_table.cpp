@@ -23,8 +23,11 @@ void CheckRows(std::string_view text, const std::vector<CSVRow>& rows) {
       bool known = false;
       for (std::string_view c : columns) known = known || c == column;
       FUZZ_CHECK(known);
-      // Numbers come out in their normal form: cleaning one again changes nothing.
-      if (table_text::ParseInt32(value)) FUZZ_CHECK(CSVParser::CleanField(value) == value);
+      // Numbers come out normalised: cleaning one again keeps its value (a float -0 is written
+      // "-0", which reads as the integer 0).
+      if (const auto n = table_text::ParseInt32(value)) {
+        FUZZ_CHECK(table_text::ParseInt32(CSVParser::CleanField(value)) == n);
+      }
     }
   }
 }
