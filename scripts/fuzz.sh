@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets (fuzz/) with clang in build-fuzz and runs them.
+# Builds the libFuzzer targets (fuzz/) with clang and runs them.
 #   scripts/fuzz.sh TARGET|all SECONDS [--jobs N] [--smoke]
 # Each target runs SECONDS over its committed seed corpus (fuzz/corpus/TARGET, read only) and a
 # working corpus outside the tree (build-fuzz/corpus/TARGET) that keeps what earlier runs found.
-# --smoke starts from an empty working corpus instead (the test command's short run), so it
-# runs the same way every time. Targets run in parallel, N at once (default: the number of
-# cores); each one is a single process. Findings are written to build-fuzz/findings/TARGET/,
-# logs to build-fuzz/logs/TARGET.log. Fails when any target finds something. QUENLODE_FUZZ_BUILD
-# names another build folder (a long run that goes on while build-fuzz is rebuilt).
+# --smoke is the test command's short run: a build that compiles in half the time (-O0, in
+# build-fuzz-smoke) and an empty working corpus, so it runs the same way every time.
+# Targets run in parallel, N at once (default: the number of cores), one process each.
+# Findings go to BUILD/findings/TARGET/, logs to BUILD/logs/TARGET.log. Fails when any target
+# finds something. QUENLODE_FUZZ_BUILD names another build folder (say, for a long run that
+# goes on while build-fuzz is rebuilt).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -31,9 +32,10 @@ while [ $# -gt 0 ]; do
 done
 [[ $seconds =~ ^[0-9]+$ ]] || usage
 
-build=${QUENLODE_FUZZ_BUILD:-build-fuzz}
+if [ "$smoke" = 1 ]; then build=build-fuzz-smoke opt=-O0; else build=build-fuzz opt=-O1; fi
+build=${QUENLODE_FUZZ_BUILD:-$build}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++-14 \
-  -DQUENLODE_FUZZ=ON -DQUENLODE_TESTS=OFF -DQUENLODE_BENCH=OFF >/dev/null
+  -DQUENLODE_FUZZ=ON -DQUENLODE_FUZZ_OPT="$opt" -DQUENLODE_TESTS=OFF -DQUENLODE_BENCH=OFF >/dev/null
 cmake --build "$build" --target quenlode_fuzz -j "$(nproc)"
 
 if [ "$which_target" = all ]; then
@@ -44,8 +46,9 @@ else
 fi
 
 run_one() {
-  local t=$1 work
-  if [ "$smoke" = 1 ]; then work=$build/smoke-corpus/$t; rm -rf "$work"; else work=$build/corpus/$t; fi
+  local t=$1
+  local work=$build/corpus/$t
+  if [ "$smoke" = 1 ]; then rm -rf "$work"; fi
   mkdir -p "$work" "$build/findings/$t" "$build/logs"
   # -timeout: an input that takes seconds is a hang; -rss_limit_mb: a stage, save or scene
   # that needs gigabytes is a finding too.
@@ -58,7 +61,8 @@ run_one() {
     echo "fuzz: $t ok: $runs runs, $cov, $ft"
   else
     echo "fuzz: $t FAILED (log: $build/logs/$t.log, input: $build/findings/$t/)" >&2
-    grep -m1 -A12 -E '^==[0-9]+==|fuzz invariant broken|runtime error' "$build/logs/$t.log" >&2 || tail -20 "$build/logs/$t.log" >&2
+    grep -m1 -A12 -E '^==[0-9]+==|fuzz invariant broken|runtime error' "$build/logs/$t.log" >&2 ||
+      tail -20 "$build/logs/$t.log" >&2
     return 1
   fi
 }
