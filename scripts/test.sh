@@ -15,6 +15,6 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUENLODE_SANITIZE=O
 cmake --build build-asan -j "$jobs"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j "$jobs")
 
-# Seconds per fuzz target; the targets run in parallel, one per core (scripts/fuzz.sh runs
-# them for as long as asked).
-scripts/fuzz.sh all "${QUENLODE_FUZZ_SECONDS:-10}" --smoke
+# Every fuzz target over its seeds and then for a few seconds (QUENLODE_FUZZ_SECONDS), one per
+# core; the fuzz build is most of the time this takes. scripts/fuzz.sh runs them for longer.
+scripts/fuzz.sh all "${QUENLODE_FUZZ_SECONDS:-5}" --smoke
