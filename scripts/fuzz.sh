@@ -32,18 +32,18 @@ while [ $# -gt 0 ]; do
 done
 [[ $seconds =~ ^[0-9]+$ ]] || usage
 
-if [ "$smoke" = 1 ]; then build=build-fuzz-smoke opt=-O0; else build=build-fuzz opt=-O1; fi
-build=${QUENLODE_FUZZ_BUILD:-$build}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++-14 \
-  -DQUENLODE_FUZZ=ON -DQUENLODE_FUZZ_OPT="$opt" -DQUENLODE_TESTS=OFF -DQUENLODE_BENCH=OFF >/dev/null
-cmake --build "$build" --target quenlode_fuzz -j "$(nproc)"
-
 if [ "$which_target" = all ]; then
   targets=$(cd fuzz && ls *.cpp | sed 's/\.cpp$//')
 else
   [ -f "fuzz/$which_target.cpp" ] || usage
   targets=$which_target
 fi
+
+if [ "$smoke" = 1 ]; then build=build-fuzz-smoke opt=-O0; else build=build-fuzz opt=-O1; fi
+build=${QUENLODE_FUZZ_BUILD:-$build}
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++-14 \
+  -DQUENLODE_FUZZ=ON -DQUENLODE_FUZZ_OPT="$opt" -DQUENLODE_TESTS=OFF -DQUENLODE_BENCH=OFF >/dev/null
+cmake --build "$build" --target quenlode_fuzz -j "$(nproc)"
 
 run_one() {
   local t=$1
