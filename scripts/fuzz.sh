@@ -3,7 +3,7 @@
 #   scripts/fuzz.sh TARGET|all SECONDS [--jobs N] [--smoke]
 # Each target runs SECONDS over its committed seed corpus (fuzz/corpus/TARGET, read only) and a
 # working corpus outside the tree (build-fuzz/corpus/TARGET) that keeps what earlier runs found.
-# --smoke is the test command's short run: a build that compiles in half the time (-O0, in
+# --smoke is the test command's short run: a build that compiles faster (-O0, in
 # build-fuzz-smoke) and an empty working corpus, so it runs the same way every time.
 # Targets run in parallel, N at once (default: the number of cores), one process each.
 # Findings go to BUILD/findings/TARGET/, logs to BUILD/logs/TARGET.log. Fails when any target
