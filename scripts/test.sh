@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the release build, then the same tests under
 # AddressSanitizer and UndefinedBehaviorSanitizer, then the threading tests alone under
-# ThreadSanitizer (only their layers are built there). Fails when any test fails.
+# ThreadSanitizer (only their layers are built there), then a short run of every fuzz target
+# over its committed seed corpus. Fails when any test fails or any fuzz target finds something.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -19,3 +20,7 @@ cmake --build build-asan -j "$jobs"
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUENLODE_TSAN=ON
 cmake --build build-tsan -j "$jobs" --target threads_tests
 (cd build-tsan && ctest --output-on-failure -j "$jobs")
+
+# Every fuzz target over its seeds and then for a few seconds (QUENLODE_FUZZ_SECONDS), one per
+# core; the fuzz build is most of the time this takes. scripts/fuzz.sh runs them for longer.
+scripts/fuzz.sh all "${QUENLODE_FUZZ_SECONDS:-5}" --smoke

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "player/app_open_history.h"
 
@@ -103,6 +104,13 @@ TEST_F(AppOpen, CopesWithListsFromOlderOrDamagedRecords) {
   data.logPassList = Days{};
   EXPECT_FALSE(Sent3Day(Open(2024, 5, 2)));  // an unreadable entry is another day and ends a run
   EXPECT_EQ(*data.appOpenTimeList, (Days{"20240104", "junk", "20240502"}));
+}
+
+TEST_F(AppOpen, ACountAtItsLimitStaysThere) {
+  // A save file may hold any 32-bit count; one more opening must not wrap it round.
+  data.appOpenCnt = std::numeric_limits<int>::max();
+  EXPECT_EQ(Open(2024, 5, 1), (std::vector<std::string>{"user:A"}));
+  EXPECT_EQ(data.appOpenCnt, std::numeric_limits<int>::max());
 }
 
 TEST_F(AppOpen, AnEarlierMarkStopsTheEvent) {

@@ -29,8 +29,8 @@ std::string MakeMessage(std::string_view format, const qe::Color& colour, fmt::f
 
 void Emit(ELogType type, const LogFormat& format, const qe::Color& colour, fmt::format_args params) {
   std::string message = MakeMessage(format.m_oText, colour, params);
-  const std::source_location& at = format.m_oWhere;
-  std::string trace = fmt::format("{} (at {}:{})\n", at.function_name(), at.file_name(), at.line());
+  const LogWhere& at = format.m_oWhere;
+  std::string trace = fmt::format("{} (at {}:{})\n", at.function, at.file, at.line);
   engine_log::Write(type, message, trace);
 }
 

@@ -8,20 +8,29 @@
 // The place of the call becomes the message's stack trace.
 #include <fmt/core.h>
 
-#include <source_location>
 #include <string>
 #include <string_view>
 
 #include "framework/tables/k_define.h"
 #include "platform/core/engine_log.h"
 
-// A format text that remembers where it was written.
+// Where a log call stands in the source.
+struct LogWhere {
+  const char* file = "";
+  const char* function = "";
+  unsigned line = 0;
+};
+
+// A format text that remembers where it was written. The place comes from the compiler
+// builtins rather than std::source_location, whose libstdc++ form needs a builtin that clang
+// before version 15 lacks (the fuzz build uses clang 14).
 struct LogFormat {
   template <class S>
-  LogFormat(const S& text, std::source_location where = std::source_location::current())
-      : m_oText(text), m_oWhere(where) {}
+  LogFormat(const S& text, const char* file = __builtin_FILE(), const char* function = __builtin_FUNCTION(),
+            unsigned line = __builtin_LINE())
+      : m_oText(text), m_oWhere{file, function, line} {}
   std::string_view m_oText;
-  std::source_location m_oWhere;
+  LogWhere m_oWhere;
 };
 
 namespace log_func {
