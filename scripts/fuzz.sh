@@ -59,7 +59,9 @@ run_one() {
     cov=$(grep -o 'cov: [0-9]*' "$build/logs/$t.log" | tail -1)
     ft=$(grep -o 'ft: [0-9]*' "$build/logs/$t.log" | tail -1)
     echo "fuzz: $t ok: $runs runs, $cov, $ft"
+    touch "$build/results/$t.passed"
   else
+    touch "$build/results/$t.failed"
     echo "fuzz: $t FAILED (log: $build/logs/$t.log, input: $build/findings/$t/)" >&2
     grep -m1 -A12 -E '^==[0-9]+==|fuzz invariant broken|runtime error' "$build/logs/$t.log" >&2 ||
       tail -20 "$build/logs/$t.log" >&2
@@ -70,4 +72,10 @@ export -f run_one
 export build seconds smoke
 
 # One process per target, at most $jobs at once; xargs fails when any of them fails.
-echo "$targets" | xargs -P "$jobs" -I{} bash -c 'run_one {}'
+rm -rf "$build/results"
+mkdir -p "$build/results"
+status=0
+echo "$targets" | xargs -P "$jobs" -I{} bash -c 'run_one {}' || status=$?
+count() { find "$build/results" -name "*.$1" | wc -l; }
+echo "fuzz: $(count passed) passed, $(count failed) failed"
+exit "$status"
