@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 
+#include "framework/core/saturating.h"
 #include "framework/tables/k_define.h"
 
 namespace app_open_history {
@@ -31,7 +32,7 @@ void Send(const SendLog& send, const char* name, const char* option1) {
 
 void OnAppOpen(UserData& a_oData, const STDateTime& a_stNow, const SendLog& a_oSendLog) {
   // The count comes from the save file and may already be at the top of its range.
-  if (a_oData.appOpenCnt < std::numeric_limits<int>::max()) a_oData.appOpenCnt += 1;
+  a_oData.appOpenCnt = SaturatingAdd(a_oData.appOpenCnt, 1);
   Send(a_oSendLog, "user", "A");
   if (a_oData.appOpenCnt == kAppOpenEventCount) Send(a_oSendLog, "i_app_open", "app open 10 times");
 

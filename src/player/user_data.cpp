@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/core/saturating.h"
+
 std::vector<int>* StarCountMap::Find(std::string_view chapter) {
   auto it = std::find_if(m_oEntries.begin(), m_oEntries.end(), [&](const Entry& e) { return e.first == chapter; });
   return it == m_oEntries.end() ? nullptr : &it->second;
@@ -27,11 +29,11 @@ bool StarCountMap::Erase(std::string_view chapter) {
 int GetItemCnt(UserData& a_oData, int a_nItemType, int a_nAddCnt) {
   switch (a_nItemType) {
     case user_items::ITM_UNDO:
-      return a_oData.itemCnt_undo += a_nAddCnt;
+      return a_oData.itemCnt_undo = SaturatingAdd(a_oData.itemCnt_undo, a_nAddCnt);
     case user_items::ITM_HINT:
-      return a_oData.itemCnt_hint += a_nAddCnt;
+      return a_oData.itemCnt_hint = SaturatingAdd(a_oData.itemCnt_hint, a_nAddCnt);
     case user_items::ITM_SHUFFLE:
-      return a_oData.itemCnt_shuffle += a_nAddCnt;
+      return a_oData.itemCnt_shuffle = SaturatingAdd(a_oData.itemCnt_shuffle, a_nAddCnt);
     default:
       return -1;
   }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -318,6 +320,20 @@ TEST_F(UserSave, CleanSaveFileMakesTheFolderAndRemovesTheFile) {
   ASSERT_TRUE(user_save::SaveGameData(&d, savePath()).ok);
   EXPECT_TRUE(user_save::CleanSaveFile(folder, filePath()));
   EXPECT_FALSE(user_save::IsSaveExist(savePath()));
+}
+
+// Counts read from a save file may stand anywhere in their range: they stop at its ends.
+TEST(UserDataStock, ItemCountsAtTheEndsOfTheirRangeStayThere) {
+  constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+  struct Case {
+    int stored, add, expected;
+  } cases[] = {{kMax, 1, kMax}, {kMax - 1, 5, kMax}, {kMin, -1, kMin}, {kMax, -1, kMax - 1}};
+  for (const Case& c : cases) {
+    UserData d;
+    d.itemCnt_hint = c.stored;
+    EXPECT_EQ(GetItemCnt(d, user_items::ITM_HINT, c.add), c.expected) << c.stored << " + " << c.add;
+    EXPECT_EQ(d.itemCnt_hint, c.expected);
+  }
 }
 
 TEST(UserDataStock, ItemCountsAndGold) {

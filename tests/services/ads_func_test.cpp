@@ -2,6 +2,8 @@
 // the interstitial turn of the result buttons and the view-count events.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <sqlite3.h>
 
 #include <string>
@@ -131,6 +133,17 @@ TEST_F(AdsViewEventsTest, ViewCountsSendTheirEventsOnce) {
   rewarded = 9;  // counted again (say, a reset record): the event is not sent twice
   CAdsFunc::CountAdsView(AdsType::ADS_REWARD, total, rewarded, front, passed);
   EXPECT_EQ(EventNames(), (std::vector<std::string>{"i_ad_rewerd_view", "i_ad_interstitial_view", "reward_10"}));
+}
+
+TEST_F(AdsViewEventsTest, ViewCountsAtTheTopOfTheirRangeStayThere) {
+  // The counts come from the save file, which may hold any 32-bit value.
+  int total = std::numeric_limits<int>::max(), rewarded = total, front = total;
+  std::vector<std::string> passed;
+  CAdsFunc::CountAdsView(AdsType::ADS_REWARD, total, rewarded, front, passed);
+  CAdsFunc::CountAdsView(AdsType::ADS_FRONT, total, rewarded, front, passed);
+  EXPECT_EQ(total, std::numeric_limits<int>::max());
+  EXPECT_EQ(rewarded, std::numeric_limits<int>::max());
+  EXPECT_EQ(front, std::numeric_limits<int>::max());
 }
 
 }  // namespace

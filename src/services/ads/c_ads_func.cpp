@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "framework/core/saturating.h"
 #include "services/ads/c_ads_manager.h"
 #include "services/analytics/m_func.h"
 
@@ -55,9 +56,10 @@ bool CAdsFunc::IsFrontAdsTurn(int a_nAdsPerPlayCount, int a_nAdsPlayCnt) {
 
 void CAdsFunc::CountAdsView(AdsType a_eType, int& a_nAdsViewCnt, int& a_nAdsRewardViewCnt, int& a_nAdsFrontViewCnt,
                             std::vector<std::string>& a_oLogPassList) {
-  ++a_nAdsViewCnt;
-  if (a_eType == AdsType::ADS_REWARD) ++a_nAdsRewardViewCnt;
-  if (a_eType == AdsType::ADS_FRONT) ++a_nAdsFrontViewCnt;
+  // The counts come from the save file.
+  a_nAdsViewCnt = SaturatingAdd(a_nAdsViewCnt, 1);
+  if (a_eType == AdsType::ADS_REWARD) a_nAdsRewardViewCnt = SaturatingAdd(a_nAdsRewardViewCnt, 1);
+  if (a_eType == AdsType::ADS_FRONT) a_nAdsFrontViewCnt = SaturatingAdd(a_nAdsFrontViewCnt, 1);
 
   // On the total of all ads.
   if (a_nAdsViewCnt == 5) {
