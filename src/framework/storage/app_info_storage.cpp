@@ -62,16 +62,8 @@ void CAppInfoStorage::KeepIdentityFrom(const std::vector<std::vector<uint8_t>>& 
 }
 
 bool CAppInfoStorage::SaveAppInfo(const std::string& a_oFilepath, std::string* a_pError) {
-  const kept_file::SaveResult saved =
-      kept_file::Save(a_oFilepath, base64::Encode(info_codec::SerializeAppInfo(m_oAppInfo)));
-  if (saved.ok) {
-    m_oPendingSavePath.clear();
-    return true;
-  }
-  ShowLogError("Error: the app info is not saved, tried again at the next save point: {0}", saved.error);
-  m_oPendingSavePath = a_oFilepath;
-  if (a_pError) *a_pError = saved.error;
-  return false;
+  return info_file::Save(a_oFilepath, base64::Encode(info_codec::SerializeAppInfo(m_oAppInfo)), "app info",
+                         m_oPendingSavePath, a_pError);
 }
 
 bool CAppInfoStorage::RetryPendingSave() {

@@ -2,6 +2,7 @@
 // Loading one of the framework's Base64 info files (app info, user info) through its kept copy.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/storage/info_storage_result.h"
@@ -30,6 +31,11 @@ kept_file::LoadResult Load(const std::string& a_oFilepath, TDeserialize a_oDeser
     a_oOut = std::move(read);
   return loaded;
 }
+
+// Saves a record's Base64 text as a kept file. A failure is logged (a_oWhat names the record)
+// and a_oPendingPath remembers the file for the next save point; a success clears it.
+bool Save(const std::string& a_oFilepath, const std::string& a_oText, std::string_view a_oWhat,
+          std::string& a_oPendingPath, std::string* a_pError);
 
 // The load result of a file that did not come back DAMAGED.
 EInfoLoadResult ResultOf(kept_file::LoadResult::Status a_eStatus);

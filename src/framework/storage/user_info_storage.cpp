@@ -31,15 +31,8 @@ EInfoLoadResult CUserInfoStorage::LoadUserInfo(const std::string& a_oFilepath) {
 }
 
 bool CUserInfoStorage::SaveUserInfo(const std::string& a_oFilepath, std::string* a_pError) {
-  const kept_file::SaveResult saved = kept_file::Save(a_oFilepath, base64::Encode(info_codec::Serialize(m_oUserInfo)));
-  if (saved.ok) {
-    m_oPendingSavePath.clear();
-    return true;
-  }
-  ShowLogError("Error: the user info is not saved, tried again at the next save point: {0}", saved.error);
-  m_oPendingSavePath = a_oFilepath;
-  if (a_pError) *a_pError = saved.error;
-  return false;
+  return info_file::Save(a_oFilepath, base64::Encode(info_codec::Serialize(m_oUserInfo)), "user info",
+                         m_oPendingSavePath, a_pError);
 }
 
 bool CUserInfoStorage::RetryPendingSave() {
