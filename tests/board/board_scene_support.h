@@ -22,6 +22,7 @@
 #include "platform/res/resources.h"
 #include "platform/scene/scene_file.h"
 #include "platform/sdl/image_codec.h"
+#include "support/temp_dir.h"
 
 inline StageSaveData StageOf(const std::vector<std::vector<int>>& layers, int limit = 0) {
   StageSaveData record;
@@ -37,7 +38,7 @@ class BoardSceneTest : public ::testing::Test {
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     root_ = std::filesystem::temp_directory_path() /
-            (std::string("quenlode_board_scene_") + info->test_suite_name() + "_" + info->name());
+            ProcessOwnName(std::string("quenlode_board_scene_") + info->test_suite_name() + "_" + info->name());
     std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_ / "assets");
     static_state::ResetAll();

@@ -15,6 +15,7 @@
 #include "board/stage_file_io.h"
 #include "framework/core/static_state.h"
 #include "platform/engine.h"
+#include "support/temp_dir.h"
 
 // Collects every message the board logs while it lives.
 class LogCapture {
@@ -38,7 +39,7 @@ class BoardEngineTest : public ::testing::Test {
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     root_ = std::filesystem::temp_directory_path() /
-            (std::string("quenlode_board_") + info->test_suite_name() + "_" + info->name());
+            ProcessOwnName(std::string("quenlode_board_") + info->test_suite_name() + "_" + info->name());
     std::filesystem::remove_all(root_);
     std::filesystem::create_directories(assets());
     qe::EngineConfig config;

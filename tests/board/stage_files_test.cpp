@@ -7,6 +7,7 @@
 #include "board_test_support.h"
 #include "framework/core/static_state.h"
 #include "platform/io/safe_file.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -265,11 +266,17 @@ class ShippedStages : public ::testing::Test {
   void SetUp() override {
     qe::EngineConfig config;
     config.assetsDir = std::string(QUENLODE_SOURCE_DIR) + "/assets";
-    config.dataDir = (std::filesystem::temp_directory_path() / "quenlode_board_shipped").string();
+    config.dataDir = (std::filesystem::temp_directory_path() / ProcessOwnName("quenlode_board_shipped")).string();
+    dataDir_ = config.dataDir;
     engine_ = std::make_unique<qe::Engine>(config);
     static_state::ResetAll();
   }
-  void TearDown() override { static_state::ResetAll(); }
+  void TearDown() override {
+    engine_.reset();
+    std::filesystem::remove_all(dataDir_);
+    static_state::ResetAll();
+  }
+  std::string dataDir_;
   std::unique_ptr<qe::Engine> engine_;
 };
 

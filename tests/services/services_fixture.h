@@ -20,6 +20,7 @@
 #include "services/native/c_desktop_native_layer.h"
 #include "services/native/service_log.h"
 #include "services/native/service_settings.h"
+#include "support/temp_dir.h"
 
 // A fresh, empty folder named after the running test.
 struct TestDataDir {
@@ -28,9 +29,13 @@ struct TestDataDir {
     std::string name = std::string(info->test_suite_name()) + "." + info->name();
     for (char& c : name)
       if (c == '/') c = '_';
-    path = ::testing::TempDir() + "/qe-services/" + name;
+    path = ::testing::TempDir() + "/qe-services/" + ProcessOwnName(name);
     std::filesystem::remove_all(path);
     std::filesystem::create_directories(path);
+  }
+  ~TestDataDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
   }
   std::string path;
 };

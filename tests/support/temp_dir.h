@@ -1,8 +1,14 @@
 #pragma once
 // A fresh folder per test, removed afterwards.
+#include <unistd.h>
+
 #include <filesystem>
 #include <random>
 #include <string>
+
+// A folder name of this test process's own: two checkouts running the same test at once must
+// not share a folder under the system's temporary folder.
+inline std::string ProcessOwnName(const std::string& a_oName) { return a_oName + "_" + std::to_string(getpid()); }
 
 class TempDir {
  public:
