@@ -231,22 +231,31 @@ Block stack(TTF_Font* main, const TextStyle& style, size_t lines) {
   return b;
 }
 
+// Lays the text out in its font and stacks its lines, then hands both to `use`; an empty text,
+// a size below one pixel or a missing font give `empty`.
+template <class T, class Use>
+T withLayout(FontLibrary& fonts, const std::string& utf8, const TextStyle& style, T empty, Use use) {
+  if (utf8.empty() || style.pixelSize < 1) return empty;
+  TTF_Font* main = fonts.font(style.font, style.bold, style.pixelSize);
+  if (!main) return empty;
+  Layout layout(main, fonts.emoji(), utf8, style);
+  const auto lines = layout.lines();
+  return use(layout, lines, stack(main, style, lines.size()));
+}
+
 }  // namespace
 
 TextExtent measureText(FontLibrary& fonts, const std::string& utf8, const TextStyle& style) {
-  TextExtent out;
-  if (utf8.empty() || style.pixelSize < 1) return out;
-  TTF_Font* main = fonts.font(style.font, style.bold, style.pixelSize);
-  if (!main) return out;
-  Layout layout(main, fonts.emoji(), utf8, style);
-  const auto lines = layout.lines();
-  const Block block = stack(main, style, lines.size());
-  for (int i = 0; i < block.count; ++i) {
-    const int w = std::min(kMaxSurfaceSide, static_cast<int>(std::ceil(layout.width(lines[i].first, lines[i].second))));
-    out.width = std::max(out.width, w);
-  }
-  out.height = out.width > 0 ? block.height() : 0;
-  return out;
+  return withLayout(fonts, utf8, style, TextExtent{}, [](Layout& layout, const auto& lines, const Block& block) {
+    TextExtent out;
+    for (int i = 0; i < block.count; ++i) {
+      const int w =
+          std::min(kMaxSurfaceSide, static_cast<int>(std::ceil(layout.width(lines[i].first, lines[i].second))));
+      out.width = std::max(out.width, w);
+    }
+    out.height = out.width > 0 ? block.height() : 0;
+    return out;
+  });
 }
 
 int fitPixelSize(FontLibrary& fonts, const std::string& utf8, TextStyle style, float boxWidth, float boxHeight,
@@ -271,38 +280,34 @@ int fitPixelSize(FontLibrary& fonts, const std::string& utf8, TextStyle style, f
 }
 
 RasterText rasterizeText(FontLibrary& fonts, const std::string& utf8, const TextStyle& style) {
-  RasterText out;
-  if (utf8.empty() || style.pixelSize < 1) return out;
-  TTF_Font* main = fonts.font(style.font, style.bold, style.pixelSize);
-  if (!main) return out;
-  Layout layout(main, fonts.emoji(), utf8, style);
-  const auto lines = layout.lines();
-  const Block block = stack(main, style, lines.size());
-  const int lineHeight = block.lineHeight, step = block.step, count = block.count;
+  return withLayout(fonts, utf8, style, RasterText{}, [&style](Layout& layout, const auto& lines, const Block& block) {
+    RasterText out;
+    const int lineHeight = block.lineHeight, step = block.step, count = block.count;
 
-  std::vector<SDL_Surface*> rendered;
-  int width = 0;
-  for (int i = 0; i < count; ++i) {
-    SDL_Surface* s = layout.renderLine(lines[i].first, lines[i].second, lineHeight);
-    rendered.push_back(s);
-    if (s) width = std::max(width, s->w);
-  }
-  const int height = block.height();
-  if (width > 0 && height > 0)
-    out.surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-  for (int i = 0; i < count; ++i) {
-    SDL_Surface* s = rendered[i];
-    if (!s) continue;
-    if (out.surface) {
-      const int x = style.align == 1 ? (width - s->w) / 2 : style.align == 2 ? width - s->w : 0;
-      SDL_Rect at{x, i * step, s->w, s->h};
-      SDL_SetSurfaceBlendMode(s, i > 0 && step < lineHeight ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-      SDL_BlitSurface(s, nullptr, out.surface, &at);
+    std::vector<SDL_Surface*> rendered;
+    int width = 0;
+    for (int i = 0; i < count; ++i) {
+      SDL_Surface* s = layout.renderLine(lines[i].first, lines[i].second, lineHeight);
+      rendered.push_back(s);
+      if (s) width = std::max(width, s->w);
     }
-    SDL_FreeSurface(s);
-  }
-  out.colorBaked = layout.hasEmoji();
-  return out;
+    const int height = block.height();
+    if (width > 0 && height > 0)
+      out.surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int i = 0; i < count; ++i) {
+      SDL_Surface* s = rendered[i];
+      if (!s) continue;
+      if (out.surface) {
+        const int x = style.align == 1 ? (width - s->w) / 2 : style.align == 2 ? width - s->w : 0;
+        SDL_Rect at{x, i * step, s->w, s->h};
+        SDL_SetSurfaceBlendMode(s, i > 0 && step < lineHeight ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(s, nullptr, out.surface, &at);
+      }
+      SDL_FreeSurface(s);
+    }
+    out.colorBaked = layout.hasEmoji();
+    return out;
+  });
 }
 
 }  // namespace qe::sdl
