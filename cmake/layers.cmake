@@ -65,11 +65,12 @@ quenlode_layer(qe_framework DIRS framework DEPS qe_platform PRIVATE_DEPS ${QUENL
 quenlode_layer(qe_services DIRS services DEPS qe_framework PRIVATE_DEPS ${QUENLODE_COMMON_DEPS} SQLite::SQLite3)
 
 # The game's subsystems, each above the services and below the app; among them the order is
-# board and player, then play, then the menus, then the editor. The solver is pure logic over
+# the player record, the board (whose game-wide GData holds the record), then play, then the
+# menus, then the editor. The solver is pure logic over
 # the board model.
-quenlode_layer(qe_board DIRS board DEPS qe_services PRIVATE_DEPS ${QUENLODE_COMMON_DEPS})
-quenlode_layer(qe_solver DIRS solver DEPS qe_board PRIVATE_DEPS ${QUENLODE_COMMON_DEPS})
 quenlode_layer(qe_player DIRS player DEPS qe_services PRIVATE_DEPS ${QUENLODE_COMMON_DEPS})
+quenlode_layer(qe_board DIRS board DEPS qe_services qe_player PRIVATE_DEPS ${QUENLODE_COMMON_DEPS})
+quenlode_layer(qe_solver DIRS solver DEPS qe_board PRIVATE_DEPS ${QUENLODE_COMMON_DEPS})
 quenlode_layer(qe_play DIRS play DEPS qe_board qe_player PRIVATE_DEPS ${QUENLODE_COMMON_DEPS})
 quenlode_layer(qe_menus DIRS menus DEPS qe_play PRIVATE_DEPS ${QUENLODE_COMMON_DEPS})
 quenlode_layer(qe_editor DIRS editor DEPS qe_menus qe_solver PRIVATE_DEPS ${QUENLODE_COMMON_DEPS})

@@ -2,7 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdint>
+
+#include "board/g_action.h"
+#include "framework/core/saturating.h"
 
 #include "board/board_log.h"
 #include "board/g_tile.h"
@@ -10,6 +14,8 @@
 #include "framework/core/c_extension.h"
 #include "platform/device/device.h"
 #include "platform/engine.h"
+#include "player/progress_save.h"
+#include "player/user_data_file.h"
 
 namespace {
 // A list of running stage numbers longer than this is a broken request (a chapter number from a
@@ -95,7 +101,9 @@ std::pair<int, int> GData::GetLastOpendChapter(int page, int maxPerPage) {
   return {first, last};
 }
 
-std::string GData::GetStrStage() { return fmt::format("{}-{}", current_chapter(), current_lv()); }
+std::string GData::GetStrStage() { return GetStrStage(current_chapter(), current_lv()); }
+
+std::string GData::GetStrStage(int chapter, int level) { return fmt::format("{}-{}", chapter, level); }
 
 std::optional<std::vector<int>> GData::GetLoopListFromStageLevel(int destChapter, int destLevel, int sourChapter,
                                                                  int sourLevel, int limit) {
@@ -142,4 +150,85 @@ void GData::SetStarCnt(StarCntMap& hasStarCnt, int chapter, int level, int starC
   } else {
     stars->push_back(starCount);  // levels open in order, so the list grows by one
   }
+}
+
+int GData::GetStarCnt(int chapter, int level) {
+  const std::optional<StarCountMap>& map = userData().hasStarCnt;
+  if (!map) return 0;
+  const std::vector<int>* stars = map->Find(std::to_string(chapter));
+  return stars && CExtension::ExIsValidIdx(*stars, level - 1) ? (*stars)[level - 1] : 0;
+}
+
+void GData::SetStarCnt(int chapter, int level, int starCount) {
+  if (level < 1) {
+    BoardLog::Warning(fmt::format("no star record for level {} of chapter {}", level, chapter));
+    return;
+  }
+  std::optional<StarCountMap>& map = userData().hasStarCnt;
+  if (!map) map.emplace();  // a record read from a file that held none
+  const std::string key = std::to_string(chapter);
+  if (!map->Find(key)) (*map)[key] = std::vector<int>{0};
+  std::vector<int>& stars = (*map)[key];
+  if (CExtension::ExIsValidIdx(stars, level - 1)) {
+    stars[level - 1] = starCount;
+  } else {
+    stars.push_back(starCount);  // levels open in order, so the list grows by one
+  }
+}
+
+// --- the player record and the result of the stage
+
+void GData::ResetGData() {
+  isPlayerLose() = false;
+  isPlayerWin() = false;
+  GAction::inputAction() = InputAction::DEFAULT;
+}
+
+void GData::ResetResult() { ResetGData(); }
+
+int GData::GetOpenGlobalLevel() {
+  const UserData& data = userData();
+  const int64_t level = int64_t{data.openLevel} + (int64_t{data.openChapter} - 1) * stageLimit;
+  return static_cast<int>(std::clamp<int64_t>(level, INT32_MIN, INT32_MAX));
+}
+
+void GData::ComputePlayCount() {
+  UserData& data = userData();
+  data.playCount = SaturatingAdd(data.playCount, 1);
+  data.playLvCount = SaturatingAdd(data.playLvCount, 1);
+  // The interstitial after a stage waits until the player has opened past the fifth stage.
+  data.isFrontAdsOn = GetOpenGlobalLevel() > 5;
+}
+
+int GData::GetItemCnt(int itemType, int addCnt) { return ::GetItemCnt(userData(), itemType, addCnt); }
+
+int GData::GetNormal_itemCnt(int itemType, int addCnt) {
+  int stock = 0;
+  switch (itemType) {
+    case user_items::ITM_UNDO: stock = userData().itemCnt_undo; break;
+    case user_items::ITM_HINT: stock = userData().itemCnt_hint; break;
+    case user_items::ITM_SHUFFLE: stock = userData().itemCnt_shuffle; break;
+    default: return -1;
+  }
+  // Badges have room for three digits.
+  return std::clamp(SaturatingAdd(stock, addCnt), 0, 999);
+}
+
+bool GData::IsEnoughGold(int cost) { return ::IsEnoughGold(userData(), cost); }
+
+bool GData::SaveGameData() { return CProgressSave::Save(&userData(), savePath()); }
+
+bool GData::LoadGameData() {
+  isLoadFirst() = false;
+  user_save::LoadResult loaded = user_save::LoadGameData(savePath());
+  if (loaded.status != user_save::LoadResult::Status::LOADED || !loaded.data) return false;
+  userData() = std::move(*loaded.data);
+  return true;
+}
+
+bool GData::IsSaveExist() { return user_save::IsSaveExist(savePath()); }
+
+void GData::EnsureUserDataLoaded() {
+  if (!isLoadFirst()) return;
+  LoadGameData();
 }

@@ -9,6 +9,7 @@
 
 #include "framework/core/static_state.h"
 #include "platform/core/math.h"
+#include "player/user_data.h"
 
 // A stage by its chapter and its level within the chapter.
 struct StageNumber {
@@ -32,6 +33,13 @@ class GData {
     int chapterIndex = 0;        // number of chapters, from the stage index
     int current_editLayer = -1;
     bool isInitScene = false;
+    // --- the player and the stage being played
+    UserData userData;        // the player record: one instance for the run
+    bool isLoadFirst = true;  // the record has not been read from its file in this run
+    bool isGameQuit = false;
+    bool isPlayerWin = false;  // set by the bar when the board is empty; read by the result
+    bool isPlayerLose = false;  // set by the bar when it is full; read by the result
+    int adsPlayCnt = 0;         // qualifying result clicks since the last interstitial
     bool operator==(const State&) const = default;
   };
 
@@ -97,6 +105,44 @@ class GData {
   // Reads the number of chapters from the packaged stage index into chapterIndex.
   static void LoadChapterIndex();
 
+  // --- the player record and the result of the stage
+  static UserData& userData() { return Shared().userData; }
+  static bool& isLoadFirst() { return Shared().isLoadFirst; }
+  static bool& isGameQuit() { return Shared().isGameQuit; }
+  static bool& isPlayerWin() { return Shared().isPlayerWin; }
+  static bool& isPlayerLose() { return Shared().isPlayerLose; }
+  static int& adsPlayCnt() { return Shared().adsPlayCnt; }
+  // Every second qualifying result click asks for an interstitial.
+  static constexpr int adsPerPlayCount = 2;
+
+  // A new stage: no result, no pending back-key action.
+  static void ResetGData();
+  // After a continue (and at the result's set-up): the same.
+  static void ResetResult();
+  // A play begins (a stage load or a continue): playCount and playLvCount + 1, and the
+  // interstitial after a stage is on once the open level lies past the fifth stage.
+  static void ComputePlayCount();
+  // The open level counted over all chapters: openLevel + (openChapter - 1) * 20.
+  static int GetOpenGlobalLevel();
+
+  // Adds addCnt to the item's stock and returns the new stock; -1 for a type that is no item.
+  static int GetItemCnt(int itemType, int addCnt);
+  // The stock plus addCnt within 0..999, for display; -1 for a type that is no item.
+  static int GetNormal_itemCnt(int itemType, int addCnt);
+  static bool IsEnoughGold(int cost);
+
+  // The record's file: "{savePath}/User/UserData.txt".
+  // Writes the record; a failure is logged, told to the player once and retried at the next save.
+  static bool SaveGameData();
+  // Reads the record into userData when the file (or its last good copy) holds one; false when
+  // there is none (userData stays as it is). Clears isLoadFirst either way.
+  static bool LoadGameData();
+  static bool IsSaveExist();
+  // A scene that needs the player's progress and was opened before any title scene of the run
+  // (the first start, or a scene started directly): reads the record once, so that a later save
+  // cannot overwrite the stored progress with a fresh record.
+  static void EnsureUserDataLoaded();
+
   // --- stage numbering
   // Moves a level that lies outside 1..limit into the chapter it belongs to (a limit of 0 or less
   // means 20); stops as soon as the chapter is 0 or less. (1, 21) -> (2, 1), (1, 0) -> (0, 20).
@@ -110,6 +156,7 @@ class GData {
   static std::pair<int, int> GetLastOpendChapter(int page, int maxPerPage);
   // "{chapter}-{level}" of the current stage, as 3-12.
   static std::string GetStrStage();
+  static std::string GetStrStage(int chapter, int level);
   // Running stage numbers from 0, (chapter - 1) * limit + level - 1, from the source stage to the
   // destination stage inclusive; nothing when the source lies after the destination.
   static std::optional<std::vector<int>> GetLoopListFromStageLevel(int destChapter, int destLevel, int sourChapter,
@@ -123,6 +170,9 @@ class GData {
   // Overwrites the level's entry, or appends the count when the list is shorter; a chapter with
   // no list first gets [0] (level 1, no stars).
   static void SetStarCnt(StarCntMap& hasStarCnt, int chapter, int level, int starCount);
+  // The same rules on the player record's stars.
+  static int GetStarCnt(int chapter, int level);
+  static void SetStarCnt(int chapter, int level, int starCount);
 
  private:
   static State& Shared() { return CStaticState<State>::Get(); }

@@ -25,6 +25,14 @@ void GTile::PushTileToHistory(const std::shared_ptr<TileInstance>& tile, int /*i
                                tile->tile_handle->GetTileImg()});
 }
 
+void GTile::PopTileToHistory() {
+  if (!history().empty()) history().pop_back();
+}
+
+void GTile::Remove3TilesToHistory(const qe::SpritePtr& picture) {
+  std::erase_if(history(), [&](const TileInfo& info) { return info.tile_img == picture; });
+}
+
 bool GTile::IsValidTileIdx(const TileLayer& layer, int idx1d) {
   return IsValidTileIdx(idx1d) && idx1d < static_cast<int>(layer.tileList.size()) && layer.tileList[idx1d] != nullptr;
 }

@@ -44,12 +44,17 @@ class GTile {
     bool operator==(const State&) const = default;
   };
 
-  // Newest last. Lives for the whole run: building or restarting a stage does not clear it.
+  // Newest last. Every build of a stage (a start, a restart, the next stage) empties it: a record
+  // of an earlier stage names a tile object that the pool may have handed to this one.
   static std::vector<TileInfo>& history() { return CStaticState<State>::Get().history; }
   static void PushTileToHistory(TileInfo info) { history().push_back(std::move(info)); }
   // An entry filled from a tile being picked: its layer, its position in the layer and its
   // picture. The bar slot it goes to is not kept.
   static void PushTileToHistory(const std::shared_ptr<TileInstance>& tile, int invenIdx);
+  // Removes the newest entry (nothing when there is none).
+  static void PopTileToHistory();
+  // Removes every entry of the picture: its triple has cleared.
+  static void Remove3TilesToHistory(const qe::SpritePtr& picture);
 
   // --- neighbour tables: the cells of the other parity that overlap a tile. Chosen by the parity
   // of the depth searched from (even: evenIdx2dOffset); read the other way they give the cells of

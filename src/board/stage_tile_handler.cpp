@@ -100,6 +100,7 @@ bool StageTileHandler::BuildStage(const GTile::SaveData& record) {
   }
 
   ClearTileLayerList(tileLayers);
+  GTile::history().clear();
   sData = record;
   GTile::LoadPlayInfo(sData);
   const StageBuilder::Build build = StageBuilder::BuildStage(sData, static_cast<int>(tileImgs.size()),

@@ -66,6 +66,17 @@ class StageTileHandler : public CComponent {
   // caller to hand on (to the bar, or back to the pool); null when the slot holds no valid tile.
   TileInstancePtr TakeTileOffBoard(int depth, int cell);
 
+  // --- play (the bar is reached through the tiles' inventory)
+  // Clears the board and the bar and builds the current stage again.
+  void RestartStage();
+  // The items: each answers whether it was carried out (the button spends one only then).
+  // itemCnt is the stock the caller read; -2 lets the undo read it itself.
+  bool UndoOneTile(bool isUseOk, bool isReContinue, int itemCnt);
+  bool HintOneMatch(bool isUseOk, int itemCnt);
+  bool ShuffleStage(bool isUseOk, int itemCnt);
+  // The continue: four tiles back onto the board at no cost, then a new play is counted.
+  void Undo4Tiles();
+
   // The limit on picture kinds the last build used.
   int KindLimit() const { return m_nKindLimit; }
 
