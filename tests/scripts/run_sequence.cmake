@@ -1,6 +1,7 @@
 # Runs the scripts of a sequence file one after another on ONE data folder (as a player starting
 # the game again), then checks the files they left. Lines of the sequence file:
 #   script FILE.qscript            play it (its "#! ARGS" first line gives arguments)
+#   copy FILE PATH                 copies FILE (beside the sequence) to PATH in the data folder
 #   file PATH                      PATH exists in the data folder
 #   contains PATH TEXT             the file holds TEXT
 #   contains-hex PATH HEX          the file's bytes hold HEX (lower case, no spaces)
@@ -29,6 +30,11 @@ foreach(line ${lines})
     if(NOT status EQUAL 0)
       message(FATAL_ERROR "${arg} failed (${status}):\n${out}${err}")
     endif()
+  elseif(verb STREQUAL "copy")
+    list(GET words 2 dest)
+    get_filename_component(destDir ${WORK}/data/${dest} DIRECTORY)
+    file(MAKE_DIRECTORY ${destDir})
+    file(COPY_FILE ${dir}/${arg} ${WORK}/data/${dest})
   elseif(verb STREQUAL "file")
     if(NOT EXISTS ${WORK}/data/${arg})
       message(FATAL_ERROR "expected ${arg} in the data folder")

@@ -14,7 +14,9 @@
 #include "app/game_wiring.h"
 #include "framework/core/static_state.h"
 #include "platform/engine.h"
+#include "platform/device/screen.h"
 #include "platform/input/event_system.h"
+#include "platform/render/draw_list.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_file.h"
 #include "platform/sdl/install.h"
@@ -81,6 +83,14 @@ class GameSession {
     Press(a_stAt);
     Release(a_stAt);
   }
+  // The centre of an object's rectangle on the screen, in design pixels.
+  qe::Vec2 CentreOf(const qe::GameObject& a_oObject) {
+    const qe::Rect r = qe::screenRectOf(*m_oEngine, a_oObject);
+    const qe::Vec2 a = m_oEngine->screen().screenToDesign(r.min());
+    const qe::Vec2 b = m_oEngine->screen().screenToDesign(r.max());
+    return {(a.x + b.x) / 2, (a.y + b.y) / 2};
+  }
+  void TapObj(const qe::GameObject& a_oObject) { Tap(CentreOf(a_oObject)); }
   void BackKey() { m_oEngine->events().queueKey(qe::Key::Back), Step(); }
 
  private:
