@@ -12,6 +12,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/toggle.h"
+#include "play/play_components.h"
 #include "services/native/register_service_ui_components.h"
 
 namespace quenlode {
@@ -26,6 +27,7 @@ void RegisterComponentTypes() {
   RegisterSoundComponents();
   RegisterTableComponents();
   RegisterBoardComponents();
+  RegisterPlayComponents();
   RegisterSceneControllers();
   RegisterStartupScreenComponents();
   RegisterDemoComponents();
