@@ -13,6 +13,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/toggle.h"
+#include "play/play_components.h"
 #include "services/native/register_service_ui_components.h"
 
 namespace quenlode {
@@ -28,6 +29,7 @@ void RegisterComponentTypes() {
   RegisterTableComponents();
   RegisterBoardComponents();
   RegisterPlaySceneComponents();
+  RegisterPlayComponents();
   RegisterSceneControllers();
   RegisterStartupScreenComponents();
   RegisterDemoComponents();

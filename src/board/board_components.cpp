@@ -1,11 +1,13 @@
 #include "board/board_components.h"
 
+#include "board/fx_sound_handler.h"
 #include "board/stage_tile_handler.h"
 #include "board/tile_handler.h"
 #include "board/tile_pool_handler.h"
 #include "platform/scene/component_registry.h"
 
 void RegisterBoardComponents() {
+  qe::ComponentRegistry::add<FxSoundHandler>("FxSoundHandler");
   qe::ComponentRegistry::add<TileHandler>("TileHandler");
   qe::ComponentRegistry::add<TilePoolHandler>("TilePoolHandler");
   qe::ComponentRegistry::add<StageTileHandler>("StageTileHandler");

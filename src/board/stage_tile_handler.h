@@ -13,9 +13,11 @@
 #include "board/tile_records.h"
 #include "framework/core/c_component.h"
 #include "platform/core/handle.h"
+#include "platform/core/task.h"
 #include "platform/res/sprite.h"
 
 class TilePoolHandler;
+class InventoryPort;
 
 class StageTileHandler : public CComponent {
  public:
@@ -68,7 +70,24 @@ class StageTileHandler : public CComponent {
   // caller to hand on (to the bar, or back to the pool); null when the slot holds no valid tile.
   TileInstancePtr TakeTileOffBoard(int depth, int cell);
 
-  // --- play (the bar is reached through the tiles' inventory)
+  // --- play (the bar is the play scene's "Inventory")
+  // A pick: hands the tile in that slot to the bar, then takes it off the board (the tiles below
+  // lose it as a cover). Refused when the slot holds no tile, the tile is covered, or the bar has
+  // no room: the tile then stays on the board, pressable exactly when it is not covered.
+  // tileRect and moveDutation are not used: the slot names the tile and the bar its flight.
+  bool MoveTileToInven(qe::GameObject* tileRect, int layerDepth, int tileIdx1D, float moveDutation = 0);
+  // An undone tile has landed back on the board: into its cell, takeable again, the cover
+  // recomputed; the item buttons come back once no undone tile is travelling any more.
+  void AfterUndoOneTile(const GTile::TileInfo& record, const TileInstancePtr& tile);
+  // Lays a layer's tiles out again: positions from their cells, drawing order by cell, fieldIdx.
+  void OrderTileList(int depth);
+  // The bar of the play scene, or null.
+  InventoryPort* Inventory() const;
+  // Undone tiles on their way back to the board (they count as board tiles for the win test).
+  int UndoTilesInFlight() const { return m_nUndoInFlight; }
+  bool IsHintRunning() const { return m_bIsHintRunning; }
+  qe::GameObject* BoardRootObj() const { return BoardRoot(); }
+
   // Clears the board and the bar and builds the current stage again.
   void RestartStage();
   // The items: each answers whether it was carried out (the button spends one only then).
@@ -95,5 +114,14 @@ class StageTileHandler : public CComponent {
   void CenterBoard();
   qe::GameObject* BoardRoot() const;
 
+  qe::Task RunHint(std::vector<TileInstancePtr> targets, int generation);
+  void LockItems();
+  void UnlockItems();
+
   int m_nKindLimit = 0;
+  // Raised by every restart: delayed item steps of an earlier play see it and stop.
+  int m_nPlayGeneration = 0;
+  int m_nUndoInFlight = 0;
+  bool m_bIsHintRunning = false;
+  bool m_bIsItemsLocked = false;
 };

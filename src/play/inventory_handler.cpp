@@ -1,0 +1,238 @@
+#include "play/inventory_handler.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "board/g_action.h"
+#include "board/g_data.h"
+#include "board/g_tile.h"
+#include "board/my_play_scene_manager.h"
+#include "board/stage_tile_handler.h"
+#include "board/tile_handler.h"
+#include "board/tile_pool_handler.h"
+#include "framework/core/func.h"
+#include "framework/sound/c_snd_manager.h"
+#include "platform/engine.h"
+#include "platform/scene/field_reader.h"
+#include "play/timer_handler.h"
+
+namespace {
+
+float FrameTime() { return qe::Engine::exists() ? qe::Engine::get().time().deltaTime() : 0.0f; }
+
+qe::SpritePtr PictureOf(const TileInstancePtr& tile) { return tile->tile_handle->GetTileImg(); }
+
+qe::Vec2 SlotPosition(int slot) { return {static_cast<float>(slot) * GData::tileOffset, 0.0f}; }
+
+}  // namespace
+
+void InventoryHandler::Awake() {
+  CComponent::Awake();
+  if (GData::isInitScene()) SetupInventory();
+}
+
+void InventoryHandler::SetupInventory() {
+  inven_list.clear();
+  qe::GameObject* self = gameObject();
+  if (!self) return;
+  initPos_obj = self->findDescendant(kInitPositionName);
+  inven_rect = self->findDescendant(kInvenImgName);
+  if (qe::GameObject* image = inven_rect.get()) {
+    max_width = image->sizeDelta().x;
+    max_height = image->sizeDelta().y;
+  }
+}
+
+void InventoryHandler::readFields(const qe::FieldReader& fields) { fields.read("max_inven", max_inven); }
+
+void InventoryHandler::resolveReferences(const qe::FieldReader& fields) {
+  if (auto* pool = fields.getComponentRef<TilePoolHandler>("tilePoolHandle", "TilePoolHandler")) tilePoolHandle = pool;
+  if (auto* stage = fields.getComponentRef<StageTileHandler>("stageHandle", "StageTileHandler")) stageHandle = stage;
+  if (auto* timer = fields.getComponentRef<TimerHandler>("timerHandle", "TimerHandler")) timerHandle = timer;
+}
+
+StageTileHandler* InventoryHandler::Stage() const {
+  if (StageTileHandler* stage = stageHandle.get()) return stage;
+  return MyPlaySceneManager::GetHandler<StageTileHandler>("StageTileHandler");
+}
+
+TilePoolHandler* InventoryHandler::Pool() const {
+  if (TilePoolHandler* pool = tilePoolHandle.get()) return pool;
+  StageTileHandler* stage = Stage();
+  return stage ? stage->tilePoolHandle.get() : nullptr;
+}
+
+TimerHandler* InventoryHandler::Timer() const {
+  if (TimerHandler* timer = timerHandle.get()) return timer;
+  qe::GameObject* object = MyPlaySceneManager::GetObj(kStageTimerName);
+  return object ? object->getComponent<TimerHandler>() : nullptr;
+}
+
+int InventoryHandler::GetSameTileIdxInInven(const std::vector<TileInstancePtr>& a_oList,
+                                            const qe::SpritePtr& a_oPicture, bool a_bIsSearchReverse) {
+  const int count = static_cast<int>(a_oList.size());
+  for (int n = 0; n < count; ++n) {
+    const int i = a_bIsSearchReverse ? count - 1 - n : n;
+    if (GTile::IsValidTileInstance(a_oList[i]) && PictureOf(a_oList[i]) == a_oPicture) return i;
+  }
+  return -1;
+}
+
+int InventoryHandler::GetInsertIdx(const std::vector<TileInstancePtr>& a_oList, const qe::SpritePtr& a_oPicture) const {
+  if (static_cast<int>(a_oList.size()) >= max_inven) return -1;
+  const int last = GetSameTileIdxInInven(a_oList, a_oPicture, true);
+  return last == -1 ? static_cast<int>(a_oList.size()) : last + 1;
+}
+
+int InventoryHandler::GetInvenIdxFromLocalPos(float a_fLocalX) {
+  return static_cast<int>(a_fLocalX / GData::tileOffset);
+}
+
+TileInstancePtr InventoryHandler::GetSameTile(const qe::GameObject* a_oTileObject) const {
+  if (!a_oTileObject) return nullptr;
+  for (const TileInstancePtr& tile : inven_list) {
+    if (tile && tile->tile_obj.get() == a_oTileObject) return tile;
+  }
+  return nullptr;
+}
+
+bool InventoryHandler::AddTileToInvenlist(const TileInstancePtr& a_oTile) {
+  if (!GTile::IsValidTileInstance(a_oTile) || IsInventoryFull() || !initPos_obj) return false;
+  const int index = GetInsertIdx(inven_list, PictureOf(a_oTile));
+  if (index < 0) return false;
+  // Recorded where it lies on the board, before its flight takes it out of the layer.
+  GTile::PushTileToHistory(a_oTile, index);
+  inven_list.insert(inven_list.begin() + index, a_oTile);
+  SortTilesInInven();
+  a_oTile->tile_obj->setSiblingIndex(index);
+  return true;
+}
+
+void InventoryHandler::SortTilesInInven() {
+  qe::GameObject* anchor = initPos_obj.get();
+  if (!anchor) return;
+  for (int i = 0; i < static_cast<int>(inven_list.size()); ++i) {
+    const TileInstancePtr& tile = inven_list[i];
+    if (!GTile::IsValidTileInstance(tile)) continue;
+    tile->tile_handle->SetMoveDestination(SlotPosition(i), anchor, i);
+    tile->tile_obj->setSiblingIndex(i);
+  }
+}
+
+void InventoryHandler::SortTileInInvenlist(std::vector<TileInstancePtr>& a_oList) {
+  qe::GameObject* anchor = initPos_obj.get();
+  if (!anchor) return;
+  for (int i = 0; i < static_cast<int>(a_oList.size()); ++i) {
+    const TileInstancePtr& tile = a_oList[i];
+    if (!GTile::IsValidTileInstance(tile)) continue;
+    TileHandler& handler = *tile->tile_handle;
+    const bool wasFlying = handler.isMove;
+    if (tile->tile_obj->parent() != anchor) tile->tile_obj->setParent(anchor, true);
+    const qe::Vec3 at = tile->tile_obj->localPosition();
+    tile->tile_obj->setLocalPosition({SlotPosition(i).x, SlotPosition(i).y, at.z});
+    tile->tile_obj->setSiblingIndex(i);
+    // A tile still flying in lands in the next frame at its new slot, so its triple test runs.
+    if (wasFlying) handler.SetMoveDestination(SlotPosition(i), anchor, i);
+  }
+}
+
+void InventoryHandler::MatchedTiles(std::vector<TileInstancePtr>& a_oList, const TileInstancePtr& /*a_oTile*/,
+                                    const qe::SpritePtr& a_oPicture) {
+  const int a = GetSameTileIdxInInven(a_oList, a_oPicture, false);
+  const int count = static_cast<int>(a_oList.size());
+  const bool isTriple = a != -1 && a + 2 < count && GTile::IsValidTileInstance(a_oList[a + 1]) &&
+                        GTile::IsValidTileInstance(a_oList[a + 2]) && PictureOf(a_oList[a + 1]) == a_oPicture &&
+                        PictureOf(a_oList[a + 2]) == a_oPicture;
+  if (!isTriple) {
+    CheckPlayerLose(GAction::matchDuration());
+    return;
+  }
+  std::vector<TileInstancePtr> triple(a_oList.begin() + a, a_oList.begin() + a + 3);
+  GTile::Remove3TilesToHistory(a_oPicture);
+  a_oList.erase(a_oList.begin() + a, a_oList.begin() + a + 3);
+  m_oClearingTiles.insert(m_oClearingTiles.end(), triple.begin(), triple.end());
+  startTask(RunClearing(std::move(triple)));
+  if (CSndManager* sounds = CSndManager::Instance()) sounds->PlayFXSnd(kMatchSound, sounds->FXSndsVolume(), false);
+}
+
+qe::Task InventoryHandler::RunClearing(std::vector<TileInstancePtr> a_oTiles) {
+  const float shrink = GAction::tileMatchSpeed() + FrameTime();
+  // The three have landed once each lies at or below its slot's line (they fly in from above).
+  auto arrived = [&a_oTiles] {
+    return std::all_of(a_oTiles.begin(), a_oTiles.end(), [](const TileInstancePtr& tile) {
+      return !GTile::IsValidTileInstance(tile) || tile->tile_obj->localPosition().y <= 0.0f;
+    });
+  };
+  while (!arrived()) co_await qe::NextFrame();
+  for (const TileInstancePtr& tile : a_oTiles) {
+    if (GTile::IsValidTileInstance(tile))
+      m_oShrinkTweens.push_back(
+          qe::Engine::get().tweens().scale(tile->tile_obj.get(), {0.0f, 0.0f, 1.0f}, shrink).owner(this));
+  }
+  std::erase_if(m_oShrinkTweens, [](const qe::TweenHandle& tween) { return !tween.isActive(); });
+  const float wait = shrink + FrameTime();
+  co_await qe::Wait(wait);
+
+  CheckPlayerWin(GAction::matchDuration());
+  TilePoolHandler* pool = Pool();
+  for (const TileInstancePtr& tile : a_oTiles) {
+    if (GTile::IsValidTileInstance(tile)) tile->tile_obj->setLocalScale({1.0f, 1.0f, 1.0f});
+    if (pool) pool->ReturnTileToPool(tile);
+    std::erase(m_oClearingTiles, tile);
+  }
+  SortTilesInInven();
+  FeedTimer();
+}
+
+void InventoryHandler::FeedTimer() {
+  TimerHandler* timer = Timer();
+  if (GAction::IS_RUN_TIMER()) {
+    if (timer) timer->AddTimer(0);
+    return;
+  }
+  if (timer) timer->StartRunTimer();
+  GAction::IS_RUN_TIMER() = true;
+}
+
+bool InventoryHandler::IsStageEmpty() const {
+  StageTileHandler* stage = Stage();
+  if (!stage) return false;
+  return GTile::GetTilesCount(stage->tileLayers) + stage->UndoTilesInFlight() <= 0;
+}
+
+void InventoryHandler::CheckPlayerLose(float a_fDelay) {
+  if (!IsInventoryFull()) return;
+  Func::LateCallFunc(this, FrameTime() + a_fDelay, [](CComponent* self) {
+    if (!static_cast<InventoryHandler*>(self)->IsInventoryFull()) return;
+    GData::isPlayerLose() = true;
+    GAction::inputAction() = InputAction::A_OPEN_RESULT;
+  });
+}
+
+void InventoryHandler::CheckPlayerWin(float a_fDelay) {
+  if (!IsStageEmpty()) return;
+  Func::LateCallFunc(this, FrameTime() + a_fDelay, [](CComponent* self) {
+    if (!static_cast<InventoryHandler*>(self)->IsStageEmpty()) return;
+    GData::isPlayerWin() = true;
+    GAction::inputAction() = InputAction::A_OPEN_RESULT;
+  });
+}
+
+void InventoryHandler::ResetInventory() {
+  // Every wait of this bar (triple clears, end tests) belongs to the play that is over.
+  stopAllTasks();
+  // A tile still shrinking goes back to the pool at full size, and stays so.
+  for (qe::TweenHandle& tween : m_oShrinkTweens) tween.kill();
+  m_oShrinkTweens.clear();
+  TilePoolHandler* pool = Pool();
+  for (const TileInstancePtr& tile : m_oClearingTiles) {
+    if (GTile::IsValidTileInstance(tile)) tile->tile_obj->setLocalScale({1.0f, 1.0f, 1.0f});
+    if (pool) pool->ReturnTileToPool(tile);
+  }
+  m_oClearingTiles.clear();
+  if (StageTileHandler* stage = Stage()) {
+    stage->ClearTileList(inven_list);
+  } else {
+    inven_list.clear();
+  }
+}

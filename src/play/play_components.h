@@ -1,0 +1,4 @@
+#pragma once
+// Makes the play rules' components loadable from scene data: "InventoryHandler". Call once
+// before loading the play scene.
+void RegisterPlayComponents();
