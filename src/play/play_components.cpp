@@ -4,3 +4,5 @@
 #include "play/inventory_handler.h"
 
 void RegisterPlayComponents() { qe::ComponentRegistry::add<InventoryHandler>("InventoryHandler"); }
+#include "play/timer_handler.h"
+void RegisterPlayComponents() { qe::ComponentRegistry::add<TimerHandler>("TimerHandler"); }

@@ -28,6 +28,7 @@
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"  // the loading controller keeps a handle to its gauge image
+#include "play/item_manager.h"
 #include "player/progress_save.h"
 #include "services/ads/c_ads_func.h"
 #include "services/ads/c_headless_ads_presenter.h"
@@ -65,6 +66,7 @@ void ForEachState(const std::shared_ptr<IHouseAdsPresenter>& a_oFallbackPresente
   check(IsFresh<GTile::State>(), "GTile");
   check(IsFresh<TilePoolHandler::State>(), "TilePoolHandler");
   check(IsFresh<MyLoadingSceneManager::State>(), "MyLoadingSceneManager");
+  check(IsFresh<ItemManager::State>(), "ItemManager");
   check(IsFresh<CProgressSave::STState>(), "CProgressSave");
   // States private to their source files, through their classes.
   check(!text_resource::Load("Any"), "text_resource");
@@ -152,6 +154,8 @@ TEST(GameStateReset, OneCallPutsEveryStaticClassBack) {
   TilePoolHandler::playerTileSetName() = "Jungle";
   TilePoolHandler::tileSets() = {{"Jungle", {}}};
   MyLoadingSceneManager::loadSceneName() = "03.ListScene";
+  ItemManager::SetAddItems(40, 1, 0, 0);
+  ItemManager::tempPanelHandler() = object;
   int boardLines = 0;
   BoardLog::SetSink([&](const std::string&) { ++boardLines; });
   CProgressSave::SetNotifier([](const std::string&) {});
