@@ -5,6 +5,7 @@
 #include "framework/sound/sound_components.h"
 #include "framework/tables/framework_services.h"
 #include "framework/ui/register_framework_ui_components.h"
+#include "menus/menu_components.h"
 #include "menus/startup/startup_scene_controllers.h"
 #include "menus/startup/startup_screen_components.h"
 #include "platform/audio/audio_source.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/toggle.h"
+#include "play/play_components.h"
 #include "services/native/register_service_ui_components.h"
 
 namespace quenlode {
@@ -26,6 +28,8 @@ void RegisterComponentTypes() {
   RegisterSoundComponents();
   RegisterTableComponents();
   RegisterBoardComponents();
+  RegisterPlayComponents();
+  RegisterMenuComponents();
   RegisterSceneControllers();
   RegisterStartupScreenComponents();
   RegisterDemoComponents();

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the play rules' component types with the scene-file loader.
+void RegisterPlayComponents();
