@@ -15,4 +15,69 @@ void RegisterMenuComponents() {
   qe::ComponentRegistry::add<ZoTutorialFront>("ZoTutorialFront");
   qe::ComponentRegistry::add<MyButtonUx>("MyButtonUx");
   MyPlaySceneManager::Hooks().m_oShowTutorialPage = &ZoTutorialFront::ShowTutorialPage;
+#include <array>
+#include <string_view>
+#include "menus/button_handler.h"
+#include "menus/close_button_handler.h"
+#include "menus/go_title_btn_handler.h"
+#include "menus/key_manager.h"
+#include "menus/little_shop.h"
+#include "menus/notice_panel.h"
+#include "menus/panel_handler.h"
+#include "menus/popup_handler.h"
+#include "menus/reward_ads_flow.h"
+#include "menus/reward_get_buttons.h"
+#include "play/play_panel_hooks.h"
+namespace {
+void ChangeItemsActive(bool a_bIsActive) {
+  static constexpr std::array<std::string_view, 3> kItemButtons{"UndoBtn", "HintBtn", "ShuffleBtn"};
+  for (std::string_view name : kItemButtons) {
+    qe::GameObject* object = MyPlaySceneManager::GetObj(name);
+    auto* button = object ? object->getComponent<ButtonHandler>() : nullptr;
+    if (!button) continue;
+    // An item still locked by progress stays locked when the others come back.
+    const bool on = a_bIsActive && ButtonHandler::IsItemUnlocked(button->btn.btnType);
+    button->ChangeButtonActive(on, on);
+  }
+}
+void ShowEmptyPanel(std::string_view a_oTitleKey, std::string_view a_oMessageKey) {
+  qe::GameObject* object = MyPlaySceneManager::GetObj("EmptyPanel");
+  auto* panel = object ? object->getComponent<PanelHandler>() : nullptr;
+  if (!panel) return;
+  panel->Setup();
+  panel->SetTitleText(a_oTitleKey, true);
+  panel->SetMessageText("NoticeTxt", a_oMessageKey, true);
+  panel->OnShowPanel(false);
+}
+void ShowPanel(qe::GameObject* a_oPanel) { PanelHandler::SetActivePanel(a_oPanel, true); }
+void ClosePanel(qe::GameObject* a_oPanel) { PanelHandler::SetActivePanel(a_oPanel, false); }
+qe::GameObject* ShowNotice(std::string_view a_oNoticeType) {
+  qe::GameObject* object = MyPlaySceneManager::GetObj("NoticePanel");
+  auto* notice = object ? object->getComponent<NoticePanel>() : nullptr;
+  if (!notice) return nullptr;
+  PanelHandler::SetActivePanel(object, true);
+  notice->ShowNoticePanel(a_oNoticeType);
+  return notice->GetNoticePanel(a_oNoticeType);
+}
+}  // namespace
+void InstallMenuHooks() {
+  MyPlaySceneManager::STHooks& board = MyPlaySceneManager::Hooks();
+  board.m_oChangeItemsActive = ChangeItemsActive;
+  board.m_oShowEmptyPanel = ShowEmptyPanel;
+  PlayPanelHooks::State& play = PlayPanelHooks::Hooks();
+  play.m_oShowPanel = ShowPanel;
+  play.m_oClosePanel = ClosePanel;
+  play.m_oShowNotice = ShowNotice;
+  reward_ads_flow::Install();
+}
+  qe::ComponentRegistry::add<ButtonHandler>("ButtonHandler");
+  qe::ComponentRegistry::add<PanelHandler>("PanelHandler");
+  qe::ComponentRegistry::add<NoticePanel>("NoticePanel");
+  qe::ComponentRegistry::add<PopupHandler>("PopupHandler");
+  qe::ComponentRegistry::add<KeyManager>("KeyManager");
+  qe::ComponentRegistry::add<LittleShop>("LittleShop");
+  qe::ComponentRegistry::add<RewardGetButtons>("RewardGetButtons");
+  qe::ComponentRegistry::add<CloseButtonHandler>("CloseButtonHandler");
+  qe::ComponentRegistry::add<GoTitleBtnHandler>("GoTitleBtnHandler");
+  InstallMenuHooks();
 }

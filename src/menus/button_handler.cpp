@@ -1,0 +1,569 @@
+#include "menus/button_handler.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <string>
+#include <utility>
+
+#include "board/g_data.h"
+#include "board/g_tile.h"
+#include "board/my_play_scene_manager.h"
+#include "board/stage_tile_handler.h"
+#include "framework/core/c_schedule_manager.h"
+#include "framework/log/log_func.h"
+#include "framework/scene/c_scene_loader.h"
+#include "framework/scene/c_scene_manager.h"
+#include "framework/sound/c_snd_manager.h"
+#include "framework/tables/k_define.h"
+#include "framework/ui/c_activity_indicator_manager.h"
+#include "menus/little_shop.h"
+#include "menus/notice_panel.h"
+#include "menus/panel_handler.h"
+#include "platform/engine.h"
+#include "platform/scene/field_reader.h"
+#include "platform/ui/button.h"
+#include "platform/ui/graphic.h"
+#include "play/item_manager.h"
+#include "play/root_scene.h"
+#include "play/timer_handler.h"
+#include "services/ads/c_ads_func.h"
+#include "services/ads/c_ads_manager.h"
+#include "services/analytics/c_facebook_manager.h"
+#include "services/analytics/m_func.h"
+
+namespace {
+
+// Names that give a button its type when it is set up.
+constexpr std::array<std::pair<std::string_view, BtnType>, 19> kNamedTypes{{
+    {"UndoBtn", BtnType::ITM_UNDO},
+    {"HintBtn", BtnType::ITM_HINT},
+    {"ShuffleBtn", BtnType::ITM_SHUFFLE},
+    {"PauseBtn", BtnType::BTN_PAUSE},
+    {"CloseBtn", BtnType::BTN_CLOSE},
+    {"SetupBtn", BtnType::BTN_SETUP},
+    {"ContinueBtn", BtnType::BTN_CONTINUE},
+    {"RestartBtn", BtnType::BTN_RESTART},
+    {"SkinBtn", BtnType::BTN_SKIN},
+    {"MainBtn", BtnType::BTN_MAIN},
+    {"BgmBtn", BtnType::BTN_BGM},
+    {"FxBtn", BtnType::BTN_FX},
+    {"VibBtn", BtnType::BTN_VIB},
+    {"TutorialBtn", BtnType::BTN_TUTORIAL},
+    {"TutoPrevBtn", BtnType::BTN_TUTORIAL_PREV},
+    {"TutoNextBtn", BtnType::BTN_TUTORIAL_NEXT},
+    {"TitleGiftBtn", BtnType::BTN_GIFT_TITLE},
+    {"StoreBtn", BtnType::BTN_STORE},
+    {"SkinBtn", BtnType::BTN_SKIN},
+}};
+
+bool InPlayScene() { return RootSceneName() == MyPlaySceneManager::kSceneName; }
+
+void ShowEmptyCoins() {
+  if (auto& show = MyPlaySceneManager::Hooks().m_oShowEmptyPanel) show("TAB_NOTICE", "DESC_GOLD_EMPTY");
+}
+
+int StoredItemCnt(BtnType a_eType) { return GData::GetItemCnt(static_cast<int>(a_eType), 0); }
+
+bool* OpenFlagOf(UserData& a_oUser, BtnType a_eType) {
+  switch (a_eType) {
+    case BtnType::ITM_UNDO:
+      return &a_oUser.isOpenUndo;
+    case BtnType::ITM_HINT:
+      return &a_oUser.isOpenHint;
+    case BtnType::ITM_SHUFFLE:
+      return &a_oUser.isOpenShuffle;
+    default:
+      return nullptr;
+  }
+}
+
+void SetText(qe::GameObject* a_oLabel, const std::string& a_oText) {
+  if (auto* text = a_oLabel ? a_oLabel->getComponent<qe::Text>() : nullptr) text->text = a_oText;
+}
+
+void SetChildActive(qe::GameObject* a_oParent, std::string_view a_oName, bool a_bIsActive) {
+  if (qe::GameObject* child = a_oParent->findChild(a_oName)) child->setActive(a_bIsActive);
+}
+
+}  // namespace
+
+void ButtonHandler::readFields(const qe::FieldReader& a_oFields) {
+  btn.Read(a_oFields);
+  panelSet.Read(a_oFields);
+}
+
+void ButtonHandler::resolveReferences(const qe::FieldReader& a_oFields) { panelSet.Resolve(a_oFields); }
+
+void ButtonHandler::Awake() {
+  CComponent::Awake();
+  if (GData::isInitScene()) SetupButton();
+}
+
+void ButtonHandler::Start() {
+  CComponent::Start();
+  if (GData::isInitScene()) SetupTitleTabs();
+}
+
+void ButtonHandler::BindClick() {
+  qe::Button* button = gameObject()->getComponent<qe::Button>();
+  if (!button)
+    if (qe::GameObject* zone = gameObject()->findChild("ClickZone")) button = zone->getComponent<qe::Button>();
+  if (!button) return;
+  qe::Handle<ButtonHandler> self(this);
+  button->onClick.addListener([self] {
+    if (ButtonHandler* live = self.get()) live->OnClickButton();
+  });
+}
+
+void ButtonHandler::SetupButton() {
+  if (m_bIsSetup) return;
+  m_bIsSetup = true;
+  btnName = gameObject()->name();
+  for (const auto& [name, type] : kNamedTypes)
+    if (name == btnName) btn.btnType = type;
+  BindClick();
+  const UserData& user = GData::userData();
+  switch (btn.btnType) {
+    case BtnType::BTN_BGM:
+      ChangeOnOffImg(user.isDisableBgm);
+      break;
+    case BtnType::BTN_FX:
+      ChangeOnOffImg(user.isDisableFxSound);
+      break;
+    case BtnType::BTN_VIB:
+      ChangeOnOffImg(user.isDisableVibrate);
+      break;
+    case BtnType::BTN_SKIN_UI:
+      for (qe::GameObject* o = gameObject()->parent(); o; o = o->parent())
+        if (o->name().find("Panel") != std::string::npos) {
+          panelSet.clickHandlerObj = o;
+          break;
+        }
+      break;
+    default:
+      break;
+  }
+  if (InPlayScene()) {
+    if (IsItemType(btn.btnType)) UnlockItem();
+    if (qe::GameObject* tiles = MyPlaySceneManager::GetObj("StageTiles"))
+      stageHandle = tiles->getComponent<StageTileHandler>();
+  }
+  ChangeItemCnt(btn.btnType, true, false, 0);
+}
+
+bool ButtonHandler::IsItemUnlocked(BtnType a_eType) {
+  return GData::GetOpenGlobalLevel() >= 2 * static_cast<int>(a_eType) + 3;
+}
+
+void ButtonHandler::UnlockItem() {
+  if (!IsItemUnlocked(btn.btnType)) {
+    ChangeButtonActive(false, false);
+    return;
+  }
+  ChangeButtonActive(true, true);
+  UserData& user = GData::userData();
+  bool* opened = OpenFlagOf(user, btn.btnType);
+  if (!opened || *opened) return;  // given once: the flag is saved with the record
+  *opened = true;
+  GData::GetItemCnt(static_cast<int>(btn.btnType), kItemUnlockGift);
+}
+
+void ButtonHandler::SetupTitleTabs() {
+  const std::string& name = gameObject()->name();
+  if (name.rfind("Tab_", 0) != 0) return;
+  const std::string_view kind = std::string_view(name).substr(4);
+  if (kind == "Skin") btn.btnType = BtnType::TAB_SKIN;
+  if (kind == "Tile") btn.btnType = BtnType::TAB_TILE;
+  if (kind == "Store") btn.btnType = BtnType::TAB_STORE;
+  if (kind == "Coin") btn.btnType = BtnType::TAB_COIN;
+}
+
+void ButtonHandler::ChangeButtonActive(bool a_bIsActive, bool a_bIsAlwaysOnBtnTxt) {
+  SetChildActive(gameObject(), "BtnText", a_bIsAlwaysOnBtnTxt);
+  SetChildActive(gameObject(), "ClickZone", a_bIsActive);
+  SetChildActive(gameObject(), "StopClick", !a_bIsActive);
+}
+
+void ButtonHandler::ChangeOnOffImg(bool a_bIsOff) {
+  SetChildActive(gameObject(), "BtnFgOn", !a_bIsOff);
+  SetChildActive(gameObject(), "BtnFgOff", a_bIsOff);
+}
+
+void ButtonHandler::ChangeItemCnt(BtnType a_eType, int a_nAddCnt) { ChangeItemCnt(a_eType, true, false, a_nAddCnt); }
+
+void ButtonHandler::ChangeItemCnt(BtnType a_eType, bool a_bIsActive, bool a_bIsFree, int a_nAddCnt) {
+  qe::GameObject* numBg = gameObject()->findChild("NumBg");
+  qe::GameObject* freeBg = gameObject()->findChild("FreeBg");
+  if (!numBg || !freeBg) return;
+  if (!IsItemType(a_eType)) {
+    freeBg->setActive(a_bIsFree);
+    numBg->setActive(!a_bIsFree);
+    return;
+  }
+  const int stored = StoredItemCnt(a_eType);
+  // A negative stock means the item is free to use.
+  const int n = stored < 0 ? -1 : std::clamp(stored + a_nAddCnt, 0, kMaxBadgeCnt);
+  if (n == -1) {
+    numBg->setActive(!a_bIsActive);
+    freeBg->setActive(a_bIsActive);
+    isUseItemOk = true;
+    return;
+  }
+  numBg->setActive(a_bIsActive);
+  freeBg->setActive(!a_bIsActive);
+  SetText(numBg->findDescendant("Text"), std::to_string(n));
+  isUseItemOk = n != 0;
+}
+
+// --- panels and scenes
+
+void ButtonHandler::OnShowPanel() {
+  qe::GameObject* panel = panelSet.panelObj.get();
+  if (!panel) return;
+  if (auto* handler = panel->getComponent<PanelHandler>()) {
+    handler->Setup();
+    handler->OnShowPanel(panel, panelSet.isCloseParrent);
+    return;
+  }
+  panel->setAsLastSibling();
+  panel->setActive(true);
+}
+
+void ButtonHandler::ClosePanel(qe::GameObject* a_oTargetObj) {
+  qe::GameObject* target = a_oTargetObj ? a_oTargetObj : panelSet.panelObj.get();
+  if (!target) return;
+  if (target->name().find("Shop") != std::string::npos) ItemManager::tempPanelHandler() = nullptr;
+  PanelHandler::SetActivePanel(target, false);
+}
+
+qe::GameObject* ButtonHandler::LoadFrontPanel(std::string_view a_oFrontName) {
+  qe::GameObject* panel = panelSet.panelObj.get();
+  auto* handler = panel ? panel->getComponent<PanelHandler>() : nullptr;
+  return handler ? handler->LoadFrontPanel(a_oFrontName) : nullptr;
+}
+
+void ButtonHandler::GoOtherScene(std::string_view a_oSceneName, bool a_bIsStartActivityIndicator) {
+  if (a_bIsStartActivityIndicator) CActivityIndicatorManager::Instance()->StartActivityIndicator();
+  CSceneLoader::Instance()->LoadScene(std::string(a_oSceneName), false, false, false,
+                                      CScheduleManager::Instance()->UnscaleDeltaTime(), qe::LoadSceneMode::Single);
+}
+
+void ButtonHandler::PausePlay(qe::GameObject* a_oPausePanel) {
+  GAction::IS_GAME_OVER() = true;
+  if (InPlayScene())
+    if (qe::GameObject* timer = MyPlaySceneManager::GetObj("StageTimer"))
+      if (auto* handler = timer->getComponent<TimerHandler>()) handler->ResetTimer(0);
+  if (!a_oPausePanel) return;
+  if (auto* panel = a_oPausePanel->getComponent<PanelHandler>()) {
+    panel->Setup();
+    panel->OnShowPanel(a_oPausePanel, false);
+  } else {
+    a_oPausePanel->setActive(true);
+  }
+}
+
+// --- the click
+
+void ButtonHandler::OnClickButton() {
+  if (!m_bIsSetup) return;  // a button of a scene opened on its own does nothing
+  RunAction();
+  ActionByAllBtns();
+}
+
+void ButtonHandler::RunAction() {
+  UserData& user = GData::userData();
+  switch (btn.btnType) {
+    case BtnType::ITM_UNDO:
+    case BtnType::ITM_HINT:
+    case BtnType::ITM_SHUFFLE:
+      UseItem(btn.btnType);
+      break;
+    case BtnType::BTN_PAUSE:
+      PausePlay(panelSet.panelObj.get());
+      break;
+    case BtnType::BTN_SETUP:
+    case BtnType::BTN_SKIN:
+    case BtnType::BTN_GIFT_TITLE:
+    case BtnType::BTN_STORE:
+      OnShowPanel();
+      break;
+    case BtnType::BTN_CLOSE:
+    case BtnType::BTN_CONTINUE:
+      ClosePanel();
+      break;
+    case BtnType::BTN_RESTART:
+      ShowAdsOnBtn();
+      if (StageTileHandler* stage = stageHandle.get()) stage->RestartStage();
+      ClosePanel();
+      break;
+    case BtnType::BTN_MAIN:
+      ShowAdsOnBtn();
+      GoOtherScene(KDefine::G_SCENE_NAME_TITLE, true);
+      break;
+    case BtnType::BTN_BGM:
+    case BtnType::BTN_FX:
+    case BtnType::BTN_VIB:
+      ChangeSounds(btn.btnType);
+      break;
+    case BtnType::BTN_LANGUAGE:
+      LoadFrontPanel("LanguageFunc");
+      OnShowPanel();
+      break;
+    case BtnType::BTN_TUTORIAL_PREV:
+    case BtnType::BTN_TUTORIAL_NEXT:
+      if (auto& turn = Hooks().m_oTurnTutorialPage)
+        turn(panelSet.panelObj.get(), btn.btnType == BtnType::BTN_TUTORIAL_NEXT);
+      break;
+    case BtnType::BTN_GO_TITLE:
+      GoOtherScene(KDefine::G_SCENE_NAME_TITLE, false);
+      break;
+    case BtnType::BTN_GO_LIST:
+      GoOtherScene(KDefine::G_SCENE_NAME_LIST, false);
+      break;
+    case BtnType::BTN_NEXT:
+      OnNextBtn();
+      break;
+    case BtnType::BTN_GET_REWARD:
+      GetReward(false);
+      break;
+    case BtnType::BTN_GET_REWARD_AD:
+      GetReward(true);
+      break;
+    case BtnType::BTN_RE_CONTINUE_ADS:
+      ShowAdsOnBtn();
+      OnReContinueBtn(true);
+      break;
+    case BtnType::BTN_RE_CONTINUE_COIN:
+      ShowAdsOnBtn();
+      OnReContinueBtn(false);
+      break;
+    case BtnType::BTN_EXIT:
+      GData::isGameQuit() = true;
+      GData::SaveGameData();
+      qe::Engine::get().quit();
+      break;
+    case BtnType::BTN_TEST:
+      CFacebookManager::Instance()->SendLog("TestLog", {{"Option1", "This is Test log.. "}});
+      break;
+    case BtnType::BTN_TITLE_START:
+      GData::current_chapter() = user.openChapter;
+      GData::current_lv() = user.openLevel;
+      GoOtherScene(KDefine::G_SCENE_NAME_PLAY, true);
+      break;
+    case BtnType::BTN_GET_REWARD_SHOW_AD:
+      GetRewardShowAd();
+      break;
+    case BtnType::BTN_FOR_TEST:
+      user.openChapter = std::max(1, GData::chapterIndex());
+      user.openLevel = GData::stageLimit;
+      ItemManager::OnAddItems(1000000, 0, 0, 0, false);
+      ChangeButtonActive(false, false);
+      break;
+    case BtnType::BTN_BUY_ITM:
+      OnBuyItemBtn();
+      break;
+    case BtnType::BTN_ADS_OK:
+      OnAdsOkBtn();
+      break;
+    case BtnType::BTN_SKIP_FOR_TEST:
+      GAction::inputAction() = InputAction::A_OPEN_RESULT;
+      GData::isPlayerWin() = true;
+      ClosePanel();
+      break;
+    case BtnType::TAB_SKIN:
+    case BtnType::TAB_TILE:
+    case BtnType::TAB_STORE:
+    case BtnType::TAB_COIN:
+      if (qe::GameObject* holder = panelSet.clickHandlerObj.get())
+        if (auto* panel = holder->getComponent<PanelHandler>()) panel->OnClickTab(btn.btnType);
+      break;
+    case BtnType::BTN_SUPPORT:
+    case BtnType::BTN_LIKE:
+    case BtnType::BTN_TUTORIAL:
+    case BtnType::BTN_SKIN_UI:
+    case BtnType::BTN_LIST:
+    case BtnType::BTN_CHAPTER_LIST:
+    case BtnType::BTN_LEVEL_LIST:
+    case BtnType::BTN_SKIN_UNLOCK:
+    case BtnType::BTN_SAVE:
+    case BtnType::BTN_RATE_OK:
+    case BtnType::BTN_MORE_GAMES:
+    case BtnType::LAN_KO:
+    case BtnType::LAN_EN:
+      // The title, list, shop, skin and editor screens bring these actions with them.
+      ShowLog("ButtonHandler: {0} does nothing yet", qe::Color::white(), std::string(BtnTypeName(btn.btnType)));
+      break;
+    default:
+      break;
+  }
+}
+
+void ButtonHandler::UseItem(BtnType a_eType) {
+  StageTileHandler* stage = stageHandle.get();
+  if (!stage) return;
+  const int count = StoredItemCnt(a_eType);
+  bool used = false;
+  if (a_eType == BtnType::ITM_UNDO) used = stage->UndoOneTile(isUseItemOk, false, count);
+  if (a_eType == BtnType::ITM_HINT) used = stage->HintOneMatch(isUseItemOk, count);
+  if (a_eType == BtnType::ITM_SHUFFLE) used = stage->ShuffleStage(isUseItemOk, count);
+  if (used) {
+    ItemManager::OnAddItems(0, a_eType == BtnType::ITM_UNDO ? -1 : 0, a_eType == BtnType::ITM_HINT ? -1 : 0,
+                            a_eType == BtnType::ITM_SHUFFLE ? -1 : 0, false);
+    ChangeItemCnt(a_eType, true, false, 0);
+    return;
+  }
+  if (count != 0) return;
+  // None left: the little shop offers one.
+  qe::GameObject* holder = MyPlaySceneManager::GetObj("NoticePanel");
+  auto* notice = holder ? holder->getComponent<NoticePanel>() : nullptr;
+  if (!notice) return;
+  PanelHandler::SetActivePanel(holder, true, &notice->frontPanel, "LittleShopFunc");
+  notice->ShowNoticePanel("LittleShopFunc");
+  static constexpr std::array<std::string_view, 3> kTitles{"TAB_UNDO", "TAB_HINT", "TAB_SHUFFLE"};
+  notice->SetTitleText(kTitles[static_cast<size_t>(a_eType)], true);
+  if (qe::GameObject* view = notice->GetNoticePanel("LittleShopFunc"))
+    if (auto* shop = view->getComponentInChildren<LittleShop>(true)) shop->LoadItemType(a_eType);
+}
+
+void ButtonHandler::OnBuyItemBtn() {
+  int price = 0;
+  if (!btn.isGoodsFree) {
+    // The price is the number written on the button.
+    qe::GameObject* label = gameObject()->findDescendant("Text");
+    auto* text = label ? label->getComponent<qe::Text>() : nullptr;
+    if (text) {
+      std::string digits;
+      for (char c : text->text)
+        if (c >= '0' && c <= '9') digits += c;
+      std::from_chars(digits.data(), digits.data() + digits.size(), price);
+    }
+  }
+  const bool priced = btn.isGoodsFree || price > 0;
+  if (!priced || !IsItemType(btn.goodsType) || !GData::IsEnoughGold(price)) {
+    ShowEmptyCoins();
+    return;
+  }
+  const int count = std::max(0, btn.goodsCnt);
+  ItemManager::OnAddItems(-price, btn.goodsType == BtnType::ITM_UNDO ? count : 0,
+                          btn.goodsType == BtnType::ITM_HINT ? count : 0,
+                          btn.goodsType == BtnType::ITM_SHUFFLE ? count : 0, false);
+}
+
+void ButtonHandler::OnNextBtn() {
+  ShowAdsOnBtn();
+  const StageNumber next =
+      GData::GetNormalStageLevel(GData::current_chapter(), GData::current_lv() + 1, GData::stageLimit);
+  if (next.chapter <= 0 || next.level <= 0 || !GTile::IsExistStage(next.chapter, next.level)) return;
+  GData::current_chapter() = next.chapter;
+  GData::current_lv() = next.level;
+  GoOtherScene(KDefine::G_SCENE_NAME_PLAY, true);
+  ClosePanel();
+}
+
+void ButtonHandler::OnReContinueBtn(bool a_bIsAds) {
+  // One continue at a time: a second tap while the first is under way pays nothing twice.
+  if (IS_RECONTINUE()) return;
+  if (a_bIsAds) {
+    IS_RECONTINUE() = true;
+    tempBtnHandler() = this;
+    CAdsFunc::ShowAds(true, true);
+    return;
+  }
+  if (!GData::IsEnoughGold(kContinueCoins)) {
+    ShowEmptyCoins();
+    return;
+  }
+  IS_RECONTINUE() = true;
+  ItemManager::OnAddItems(-kContinueCoins, 0, 0, 0, false);
+  AfterReContinue();
+}
+
+void ButtonHandler::AfterReContinue() {
+  ClosePanel();
+  if (StageTileHandler* stage = stageHandle.get())
+    stage->Undo4Tiles();
+  else
+    IS_RECONTINUE() = false;  // no board to take the tiles back: nothing is under way
+}
+
+void ButtonHandler::GetReward(bool a_bIsAds) {
+  const bool chapter = GAction::IS_SET_REWARD_GUAGE();
+  ItemManager::SetAddItems(chapter ? kChapterRewardCoins : kGiftCoins, 0, 0, 0);
+  // The pending goods now hold the chapter's coins; a later gift box pays its own.
+  GAction::IS_SET_REWARD_GUAGE() = false;
+  if (!a_bIsAds) {
+    ItemManager::AddItems(false);
+    ItemManager::ClearAddItems();
+  } else if (qe::GameObject* holder = MyPlaySceneManager::GetObj("NoticePanel")) {
+    if (auto* notice = holder->getComponent<NoticePanel>()) notice->ShowNoticePanel("NoticeAdsFunc");
+  }
+  ClosePanel();
+}
+
+void ButtonHandler::GetRewardShowAd() {
+  CAdsFunc::ShowAds(true, true);
+  ClosePanel();
+}
+
+void ButtonHandler::OnAdsOkBtn() {
+  // The gift box pays once per ad: a second tap before the ad answers asks for nothing more.
+  if (!IS_REWARD_ADS_OK()) {
+    ItemManager::ClearAddItems();
+    IS_REWARD_ADS_OK() = true;
+    CAdsFunc::ShowAds(true, false);
+  }
+  ClosePanel();
+}
+
+void ButtonHandler::AfterAdsOkBtn() {
+  qe::GameObject* panel = MyPlaySceneManager::GetObj("RewardPanel");
+  if (!panel) return;
+  if (auto* handler = panel->getComponent<PanelHandler>()) {
+    handler->Setup();
+    handler->OnShowPanel(panel, false);
+  } else {
+    panel->setActive(true);
+  }
+}
+
+bool ButtonHandler::ShowAdsOnBtn() {
+  if (!GAction::IS_GAME_OVER() || !GData::userData().isFrontAdsOn) return false;
+  int& played = GData::adsPlayCnt();
+  const bool turn = CAdsFunc::IsFrontAdsTurn(GData::adsPerPlayCount, played);
+  if (turn) {
+    // Counting starts again from the interstitial asked for now, not from when it closes.
+    played = 0;
+    CAdsFunc::ShowAds(false, false);
+  }
+  played += 1;
+  return turn;
+}
+
+void ButtonHandler::ChangeSounds(BtnType a_eType) {
+  UserData& user = GData::userData();
+  CSndManager* sound = CSndManager::Instance();
+  bool isOff = false;
+  if (a_eType == BtnType::BTN_BGM) {
+    isOff = user.isDisableBgm = !user.isDisableBgm;
+    sound->SetIsMuteBGSnd(isOff);
+  } else if (a_eType == BtnType::BTN_FX) {
+    isOff = user.isDisableFxSound = !user.isDisableFxSound;
+    sound->SetIsMuteFXSnds(isOff);
+  } else if (a_eType == BtnType::BTN_VIB) {
+    isOff = user.isDisableVibrate = !user.isDisableVibrate;
+    sound->SetIsDisableVibrate(isOff);
+  } else {
+    return;
+  }
+  ChangeOnOffImg(isOff);
+}
+
+void ButtonHandler::ActionByAllBtns() {
+  qe::GameObject* panel = panelSet.panelObj.get();
+  if (!panel) return;
+  const char* event = panel->name() == "WinPanel"    ? "c_scene_clear"
+                      : panel->name() == "LosePanel" ? "c_scene_failed"
+                                                     : nullptr;
+  if (event) MFunc::SendLog(event, {{"option1", GData::GetStrStage()}, {"option2", btnName}});
+}

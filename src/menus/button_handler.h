@@ -1,0 +1,99 @@
+#pragma once
+// The action of almost every button of the game's own screens, chosen by its button type: use
+// an item, open or close a panel, toggle a sound setting, change scene, take a reward, continue
+// a lost stage, and so on. After every click the clicks on the win and lose panels are reported.
+#include <string>
+#include <string_view>
+
+#include "board/g_action.h"
+#include "framework/core/c_component.h"
+#include "framework/core/static_state.h"
+#include "menus/btn_type.h"
+#include "platform/core/handle.h"
+
+class StageTileHandler;
+
+class ButtonHandler : public CComponent {
+ public:
+  std::string_view typeName() const override { return "ButtonHandler"; }
+
+  struct STHooks {
+    // Turns the tutorial pages of the panel's "TutorialFront" back or forward. The pages
+    // component lives with the tutorial; the play scene's wiring fills this.
+    CHook<void(qe::GameObject* a_oPanel, bool a_bIsNext)> m_oTurnTutorialPage;
+    bool operator==(const STHooks&) const = default;
+  };
+  struct State {
+    qe::Handle<ButtonHandler> tempBtnHandler;  // the button whose continue waits for an ad
+    STHooks hooks;
+    bool operator==(const State&) const = default;
+  };
+  // The purposes of a rewarded ad under way; the board and the play rules read them too.
+  static bool& IS_REWARD_ADS_OK() { return GAction::IS_REWARD_ADS_OK(); }
+  static bool& IS_RECONTINUE() { return GAction::IS_RECONTINUE(); }
+  static qe::Handle<ButtonHandler>& tempBtnHandler() { return Shared().tempBtnHandler; }
+  static STHooks& Hooks() { return Shared().hooks; }
+
+  // A continue for coins costs this much.
+  static constexpr int kContinueCoins = 200;
+  // Each item comes with this many when it first unlocks.
+  static constexpr int kItemUnlockGift = 3;
+  // The badge has room for three digits.
+  static constexpr int kMaxBadgeCnt = 999;
+  // The chapter reward and the gift box's coins.
+  static constexpr int kChapterRewardCoins = 200;
+  static constexpr int kGiftCoins = 40;
+
+  // --- set in the scene or at set-up
+  qe::Handle<StageTileHandler> stageHandle;
+  PanelSetting panelSet;
+  BtnInfo btn;
+  std::string btnName;
+  bool isUseItemOk = false;
+
+  void OnClickButton();
+  void SetupButton();
+  void SetupTitleTabs();
+
+  void ChangeButtonActive(bool a_bIsActive, bool a_bIsAlwaysOnBtnTxt);
+  void ChangeOnOffImg(bool a_bIsOff);
+  void ChangeItemCnt(BtnType a_eType, int a_nAddCnt);
+  void ChangeItemCnt(BtnType a_eType, bool a_bIsActive, bool a_bIsFree, int a_nAddCnt);
+
+  void ClosePanel(qe::GameObject* a_oTargetObj = nullptr);
+  void OnShowPanel();
+  qe::GameObject* LoadFrontPanel(std::string_view a_oFrontName);
+  static void GoOtherScene(std::string_view a_oSceneName, bool a_bIsStartActivityIndicator);
+
+  void UseItem(BtnType a_eType);
+  void OnBuyItemBtn();
+  void OnReContinueBtn(bool a_bIsAds);
+  void GetReward(bool a_bIsAds);
+  void GetRewardShowAd();
+  void OnAdsOkBtn();
+  void OnNextBtn();
+  void ChangeSounds(BtnType a_eType);
+  // The interstitial turn of a result button; true when an interstitial was asked for.
+  bool ShowAdsOnBtn();
+  static void AfterAdsOkBtn();
+  void AfterReContinue();
+  void ActionByAllBtns();
+
+  // The pause: the countdown stops and the pause panel opens.
+  static void PausePlay(qe::GameObject* a_oPausePanel);
+  // The open level counted over all chapters has reached the item's unlock (undo 3, hint 5,
+  // shuffle 7).
+  static bool IsItemUnlocked(BtnType a_eType);
+
+  void Awake() override;
+  void Start() override;
+  void readFields(const qe::FieldReader& a_oFields) override;
+  void resolveReferences(const qe::FieldReader& a_oFields) override;
+
+ private:
+  static State& Shared() { return CStaticState<State>::Get(); }
+  void RunAction();
+  void BindClick();
+  void UnlockItem();
+  bool m_bIsSetup = false;
+};

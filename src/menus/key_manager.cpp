@@ -1,0 +1,60 @@
+#include "menus/key_manager.h"
+
+#include <string>
+
+#include "board/g_action.h"
+#include "board/g_data.h"
+#include "board/my_play_scene_manager.h"
+#include "framework/core/c_schedule_manager.h"
+#include "framework/scene/c_scene_loader.h"
+#include "framework/scene/c_scene_manager.h"
+#include "framework/tables/k_define.h"
+#include "framework/ui/c_activity_indicator_manager.h"
+#include "menus/button_handler.h"
+#include "menus/panel_handler.h"
+#include "platform/engine.h"
+#include "platform/input/event_system.h"
+#include "play/root_scene.h"
+
+namespace {
+// The list goes back to the title with the framework's usual step.
+constexpr float kBackToTitleSeconds = 0.15f;
+}  // namespace
+
+void KeyManager::Start() {
+  CComponent::Start();
+  CScheduleManager::Instance()->AddComponent(this);
+  GAction::inputAction() = InputAction::DEFAULT;
+  if (GAction::IS_LOAD_OK()) GData::SaveGameData();
+  // Panels never carry over from another scene.
+  PanelHandler::openedPanels().clear();
+}
+
+void KeyManager::OnUpdate(float a_fDeltaTime) {
+  CComponent::OnUpdate(a_fDeltaTime);
+  if (qe::Engine::get().events().backKeyDown()) OnBackKey();
+}
+
+void KeyManager::OnBackKey() {
+  // A result on its way (or the exit question asked) takes precedence over the key.
+  if (GAction::inputAction() != InputAction::DEFAULT) return;
+  if (PanelHandler::TopPanel()) {
+    PanelHandler::PopOpendPanel();
+    return;
+  }
+  const std::string scene = RootSceneName();
+  if (scene == KDefine::G_SCENE_NAME_TITLE) {
+    GAction::inputAction() = InputAction::A_OPEN_EXIT_PANEL;
+  } else if (scene == KDefine::G_SCENE_NAME_LIST) {
+    CActivityIndicatorManager::Instance()->StartActivityIndicator();
+    CSceneLoader::Instance()->LoadScene(std::string(KDefine::G_SCENE_NAME_TITLE), false, false, false,
+                                        kBackToTitleSeconds, qe::LoadSceneMode::Single);
+  } else if (scene == KDefine::G_SCENE_NAME_PLAY) {
+    // The same as the pause button: the countdown stops while the panel is up.
+    ButtonHandler::PausePlay(MyPlaySceneManager::GetObj("PausePanel"));
+  }
+}
+
+void KeyManager::onApplicationPause(bool) {
+  if (GAction::IS_LOAD_OK()) GData::SaveGameData();
+}

@@ -1,0 +1,27 @@
+#include "menus/notice_panel.h"
+
+#include "board/g_data.h"
+
+void NoticePanel::SetupPanel() {
+  PanelHandler::SetupPanel();
+  if (!GData::isInitScene()) return;
+  panelObj = gameObject()->findChild("Panel");
+  frontObj = gameObject()->findDescendant("FrontType");
+  titleObj = panelObj ? panelObj->findDescendant("TitleBg") : nullptr;
+  noticeObjlist.clear();
+  if (frontObj)
+    for (const auto& child : frontObj->children()) noticeObjlist.emplace_back(child.get());
+}
+
+void NoticePanel::ShowNoticePanel(std::string_view a_oNoticeType) {
+  Setup();
+  for (const auto& notice : noticeObjlist)
+    if (qe::GameObject* view = notice.get()) view->setActive(view->name().find(a_oNoticeType) != std::string::npos);
+  OnShowPanel(panelObj.get(), false);
+}
+
+qe::GameObject* NoticePanel::GetNoticePanel(std::string_view a_oNoticeType) const {
+  for (const auto& notice : noticeObjlist)
+    if (qe::GameObject* view = notice.get(); view && view->name().find(a_oNoticeType) != std::string::npos) return view;
+  return nullptr;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// One panel holding many small notices (views under "FrontType"): showing a notice shows every
+// view whose name contains its type and opens the window "Panel".
+#include <string_view>
+#include <vector>
+
+#include "menus/panel_handler.h"
+
+class NoticePanel : public PanelHandler {
+ public:
+  std::string_view typeName() const override { return "NoticePanel"; }
+
+  qe::Handle<qe::GameObject> panelObj;  // "Panel", the visible window
+  qe::Handle<qe::GameObject> frontObj;  // "FrontType", holding the notices
+  std::vector<qe::Handle<qe::GameObject>> noticeObjlist;
+  qe::Handle<qe::GameObject> titleObj;  // "TitleBg" under "Panel"
+
+  void ShowNoticePanel(std::string_view a_oNoticeType);
+  // The first notice whose name contains the type, or null.
+  qe::GameObject* GetNoticePanel(std::string_view a_oNoticeType) const;
+
+  void SetupPanel() override;
+};

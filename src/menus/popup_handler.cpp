@@ -1,0 +1,32 @@
+#include "menus/popup_handler.h"
+
+#include "board/g_action.h"
+#include "board/g_data.h"
+#include "board/my_play_scene_manager.h"
+#include "framework/core/c_schedule_manager.h"
+#include "framework/scene/c_scene_manager.h"
+#include "menus/notice_panel.h"
+#include "play/root_scene.h"
+
+void PopupHandler::Awake() {
+  CComponent::Awake();
+  if (!GData::isInitScene()) return;
+  if (RootSceneName() == MyPlaySceneManager::kSceneName)
+    if (qe::GameObject* result = gameObject()->findChild("ResultPopup")) result->setActive(true);
+}
+
+void PopupHandler::Start() {
+  CComponent::Start();
+  if (GData::isInitScene()) CScheduleManager::Instance()->AddComponent(this);
+}
+
+void PopupHandler::OnUpdate(float a_fDeltaTime) {
+  CComponent::OnUpdate(a_fDeltaTime);
+  if (GAction::inputAction() != InputAction::A_OPEN_EXIT_PANEL) return;
+  GAction::inputAction() = InputAction::DEFAULT;
+  qe::GameObject* holder = gameObject()->findChild("NoticePanel");
+  auto* notice = holder ? holder->getComponent<NoticePanel>() : nullptr;
+  if (!notice) return;
+  PanelHandler::SetActivePanel(holder, true);
+  notice->ShowNoticePanel("ExitGameFunc");
+}

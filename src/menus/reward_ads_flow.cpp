@@ -1,0 +1,51 @@
+#include "menus/reward_ads_flow.h"
+
+#include "board/g_data.h"
+#include "board/my_play_scene_manager.h"
+#include "menus/button_handler.h"
+#include "play/gift_handler.h"
+#include "play/item_manager.h"
+#include "services/ads/c_ads_func.h"
+
+namespace reward_ads_flow {
+
+void OnRewardAdsCompleted(bool a_bIsItemDouble) {
+  ItemManager::AddItems(a_bIsItemDouble);
+  ItemManager::ClearAddItems();
+  if (ButtonHandler::IS_REWARD_ADS_OK()) {
+    ButtonHandler::IS_REWARD_ADS_OK() = false;
+    if (auto* gift = MyPlaySceneManager::GetHandler<GiftHandler>("GiftHandler")) gift->SetAnimationActive(false);
+    ButtonHandler::AfterAdsOkBtn();
+  }
+  if (ButtonHandler::IS_RECONTINUE()) {
+    ButtonHandler* asked = ButtonHandler::tempBtnHandler().get();
+    ButtonHandler::tempBtnHandler() = nullptr;
+    if (asked)
+      asked->AfterReContinue();
+    else
+      ButtonHandler::IS_RECONTINUE() = false;  // the button went with its scene
+  }
+}
+
+void OnRewardAdsCancelled() {
+  ItemManager::ClearAddItems();
+  ButtonHandler::IS_REWARD_ADS_OK() = false;
+  ButtonHandler::IS_RECONTINUE() = false;
+  ButtonHandler::tempBtnHandler() = nullptr;
+}
+
+void AfterShowAds(AdsType a_eType) {
+  UserData& user = GData::userData();
+  if (!user.logPassList) user.logPassList.emplace();
+  CAdsFunc::CountAdsView(a_eType, user.adsViewCnt, user.adsRewardViewCnt, user.adsFrontViewCnt, *user.logPassList);
+}
+
+void Install() {
+  STAdsGameHooks& hooks = CAdsFunc::Hooks();
+  hooks.m_oOnRewardAdsCompleted = OnRewardAdsCompleted;
+  hooks.m_oOnRewardAdsCancelled = OnRewardAdsCancelled;
+  hooks.m_oAfterShowAds = AfterShowAds;
+  hooks.m_oIsBuyAdsFree = [] { return GData::userData().isBuyAdsFree; };
+}
+
+}  // namespace reward_ads_flow

@@ -1,0 +1,26 @@
+#pragma once
+// The gift box above the board ("GiftBoxBtn"): 40 coins for watching a rewarded ad, once per
+// play scene or restart. While it can be used it shakes now and then to be noticed.
+#include "framework/core/c_component.h"
+#include "platform/core/task.h"
+
+class GiftHandler : public CComponent {
+ public:
+  std::string_view typeName() const override { return "GiftHandler"; }
+
+  // --- set in the scene
+  float waitTime = 3.0f;     // seconds between two shakes
+  float aniDuration = 1.0f;  // seconds of one shake
+  bool isAnimationOff = false;
+
+  // Usable (and shaking) only when asked and a rewarded ad is loaded; otherwise blocked and
+  // still.
+  void SetAnimationActive(bool a_bIsActive);
+
+  void Awake() override;
+  void Start() override;
+  void readFields(const qe::FieldReader& a_oFields) override;
+
+ private:
+  qe::Task ShakeNowAndThen();
+};

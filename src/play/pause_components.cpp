@@ -1,0 +1,23 @@
+#include "play/pause_components.h"
+
+#include "platform/core/game_object.h"
+#include "platform/scene/field_reader.h"
+
+void PauseHandler::Awake() {
+  CComponent::Awake();
+  if (qe::GameObject* skip = gameObject()->findDescendant("SkipBtn")) skip->setActive(false);
+}
+
+void TopPauseButtons::Awake() {
+  CComponent::Awake();
+  for (const auto& handle : gameObject()->childHandles())
+    if (qe::GameObject* child = handle.get()) child->setActive(child->name() == "PausePlayBtn");
+}
+
+void CheatStars::readFields(const qe::FieldReader& a_oFields) { a_oFields.read("isCheatOn", isCheatOn); }
+
+void CheatStars::Awake() {
+  CComponent::Awake();
+  if (qe::GameObject* on = gameObject()->findDescendant("StarCheatOn")) on->setActive(isCheatOn);
+  if (qe::GameObject* off = gameObject()->findDescendant("StarCheatOff")) off->setActive(!isCheatOn);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// How the play rules open and close panels and notices: the panel stack lives with the menus,
+// a layer above, which fills these hooks when its component types are registered. Without them
+// (a board-only test scene) the panels are simply shown and hidden.
+#include <string_view>
+
+#include "framework/core/static_state.h"
+#include "platform/core/game_object.h"
+
+class PlayPanelHooks {
+ public:
+  struct State {
+    // The panel goes on the stack of open panels, in front of its siblings, and is shown.
+    CHook<void(qe::GameObject* a_oPanel)> m_oShowPanel;
+    // The panel leaves the stack and is hidden.
+    CHook<void(qe::GameObject* a_oPanel)> m_oClosePanel;
+    // The play scene's "NoticePanel" shows its notices whose names contain the type; returns
+    // the first of them, or null when it has none.
+    CHook<qe::GameObject*(std::string_view a_oNoticeType)> m_oShowNotice;
+    bool operator==(const State&) const = default;
+  };
+  static State& Hooks() { return CStaticState<State>::Get(); }
+
+  static void ShowPanel(qe::GameObject* a_oPanel);
+  static void ClosePanel(qe::GameObject* a_oPanel);
+  static qe::GameObject* ShowNotice(std::string_view a_oNoticeType);
+};
+
+// A button of the play scene usable or not: its "ClickZone" takes the click, its "StopClick"
+// blocks it.
+void SetClickZoneActive(qe::GameObject* a_oButton, bool a_bIsActive);

@@ -1,0 +1,225 @@
+#include "play/result_handler.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "board/g_action.h"
+#include "board/g_data.h"
+#include "board/g_tile.h"
+#include "board/my_play_scene_manager.h"
+#include "framework/core/c_schedule_manager.h"
+#include "framework/core/func.h"
+#include "framework/scene/c_scene_manager.h"
+#include "framework/sound/c_snd_manager.h"
+#include "platform/res/resources.h"
+#include "platform/scene/field_reader.h"
+#include "platform/ui/graphic.h"
+#include "play/ads_ready.h"
+#include "play/play_panel_hooks.h"
+#include "play/root_scene.h"
+#include "play/timer_handler.h"
+#include "play/zt_reward_guage.h"
+#include "services/analytics/m_func.h"
+
+namespace {
+
+// The test-play counters of the stage file stop counting at their cap.
+void CountPlay(bool a_bIsWin) {
+  if (GData::current_totalPlay() > GData::max_totalPlay - 1) return;
+  GData::current_totalPlay() += 1;
+  if (a_bIsWin) GData::current_totalWin() += 1;
+}
+
+// Sends a_oName once per player across runs: the record's logPassList remembers it.
+void SendOnce(const char* a_oName, const char* a_oOption) {
+  auto& passList = GData::userData().logPassList;
+  if (!passList) passList.emplace();
+  if (std::find(passList->begin(), passList->end(), a_oName) != passList->end()) return;
+  MFunc::SendLog(a_oName, {{"option1", a_oOption}});
+  passList->emplace_back(a_oName);
+}
+
+// The levels of the chapter that hold at least one star.
+int StarredLevels(int a_nChapter) {
+  const auto& stars = GData::userData().hasStarCnt;
+  if (!stars) return 0;
+  const std::vector<int>* levels = stars->Find(std::to_string(a_nChapter));
+  if (!levels) return 0;
+  return static_cast<int>(std::count_if(levels->begin(), levels->end(), [](int s) { return s > 0; }));
+}
+
+}  // namespace
+
+void ResultHandler::resolveReferences(const qe::FieldReader& a_oFields) {
+  if (auto* timer = a_oFields.getComponentRef<TimerHandler>("timerHandle", "TimerHandler")) timerHandle = timer;
+}
+
+void ResultHandler::Awake() {
+  CComponent::Awake();
+  if (GData::isInitScene()) SetupResult();
+}
+
+void ResultHandler::Start() {
+  CComponent::Start();
+  if (!GData::isInitScene()) return;
+  if (!timerHandle)
+    if (qe::GameObject* timer = MyPlaySceneManager::GetObj("StageTimer"))
+      timerHandle = timer->getComponent<TimerHandler>();
+  CScheduleManager::Instance()->AddComponent(this);
+}
+
+void ResultHandler::SetupResult() {
+  qe::GameObject* self = gameObject();
+  win_obj = self->findDescendant("WinPanel");
+  lose_obj = self->findDescendant("LosePanel");
+  editor_obj = self->findDescendant("EditorPanel");
+  if (win_obj) nextBtn = win_obj->findDescendant("NextBtn");
+  if (lose_obj) {
+    continueCoin = lose_obj->findDescendant("ContinueBtn_Coin");
+    continueAds = lose_obj->findDescendant("ContinueBtn_Movie");
+  }
+  GData::ResetResult();
+  for (qe::GameObject* panel : {win_obj.get(), lose_obj.get(), editor_obj.get()})
+    if (panel) panel->setActive(false);
+}
+
+void ResultHandler::OnUpdate(float a_fDeltaTime) {
+  CComponent::OnUpdate(a_fDeltaTime);
+  if (GAction::inputAction() != InputAction::A_OPEN_RESULT) return;
+  if (GData::isPlayerLose()) {
+    RunPlayerLose();
+    GData::isPlayerLose() = false;
+    GAction::inputAction() = InputAction::DEFAULT;
+  }
+  if (GData::isPlayerWin()) {
+    RunPlayerWin();
+    GData::isPlayerWin() = false;
+    GAction::inputAction() = InputAction::DEFAULT;
+  }
+  GAction::IS_RUN_TIMER() = false;
+  GData::SaveGameData();
+}
+
+void ResultHandler::RunPlayerLose() {
+  CountPlay(false);
+  ShowResultObjs(false);
+}
+
+void ResultHandler::RunPlayerWin() {
+  starCnt = timerHandle ? timerHandle->GetActiveStarCnt() : 0;
+  // The latest rating stands, also when it is lower than an earlier one.
+  GData::SetStarCnt(GData::current_chapter(), GData::current_lv(), starCnt);
+  UpdateRewardGuage();
+  if (UnlockNextStage()) {
+    UserData& user = GData::userData();
+    GData::SetStarCnt(user.openChapter, user.openLevel, 0);  // the open level gets its entry
+    user.playLvCount = 0;
+  } else {
+    GAction::IS_NOTHING_NEXT_STAGE() = true;
+  }
+  ShowEndingPopup(this);
+  if (RootSceneName() == MyPlaySceneManager::kSceneName)
+    Func::LateCallFunc(this, kLateNoticeDelay, &ResultHandler::ShowEndingPopup);
+  CountPlay(true);
+  ShowResultObjs(true);
+}
+
+void ResultHandler::UpdateRewardGuage() {
+  qe::GameObject* holder = win_obj ? win_obj->findDescendant("RewardGuage") : nullptr;
+  ZtRewardGuage* guage = holder ? holder->getComponent<ZtRewardGuage>() : nullptr;
+  if (!guage) return;
+  if (!guage->IsSetup()) guage->SetupGuage();
+  guage->UpdateCurrentGuage(StarredLevels(GData::current_chapter()), GData::stageLimit);
+}
+
+bool ResultHandler::UnlockNextStage() {
+  const StageNumber next =
+      GData::GetNormalStageLevel(GData::current_chapter(), GData::current_lv() + 1, GData::stageLimit);
+  if (next.chapter <= 0 || next.level <= 0 || !GTile::IsExistStage(next.chapter, next.level)) return false;
+  UserData& user = GData::userData();
+  if (user.openChapter < next.chapter)
+    user.openLevel = next.level;  // a new chapter starts at its first level
+  else
+    user.openLevel = user.openLevel == 0 ? next.level : std::max(user.openLevel, next.level);
+  user.openChapter = user.openChapter == 0 ? next.chapter : std::max(user.openChapter, next.chapter);
+  return true;
+}
+
+void ResultHandler::ShowResultObjs(bool a_bIsPlayerWin) {
+  qe::GameObject* shown = a_bIsPlayerWin ? win_obj.get() : lose_obj.get();
+  qe::GameObject* other = a_bIsPlayerWin ? lose_obj.get() : win_obj.get();
+  if (!shown) return;
+  closeBtn = shown->findDescendant("CloseBtn");
+  const bool wasShown = shown->activeSelf();
+  if (!wasShown) {
+    shown->setActive(true);
+    if (other) other->setActive(false);
+  }
+  GAction::IS_GAME_OVER() = true;
+  if (wasShown) return;
+
+  if (!a_bIsPlayerWin) {
+    const bool adsReady = IsRewardAdsReady();
+    const UserData& user = GData::userData();
+    SetClickZoneActive(continueAds.get(), adsReady);
+    // In the first play after a new level opened, with an ad ready, only the ad continue shows.
+    SetClickZoneActive(continueCoin.get(), user.playLvCount > 1 || user.isBuyAdsFree || !adsReady);
+    MFunc::SendLog("i_scene_fail", {{"option1", GData::GetStrStage()}});
+    PlayPanelHooks::ShowPanel(shown);
+    return;
+  }
+  CSndManager::Instance()->PlayFXSnd(std::string(kWinSoundPath), 0, false);
+  if (qe::GameObject* next = nextBtn.get()) next->setActive(!GAction::IS_NOTHING_NEXT_STAGE());
+  if (qe::GameObject* close = closeBtn.get()) close->setActive(false);
+  SendWinEvents();
+  PlayPanelHooks::ShowPanel(shown);
+  if (GAction::IS_NOTHING_NEXT_STAGE())
+    Func::LateCallFunc(this, kLateNoticeDelay, [](CComponent*) { PlayPanelHooks::ShowNotice("NoticeComingSoon"); });
+}
+
+void ResultHandler::SendWinEvents() {
+  MFunc::SendLog("i_scene_clear", {{"option1", GData::GetStrStage()}});
+  const int open = GData::GetOpenGlobalLevel();
+  if (open > 20) {
+    SendOnce("level_clear_20", "Clear 20 levels");
+    if (open > 50) SendOnce("level_clear_50", "Clear 50 levels");
+  }
+}
+
+void ResultHandler::ClearUnlockInfo() {
+  unlockType() = UnlockType::DEFAULT;
+  skinIdx() = -1;
+}
+
+void ResultHandler::ShowEndingPopup(CComponent*) {
+  if (GAction::endingPopupOffset() == 9) PlayPanelHooks::ShowNotice("LikeFunc");
+  UserData& user = GData::userData();
+  if (GData::current_lv() < GData::stageLimit || user.unlockSkinChapter >= GData::current_chapter()) return;
+  ClearUnlockInfo();
+  // Backgrounds come after chapters 2, 8, 14, ... (open chapter 3, 9, 15, ...), tile sets after
+  // chapters 5, 11, 17, ... (open chapter 6, 12, 18, ...).
+  const int open = user.openChapter;
+  qe::SpritePtr picture;
+  if (open % 3 == 0 && open % 2 == 1) {
+    skinIdx() = (open + 3) / 6;
+    const auto& pictures = bgUis();
+    if (skinIdx() >= 0 && skinIdx() < static_cast<int>(pictures.size()) && pictures[skinIdx()]) {
+      picture = pictures[skinIdx()];
+      unlockType() = UnlockType::UNL_BG_UI;
+    }
+  }
+  if (open % 6 == 0) {
+    skinIdx() = open / 6;
+    const auto& pictures = tileUis();
+    if (skinIdx() >= 0 && skinIdx() < static_cast<int>(pictures.size()) && pictures[skinIdx()]) {
+      picture = pictures[skinIdx()];
+      unlockType() = UnlockType::UNL_TILE_UI;
+    }
+  }
+  if (!picture) return;
+  if (qe::GameObject* notice = PlayPanelHooks::ShowNotice("UnlockFunc"))
+    if (qe::GameObject* holder = notice->findDescendant("SkinUiBgImg"))
+      if (auto* image = holder->getComponent<qe::Image>()) image->sprite = picture;
+  user.unlockSkinChapter = GData::current_chapter();
+}
