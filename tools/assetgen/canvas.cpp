@@ -53,6 +53,64 @@ void Canvas::circle(float cx, float cy, float r, Rgba c) {
     }
 }
 
+void Canvas::ring(float cx, float cy, float r, float width, Rgba c) {
+  const float outer = r + width / 2;
+  for (int py = int(cy - outer) - 1; py <= int(cy + outer) + 1; ++py)
+    for (int px = int(cx - outer) - 1; px <= int(cx + outer) + 1; ++px) {
+      const float dx = px + 0.5f - cx, dy = py + 0.5f - cy;
+      const float d = std::abs(std::sqrt(dx * dx + dy * dy) - r) - width / 2;
+      blend(px, py, c, std::clamp(0.5f - d, 0.0f, 1.0f));
+    }
+}
+
+void Canvas::line(float x0, float y0, float x1, float y1, float width, Rgba c) {
+  const float half = width / 2, vx = x1 - x0, vy = y1 - y0, len2 = std::max(vx * vx + vy * vy, 1e-6f);
+  for (int py = int(std::min(y0, y1) - half) - 1; py <= int(std::max(y0, y1) + half) + 1; ++py)
+    for (int px = int(std::min(x0, x1) - half) - 1; px <= int(std::max(x0, x1) + half) + 1; ++px) {
+      const float qx = px + 0.5f - x0, qy = py + 0.5f - y0;
+      const float t = std::clamp((qx * vx + qy * vy) / len2, 0.0f, 1.0f);
+      const float dx = qx - t * vx, dy = qy - t * vy;
+      blend(px, py, c, std::clamp(half - std::sqrt(dx * dx + dy * dy) + 0.5f, 0.0f, 1.0f));
+    }
+}
+
+void Canvas::polygon(const std::vector<Vec>& pts, Rgba c) {
+  if (pts.size() < 3) return;
+  float minX = pts[0].x, maxX = pts[0].x, minY = pts[0].y, maxY = pts[0].y;
+  for (const Vec& p : pts) {
+    minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+    minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+  }
+  auto inside = [&](float x, float y) {  // even-odd rule
+    bool in = false;
+    for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
+      const Vec& a = pts[i];
+      const Vec& b = pts[j];
+      if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x) in = !in;
+    }
+    return in;
+  };
+  for (int py = int(minY) - 1; py <= int(maxY) + 1; ++py)
+    for (int px = int(minX) - 1; px <= int(maxX) + 1; ++px) {
+      int n = 0;
+      for (int sy = 0; sy < 4; ++sy)
+        for (int sx = 0; sx < 4; ++sx) n += inside(px + (sx + 0.5f) / 4, py + (sy + 0.5f) / 4);
+      blend(px, py, c, n / 16.0f);
+    }
+}
+
+void Canvas::shadow(float x, float y, float w, float h, float radius, float blur, Rgba c) {
+  for (int py = int(y - blur) - 1; py <= int(y + h + blur) + 1; ++py)
+    for (int px = int(x - blur) - 1; px <= int(x + w + blur) + 1; ++px) {
+      const float cx = std::clamp(px + 0.5f, x + radius, x + w - radius);
+      const float cy = std::clamp(py + 0.5f, y + radius, y + h - radius);
+      const float dx = px + 0.5f - cx, dy = py + 0.5f - cy;
+      const float d = std::sqrt(dx * dx + dy * dy) - radius;  // 0 at the edge, blur outside
+      const float t = std::clamp(1 - (d + blur / 2) / blur, 0.0f, 1.0f);
+      blend(px, py, c, t * t * (3 - 2 * t));  // smoothstep: no visible rim
+    }
+}
+
 void Canvas::paste(SDL_Surface* src, float cx, float cy, float size) {
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ABGR8888, 0);
   if (!rgba) return;

@@ -4,9 +4,14 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct Rgba {
   float r, g, b, a;
+};
+
+struct Vec {
+  float x, y;
 };
 
 class Canvas {
@@ -24,6 +29,14 @@ class Canvas {
   // A rounded rectangle; colour given per row by a vertical gradient from top to bottom.
   void roundRect(float x, float y, float w, float h, float radius, Rgba top, Rgba bottom);
   void circle(float cx, float cy, float r, Rgba c);
+  // A circle outline of the given stroke width.
+  void ring(float cx, float cy, float r, float width, Rgba c);
+  // A stroke with round ends from (x0, y0) to (x1, y1).
+  void line(float x0, float y0, float x1, float y1, float width, Rgba c);
+  // A filled polygon (any simple outline), its edge smoothed by 4 x 4 samples a pixel.
+  void polygon(const std::vector<Vec>& points, Rgba c);
+  // A soft shadow: a rounded rectangle whose edge fades out over `blur` pixels.
+  void shadow(float x, float y, float w, float h, float radius, float blur, Rgba c);
   // Pastes a surface centred at (cx, cy), scaled to fit a size x size box.
   void paste(SDL_Surface* src, float cx, float cy, float size);
   bool save(const std::string& path) const;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "canvas.h"
+#include "play_pictures.h"
 #include "sounds.h"
 
 namespace fs = std::filesystem;
@@ -199,7 +200,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   fs::create_directories(out / "Sounds/Global");
-  bool ok = makeTileSet(out) && makeInterface(out) && makeLogo(out);
+  bool ok = makeTileSet(out) && makeInterface(out) && makeLogo(out) && makePlayPictures(out);
   if (ok && !writeAllSounds((out / "Sounds").string())) {
     std::fprintf(stderr, "assetgen: cannot write the sounds\n");
     ok = false;

@@ -8,91 +8,32 @@ a scene here; the output under assets/ is committed:
 
     tools/scenegen/scenegen.py            # writes the files
     tools/scenegen/scenegen.py --check    # exits 1 when a committed file differs
+    tools/scenegen/scenegen.py --layout DIR [--show NAME,NAME...]
+
+--layout writes a copy of assets/ into DIR (never under assets/) whose scenes keep only the
+engine's and the framework's own component types, so a layout can be drawn before every game
+component exists: `quenlode --headless --assets DIR --scene 02.PlayScene --script S` with `shot`.
+--show also activates the objects so named there (panels, notice views, tutorial pages).
 """
+import copy
 import json
 import pathlib
+import shutil
 import sys
 
-ROOT = pathlib.Path(__file__).resolve().parents[2] / "assets"
-BLUE = [0.16, 0.3, 0.58, 1]
+from play_parts import GREEN, resolve_refs, text_button
+from play_scene import play_scene
+from scene_tree import BLUE, ROOT, image, label, obj, rect, scene, text
 
-
-def rect(pos=(0, 0), size=(100, 100), anchor=None, pivot=None):
-    r = {"pos": list(pos), "size": list(size)}
-    if anchor:
-        r["anchorMin"], r["anchorMax"] = list(anchor[0]), list(anchor[1])
-    if pivot:
-        r["pivot"] = list(pivot)
-    return r
-
-
-def obj(name, components=(), children=(), r=None, active=True, layer=None, position=None):
-    o = {"name": name}
-    if not active:
-        o["active"] = False
-    if layer is not None:
-        o["layer"] = layer
-    if position is not None:
-        o["position"] = list(position)
-    if r is not None:
-        o["rect"] = r
-    if components:
-        o["components"] = list(components)
-    if children:
-        o["children"] = list(children)
-    return o
-
-
-def image(sprite="Images/UI/White", color=(1, 1, 1, 1), raycast=False, **extra):
-    fields = {"sprite": sprite, "color": list(color), "raycastTarget": raycast}
-    fields.update(extra)
-    return {"Image": fields}
-
-
-def text(s, size=32, color=(1, 1, 1, 1), align=None, **extra):
-    fields = {"text": s, "fontSize": size, "color": list(color), "raycastTarget": False}
-    if align:
-        fields["alignment"] = align
-    fields.update(extra)
-    return {"Text": fields}
-
-
-def label(name, s, pos, size, font=32, color=(1, 1, 1, 1), key=None, align=None):
-    comps = [text(s, font, color, align)]
-    if key:
-        comps.append({"CLocalizer": {"m_oKey": key}})
-    return obj(name, comps, r=rect(pos, size))
-
-
-def button(name, s, pos, size=(300, 96), color=(1, 1, 1, 1), font=32, text_color=(0.15, 0.2, 0.35, 1), key=None):
-    return obj(name, [image("Images/UI/Button", color, True), {"Button": {}}],
-               [label("Text", s, (0, 4), (size[0] - 20, size[1] - 10), font, text_color, key)], r=rect(pos, size))
-
-
-def container(name, children=()):
-    return obj(name, children=children, r=rect((0, 0), (0, 0)))
-
-
-def scene(controller, ui=(), fix_ui=(), popup_ui=(), objs=()):
-    """The fixed tree with a scene's own objects in its containers."""
-    return {"objects": [
-        obj("SceneManager", [{controller: {}}]),
-        obj("UIRoot", children=[
-            obj("UI Camera", [{"Camera": {"depth": 50, "clearFlags": "Nothing"}}], position=(0, 0, -5)),
-            obj("Canvas", [{"Canvas": {"renderMode": "ScreenSpaceCamera", "worldCamera": "Base/Main Camera"}}],
-                layer=5, r={}, children=[
-                    container("UIs", ui), obj("FixUIs", children=fix_ui, r=rect((0, 0), (720, 1280))),
-                    container("LeftUIs"), container("RightUIs"), container("TopUIs"), container("BottomUIs"),
-                    container("PopupUIs", popup_ui), container("TopmostUIs")]),
-        ]),
-        obj("Base", children=[
-            obj("Main Camera", [{"Camera": {"depth": -50}}], position=(0, 0, -5)),
-            obj("ObjRoot", children=[
-                obj("Objs", children=objs), obj("FixObjs"), obj("LeftObjs"), obj("RightObjs"),
-                obj("TopObjs"), obj("BottomObjs")]),
-        ]),
-        obj("Directional Light", [{"Light": {}}]),
-    ]}
+# Types a layout copy keeps: the engine's, the framework's and the start-up's, and the board's
+# present pieces. Everything else is a game component still being written.
+LAYOUT_TYPES = {"Image", "Text", "Canvas", "Camera", "Light", "SpriteRenderer", "Button", "Toggle", "InputField",
+                "AudioSource", "CLocalizer", "UiSafeArea", "AgreePopupCs", "CAgreePopup", "TilePoolHandler",
+                "StageTileHandler", "MySubInitScene", "CSubSplashSceneManager", "CSubStartSceneManager",
+                "MySubSetupScene", "CSubAgreeSceneManager", "CSubIntroSceneManager", "CSubLoadingSceneManager",
+                "MyTitleSceneManager", "MyPlaySceneManager", "MyLoadingSceneManager"}
+# Fields of kept types that their components do not read yet.
+LAYOUT_DROP_FIELDS = {"StageTileHandler.invenHandle"}
 
 
 def gauge(pos):
@@ -181,12 +122,12 @@ def files():
         obj("Bg", [image("Images/UI/White", BLUE)], r=rect((0, 0), (2000, 3000))), gauge((0, -420))])
     out[sc + "04.GameLoadingScene"] = scene("MyLoadingSceneManager", fix_ui=[
         obj("Bg", [image("Images/UI/White", BLUE)], r=rect((0, 0), (2000, 3000))), logo((0, 120)), gauge((0, -420))])
-    out[sc + "01.TitleScene"] = scene("MyTitleSceneManager", fix_ui=[
-        obj("Bg", [image("Images/UI/White", BLUE)], r=rect((0, 0), (2000, 3000))), logo((0, 300)),
-        label("TitleText", "Quenlode", (0, 140), (600, 60), 40, (1, 1, 1, 1), "TXT_PRODUCT_NAME")])
-    out[sc + "02.PlayScene"] = scene("MyPlaySceneManager", fix_ui=[
-        obj("Bg", [image("Images/UI/White", (0.2, 0.42, 0.36, 1))], r=rect((0, 0), (2000, 3000))),
-        label("StageText", "1-1", (0, 560), (400, 60), 40)])
+    out[sc + "01.TitleScene"] = resolve_refs(scene("MyTitleSceneManager", fix_ui=[
+        obj("Bg", [image("Images/Backgrounds/G_Bg_0")], r=rect((0, 0), (720, 1280))), logo((0, 300)),
+        label("TitleText", "Quenlode", (0, 140), (600, 60), 40, (0.2, 0.24, 0.38, 1), "TXT_PRODUCT_NAME"),
+        text_button("StartBtn", "BTN_START", (0, -220), (440, 128), GREEN, "BTN_TITLE_START", font=44,
+                    icon="Images/UI/G_IconPlay")]))
+    out[sc + "02.PlayScene"] = play_scene()
     out["Prefabs/InitScene/IS_ScreenBlindUI"] = screen_ui("BlindUI", "ScreenBlindUIs", 3)
     out["Prefabs/InitScene/IS_ScreenBlindImg"] = {"object": obj("BlindImg", [image()], r=rect((0, 0), (100, 100)))}
     out["Prefabs/SetupScene/SS_ScreenPopupUI"] = screen_ui("PopupUI", "ScreenPopupUIs", 0)
@@ -196,7 +137,65 @@ def files():
     return out
 
 
+def layout_only(o):
+    """The object tree without the component types that do not exist yet (a copy)."""
+    o = copy.deepcopy(o)
+
+    def strip(node):
+        comps = [c for c in node.get("components", []) if next(iter(c)) in LAYOUT_TYPES]
+        for c in comps:
+            t, fields = next(iter(c.items()))
+            for f in [f for f in fields if f"{t}.{f}" in LAYOUT_DROP_FIELDS]:
+                del fields[f]
+        if "components" in node:
+            node["components"] = comps
+        for changes in node.get("overrides", {}).values():
+            for k in [k for k in changes if k in LAYOUT_DROP_FIELDS or
+                      ("." in k and k.split(".")[0] not in LAYOUT_TYPES)]:
+                del changes[k]
+        for c in node.get("children", []):
+            strip(c)
+
+    for top in o.get("objects", [o.get("object")] if "object" in o else []):
+        strip(top)
+    return o
+
+
+def show_objects(o, names):
+    def walk(node):
+        if node.get("name") in names:
+            node.pop("active", None)
+        for c in node.get("children", []):
+            walk(c)
+
+    for top in o.get("objects", []):
+        walk(top)
+
+
+def write_layout(out_dir, names):
+    out_dir = pathlib.Path(out_dir).resolve()
+    if out_dir == ROOT or ROOT in out_dir.parents:
+        print("scenegen: the layout copy must not go under assets/")
+        return 2
+    if out_dir.exists():
+        shutil.rmtree(out_dir)
+    shutil.copytree(ROOT, out_dir)
+    for path, data in files().items():
+        data = layout_only(data)
+        show_objects(data, names)
+        target = out_dir / (path + ".json")
+        target.parent.mkdir(parents=True, exist_ok=True)
+        target.write_text(json.dumps(data, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
+    return 0
+
+
 def main():
+    if "--layout" in sys.argv:
+        i = sys.argv.index("--layout")
+        names = set()
+        if "--show" in sys.argv:
+            names = set(sys.argv[sys.argv.index("--show") + 1].split(","))
+        return write_layout(sys.argv[i + 1], names)
     check = "--check" in sys.argv
     bad = 0
     for path, data in files().items():
