@@ -1,22 +1,9 @@
 #include "menus/menu_components.h"
 
-#include "board/my_play_scene_manager.h"
-#include "menus/my_button_ux.h"
-#include "menus/text_auto_update.h"
-#include "menus/text_handler.h"
-#include "menus/zo_game_coin.h"
-#include "menus/zo_tutorial_front.h"
-#include "platform/scene/component_registry.h"
-
-void RegisterMenuComponents() {
-  qe::ComponentRegistry::add<TextAutoUpdate>("TextAutoUpdate");
-  qe::ComponentRegistry::add<TextHandler>("TextHandler");
-  qe::ComponentRegistry::add<ZoGameCoin>("ZoGameCoin");
-  qe::ComponentRegistry::add<ZoTutorialFront>("ZoTutorialFront");
-  qe::ComponentRegistry::add<MyButtonUx>("MyButtonUx");
-  MyPlaySceneManager::Hooks().m_oShowTutorialPage = &ZoTutorialFront::ShowTutorialPage;
 #include <array>
 #include <string_view>
+
+#include "board/my_play_scene_manager.h"
 #include "menus/button_handler.h"
 #include "menus/close_button_handler.h"
 #include "menus/go_title_btn_handler.h"
@@ -27,8 +14,16 @@ void RegisterMenuComponents() {
 #include "menus/popup_handler.h"
 #include "menus/reward_ads_flow.h"
 #include "menus/reward_get_buttons.h"
+#include "menus/my_button_ux.h"
+#include "menus/text_auto_update.h"
+#include "menus/text_handler.h"
+#include "menus/zo_game_coin.h"
+#include "menus/zo_tutorial_front.h"
+#include "platform/scene/component_registry.h"
 #include "play/play_panel_hooks.h"
+
 namespace {
+
 void ChangeItemsActive(bool a_bIsActive) {
   static constexpr std::array<std::string_view, 3> kItemButtons{"UndoBtn", "HintBtn", "ShuffleBtn"};
   for (std::string_view name : kItemButtons) {
@@ -40,6 +35,7 @@ void ChangeItemsActive(bool a_bIsActive) {
     button->ChangeButtonActive(on, on);
   }
 }
+
 void ShowEmptyPanel(std::string_view a_oTitleKey, std::string_view a_oMessageKey) {
   qe::GameObject* object = MyPlaySceneManager::GetObj("EmptyPanel");
   auto* panel = object ? object->getComponent<PanelHandler>() : nullptr;
@@ -49,8 +45,10 @@ void ShowEmptyPanel(std::string_view a_oTitleKey, std::string_view a_oMessageKey
   panel->SetMessageText("NoticeTxt", a_oMessageKey, true);
   panel->OnShowPanel(false);
 }
+
 void ShowPanel(qe::GameObject* a_oPanel) { PanelHandler::SetActivePanel(a_oPanel, true); }
 void ClosePanel(qe::GameObject* a_oPanel) { PanelHandler::SetActivePanel(a_oPanel, false); }
+
 qe::GameObject* ShowNotice(std::string_view a_oNoticeType) {
   qe::GameObject* object = MyPlaySceneManager::GetObj("NoticePanel");
   auto* notice = object ? object->getComponent<NoticePanel>() : nullptr;
@@ -59,7 +57,9 @@ qe::GameObject* ShowNotice(std::string_view a_oNoticeType) {
   notice->ShowNoticePanel(a_oNoticeType);
   return notice->GetNoticePanel(a_oNoticeType);
 }
+
 }  // namespace
+
 void InstallMenuHooks() {
   MyPlaySceneManager::STHooks& board = MyPlaySceneManager::Hooks();
   board.m_oChangeItemsActive = ChangeItemsActive;
@@ -69,7 +69,15 @@ void InstallMenuHooks() {
   play.m_oClosePanel = ClosePanel;
   play.m_oShowNotice = ShowNotice;
   reward_ads_flow::Install();
+  MyPlaySceneManager::Hooks().m_oShowTutorialPage = &ZoTutorialFront::ShowTutorialPage;
 }
+
+void RegisterMenuComponents() {
+  qe::ComponentRegistry::add<TextAutoUpdate>("TextAutoUpdate");
+  qe::ComponentRegistry::add<TextHandler>("TextHandler");
+  qe::ComponentRegistry::add<ZoGameCoin>("ZoGameCoin");
+  qe::ComponentRegistry::add<ZoTutorialFront>("ZoTutorialFront");
+  qe::ComponentRegistry::add<MyButtonUx>("MyButtonUx");
   qe::ComponentRegistry::add<ButtonHandler>("ButtonHandler");
   qe::ComponentRegistry::add<PanelHandler>("PanelHandler");
   qe::ComponentRegistry::add<NoticePanel>("NoticePanel");
