@@ -1,9 +1,11 @@
 #include "sounds.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -89,6 +91,37 @@ Samples loop(const std::vector<int>& bass, const std::vector<int>& melody, float
   return s;
 }
 
+// Brings a sound to a loudness (RMS in dB below full scale), holding its peak under a ceiling
+// so no sample clips. Effects share one loudness, so none jumps out over another; the loops sit
+// a little lower, under the effects.
+void normalise(Samples& s, float rmsDb, float peakDb) {
+  double sum = 0;
+  float peak = 0;
+  for (float v : s) {
+    sum += double(v) * v;
+    peak = std::max(peak, std::abs(v));
+  }
+  if (s.empty() || sum <= 0) return;
+  const float rms = float(std::sqrt(sum / s.size()));
+  float gain = std::pow(10.0f, rmsDb / 20) / rms;
+  gain = std::min(gain, std::pow(10.0f, peakDb / 20) / peak);
+  for (float& v : s) v *= gain;
+}
+
+constexpr float kEffectRmsDb = -18;
+constexpr float kLoopRmsDb = -21;
+constexpr float kPeakDb = -3;
+
+// The tile touch: a soft wooden tap, a low damped note with a quick click of a falling sweep
+// on top, over in 90 ms so fast picks do not blur into each other.
+Samples tileTouch() {
+  Samples s;
+  addNote(s, 0, 0.09f, 520, 0.5f, 45);
+  addNote(s, 0, 0.05f, 1040, 0.15f, 70);
+  addSweep(s, 0, 0.02f, 1800, 900, 0.2f);
+  return s;
+}
+
 }  // namespace
 
 bool writeAllSounds(const std::string& dir) {
@@ -97,6 +130,7 @@ bool writeAllSounds(const std::string& dir) {
     std::function<Samples()> make;
   };
   const Out outs[] = {
+      {"Tile Touch", tileTouch},
       {"Global/G_TouchBegan",
        [] {
          Samples s;
@@ -142,7 +176,11 @@ bool writeAllSounds(const std::string& dir) {
          return loop({45, 41, 43, 48}, {69, 72, 76, 0, 72, 74, 77, 0, 71, 74, 79, 0, 76, 72, 69, 0}, 0.32f);
        }},
   };
-  for (const Out& o : outs)
-    if (!writeWav(dir + "/" + o.name + ".wav", o.make())) return false;
+  for (const Out& o : outs) {
+    Samples s = o.make();
+    const bool isLoop = std::string(o.name).find("Loop") != std::string::npos;
+    normalise(s, isLoop ? kLoopRmsDb : kEffectRmsDb, kPeakDb);
+    if (!writeWav(dir + "/" + o.name + ".wav", s)) return false;
+  }
   return true;
 }

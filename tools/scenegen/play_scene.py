@@ -162,7 +162,7 @@ def pause_panel():
 
 
 def win_panel():
-    h = 860
+    h = 790
     gauge = obj("RewardGuage", [image("Images/UI/GaugeBg"), {"ZtRewardGuage": {}}], [
         pic("RGuageFg", "Images/UI/GaugeFg", (0, 0), (440, 36), type="Filled", fillMethod="Horizontal", fillAmount=0),
         number("Text", "0/20", (0, 1), (200, 30), 22),
@@ -170,7 +170,7 @@ def win_panel():
         localized("Desc", "DESC_REWARD_GUAGE", (0, 46), (480, 36), 22, SOFT_INK),
     ], r=rect((-16, 0), (440, 36)))
     return obj("WinPanel", [{"PanelHandler": {}}], [dim(), window(h, "TAB_VICTORY", [
-        obj("ResultStars", children=stars_row(0, 100, 140, 26), r=rect((0, 250), (0, 0))),
+        obj("ResultStars", children=stars_row(0, 100, 140, 26), r=rect((0, 225), (0, 0))),
         localized("RsrtText", "RSRT_WIN", (0, 140), (500, 56), 36, INK, bold=True),
         gauge,
         text_button("NextBtn", "BTN_NEXT", (0, -110), (420, 104), GREEN, "BTN_NEXT", "WinPanel",
@@ -182,7 +182,7 @@ def win_panel():
 
 
 def lose_panel():
-    h = 860
+    h = 780
     price = [pic("Coin", "Images/UI/G_Coin", (118, 3), (46, 46)), number("Text", "200", (176, 3), (70, 40), 30)]
     coin = text_button("ContinueBtn_Coin", "BTN_CONTINUE", (0, 40), (460, 108), ORANGE, "BTN_RE_CONTINUE_COIN",
                        "LosePanel", extra=price)
@@ -231,13 +231,15 @@ def desc(key, y, h=150):
 
 def notice_panel():
     h = 640
+    buy = text_button("BuyBtn", "BTN_BUY", (0, -150), (400, 104), ORANGE, extra=[
+        pic("Coin", "Images/UI/G_Coin", (100, 3), (44, 44)), number("Text", "100", (154, 3), (70, 40), 30)])
+    buy["children"][1]["rect"] = rect((-50, 3), (240, 78))  # the label leaves the right for the price
     views = obj("FrontType", children=[
         view("LittleShopFunc", [{"LittleShop": {}}], [
             obj("ItemImage", [image("Images/UI/G_ItemBtn")], [pic("ItemFg", "G_Button_RePlay", (0, 6), (96, 96))],
                 r=rect((0, 110), (150, 150))),
             desc("DESC_LITTLE_SHOP", -15, 70),
-            text_button("BuyBtn", "BTN_BUY", (0, -150), (400, 104), ORANGE, extra=[
-                pic("Coin", "Images/UI/G_Coin", (100, 3), (44, 44)), number("Text", "100", (154, 3), (70, 40), 30)]),
+            buy,
         ]),
         view("NoticeAdsFunc", [], [
             pic("AdImg", "Images/UI/G_IconAdBig", (0, 120), (130, 110)),
@@ -295,10 +297,10 @@ def tutorial_page(n, pages=4):
 
 
 def tutorial_panel():
-    h = 900
+    h = 760
     return panel("TutorialPanel", [{"PanelHandler": {}}], [window(h, "TAB_TUTORIAL", [
         obj("TutorialFront", [{"ZoTutorialFront": {}}], [tutorial_page(n) for n in range(1, 5)],
-            r=rect((0, -30), (0, 0))),
+            r=rect((0, -25), (0, 0))),
     ], width=640)])
 
 
