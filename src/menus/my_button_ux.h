@@ -2,6 +2,9 @@
 // The press feedback of a button: every image of the button and below it is tinted lighter
 // while the pointer is over it and darker while it is held, back to the scene's colours when it
 // is let go or left; a press plays the button's touch sound when it has a sound handler.
+//
+// Scene fields: "normalColor", "highlightedColor", "pressedColor", "disabledColor" ([r, g, b, a]
+// as fractions).
 #include <string_view>
 #include <vector>
 

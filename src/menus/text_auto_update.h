@@ -2,6 +2,9 @@
 // A label bound to a live game value (the chapter, the stage, an item count): every frame it
 // writes the value, either as its whole text or as one word of the sentence the scene gave it,
 // so "Stage 3-7" keeps "Stage" and only the number part follows the game.
+//
+// Scene fields: "updateDataType" and "separatorType" (the value's name, e.g.
+// "DATA_CURRENT_CHAPTER_AND_LEVEL", "SEP_SPACE"), "dataIndex", "separator".
 #include <optional>
 #include <string>
 #include <string_view>
