@@ -43,6 +43,6 @@ void BackImgHandler::awake() {
     size = {size.x * grow, size.y * grow};
   }
   self->setSizeDelta(size);
-  // The middle of the design area.
-  self->setAnchoredPosition({0, 0});
+  // The middle of the design area (the containers put their origin at its bottom-left).
+  self->setAnchoredPosition({360, 640});
 }

@@ -16,7 +16,8 @@ class FxSoundHandler : public qe::Component {
   bool IsReady() const { return !soundPath.empty(); }
   // Plays the effect once, not looped. A sound that does not load is logged by the sound manager
   // and nothing plays: a missing effect never stops what the touch does.
-  void PlayFx();
+  // Virtual so that a test can count the plays instead.
+  virtual void PlayFx();
 
   void readFields(const qe::FieldReader& fields) override;
 };

@@ -45,6 +45,7 @@ void StageTileHandler::resolveReferences(const qe::FieldReader& fields) {
     }
   }
   if (fields.has("stageTile_rect")) stageTile_rect = fields.getObject("stageTile_rect");
+  if (fields.has("invenHandle")) (void)fields.getObject("invenHandle");
 }
 
 void StageTileHandler::Awake() {

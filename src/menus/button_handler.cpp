@@ -93,7 +93,7 @@ void ButtonHandler::readFields(const qe::FieldReader& a_oFields) {
   panelSet.Read(a_oFields);
 }
 
-void ButtonHandler::resolveReferences(const qe::FieldReader& a_oFields) { panelSet.Resolve(a_oFields); }
+void ButtonHandler::resolveReferences(const qe::FieldReader& a_oFields) { panelSet.Resolve(a_oFields); (void)a_oFields.has("stageHandle"); }
 
 void ButtonHandler::Awake() {
   CComponent::Awake();

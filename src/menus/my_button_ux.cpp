@@ -1,5 +1,6 @@
 #include "menus/my_button_ux.h"
 
+#include "board/fx_sound_handler.h"
 #include "board/g_data.h"
 #include "platform/scene/field_reader.h"
 #include "platform/ui/button.h"
@@ -12,6 +13,10 @@ void MyButtonUx::readFields(const qe::FieldReader& fields) {
   fields.read("disabledColor", disabledColor);
 }
 
+void MyButtonUx::resolveReferences(const qe::FieldReader& fields) {
+  if (auto* sound = fields.getComponentRef<FxSoundHandler>("fxSoundHandler", "FxSoundHandler")) fxSoundHandler = sound;
+}
+
 void MyButtonUx::Awake() {
   CUIComponent::Awake();
   if (!GData::isInitScene()) return;
@@ -20,10 +25,8 @@ void MyButtonUx::Awake() {
   targetImg.assign(images.begin(), images.end());
   targetImgColor.clear();
   for (const qe::Image* image : images) targetImgColor.push_back(image->color);
-  // TODO(lead, at the merge of the tile behaviour): hold the handler as FxSoundHandler
-  // (board/fx_sound_handler.h) and call its PlayFx() directly. Until then it is found by its type
-  // name and reached by the message of that name.
-  fxSoundHandler = gameObject()->componentByType("FxSoundHandler");
+  // A scene that names no sound handler gets the one on the button itself, if any.
+  if (!fxSoundHandler) fxSoundHandler = gameObject()->getComponent<FxSoundHandler>();
   // Two tints on one image would fight: the button's own one gives way.
   if (auto* button = gameObject()->getComponent<qe::Button>();
       button && button->transition == qe::Selectable::Transition::ColorTint)
@@ -57,7 +60,7 @@ void MyButtonUx::OnPointerExit() { Tint(nullptr); }
 void MyButtonUx::OnPointerDown() {
   isPressed = true;
   Tint(&pressedColor);
-  if (qe::Component* sound = fxSoundHandler.get()) sound->onMessage("PlayFx");
+  if (FxSoundHandler* sound = fxSoundHandler.get()) sound->PlayFx();
 }
 
 void MyButtonUx::OnPointerUp() {

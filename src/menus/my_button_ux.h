@@ -4,10 +4,11 @@
 // is let go or left; a press plays the button's touch sound when it has a sound handler.
 //
 // Scene fields: "normalColor", "highlightedColor", "pressedColor", "disabledColor" ([r, g, b, a]
-// as fractions).
+// as fractions), "fxSoundHandler" (the object whose FxSoundHandler plays the touch sound).
 #include <string_view>
 #include <vector>
 
+#include "board/fx_sound_handler.h"
 #include "framework/core/c_ui_component.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
@@ -15,6 +16,7 @@
 namespace qe {
 class Image;
 }
+
 
 class MyButtonUx : public CUIComponent {
  public:
@@ -25,8 +27,8 @@ class MyButtonUx : public CUIComponent {
     return {r / 255, g / 255, b / 255, a / 255};
   }
 
-  // The sound handler on the same object, when it has one (found at set-up by its type name).
-  qe::Handle<qe::Component> fxSoundHandler;
+  // The touch sound: the handler the scene names, else the one on the button itself, if any.
+  qe::Handle<FxSoundHandler> fxSoundHandler;
   qe::Color normalColor = Rgba255(255, 255, 255, 255);
   qe::Color highlightedColor = Rgba255(245, 245, 245, 255);
   qe::Color pressedColor = Rgba255(200, 200, 200, 255);
@@ -42,6 +44,7 @@ class MyButtonUx : public CUIComponent {
 
   void Awake() override;
   void readFields(const qe::FieldReader& fields) override;
+  void resolveReferences(const qe::FieldReader& fields) override;
   unsigned pointerEvents() const override {
     return qe::kPointerDown | qe::kPointerUp | qe::kPointerEnter | qe::kPointerExit;
   }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "menus/menu_components.h"
+#include "board/fx_sound_handler.h"
 #include "menus/my_button_ux.h"
 #include "platform/input/event_system.h"
 #include "platform/scene/component_registry.h"
@@ -15,11 +16,10 @@
 
 namespace {
 
-// Stands in for the tile behaviour's sound handler: counts the plays it is asked for.
-class CountingFxSound : public qe::Component {
+// A sound handler that counts the plays it is asked for instead of playing them.
+class CountingFxSound : public FxSoundHandler {
  public:
-  std::string_view typeName() const override { return "FxSoundHandler"; }
-  void onMessage(std::string_view a_oMethod) override { plays += a_oMethod == "PlayFx"; }
+  void PlayFx() override { ++plays; }
   int plays = 0;
 };
 
