@@ -138,6 +138,8 @@ bool ResultHandler::UnlockNextStage() {
       GData::GetNormalStageLevel(GData::current_chapter(), GData::current_lv() + 1, GData::stageLimit);
   if (next.chapter <= 0 || next.level <= 0 || !GTile::IsExistStage(next.chapter, next.level)) return false;
   UserData& user = GData::userData();
+  // A level of a chapter below the open one replayed: the open chapter's progress stays.
+  if (next.chapter < user.openChapter) return true;
   if (user.openChapter < next.chapter)
     user.openLevel = next.level;  // a new chapter starts at its first level
   else
