@@ -263,6 +263,15 @@ void ButtonHandler::PausePlay(qe::GameObject* a_oPausePanel) {
   }
 }
 
+void ButtonHandler::ResumePlayWhenNothingHolds() {
+  for (const auto& panel : PanelHandler::openedPanels()) {
+    const std::string& name = panel ? panel->name() : std::string();
+    for (std::string_view holder : {"Win", "Lose", "Pause"})
+      if (name.find(holder) != std::string::npos) return;
+  }
+  GAction::IS_GAME_OVER() = false;
+}
+
 // --- the click
 
 void ButtonHandler::OnClickButton() {
@@ -291,11 +300,13 @@ void ButtonHandler::RunAction() {
     case BtnType::BTN_CLOSE:
     case BtnType::BTN_CONTINUE:
       ClosePanel();
+      ResumePlayWhenNothingHolds();
       break;
     case BtnType::BTN_RESTART:
       ShowAdsOnBtn();
       if (StageTileHandler* stage = stageHandle.get()) stage->RestartStage();
       ClosePanel();
+      ResumePlayWhenNothingHolds();
       break;
     case BtnType::BTN_MAIN:
       ShowAdsOnBtn();
@@ -481,6 +492,7 @@ void ButtonHandler::OnReContinueBtn(bool a_bIsAds) {
 
 void ButtonHandler::AfterReContinue() {
   ClosePanel();
+  ResumePlayWhenNothingHolds();
   if (StageTileHandler* stage = stageHandle.get())
     stage->Undo4Tiles();
   else

@@ -81,6 +81,9 @@ class ButtonHandler : public CComponent {
 
   // The pause: the countdown stops and the pause panel opens.
   static void PausePlay(qe::GameObject* a_oPausePanel);
+  // After a result or pause panel closed: the board takes taps again unless another result or
+  // pause panel is still up.
+  static void ResumePlayWhenNothingHolds();
   // The open level counted over all chapters has reached the item's unlock (undo 3, hint 5,
   // shuffle 7).
   static bool IsItemUnlocked(BtnType a_eType);

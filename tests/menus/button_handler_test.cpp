@@ -159,6 +159,7 @@ TEST_F(ButtonTest, AContinueForCoinsNeedsTwoHundred) {
     EXPECT_EQ(Shown(lose_->gameObject()), !enough);
     EXPECT_EQ(OnStack(lose_->gameObject()), !enough);
     EXPECT_EQ(Shown(empty_->gameObject()), !enough);
+    EXPECT_EQ(GAction::IS_GAME_OVER(), !enough) << "the board takes taps again after a continue";
     if (!enough) {
       EXPECT_EQ(KeyOf(empty_->gameObject(), "NoticeTxt"), "DESC_GOLD_EMPTY");
       EXPECT_EQ(KeyOf(empty_->gameObject(), "TitleBg/Text"), "TAB_NOTICE");
@@ -182,6 +183,23 @@ TEST_F(ButtonTest, AContinueByAdIsCarriedOutOnceWhenTheAdCompletes) {
   Press(movie);
   EXPECT_FALSE(Shown(lose_->gameObject()));
   EXPECT_FALSE(ButtonHandler::tempBtnHandler());
+}
+
+TEST_F(ButtonTest, ClosingThePauseGivesTheBoardBackUnlessAResultIsUp) {
+  PanelHandler* pause = Panel("PausePanel");
+  ButtonHandler* pauseBtn = Button("PauseBtn", BtnType::DEFAULT, nullptr, pause->gameObject());
+  ButtonHandler* resume = Button("ContinueBtn", BtnType::DEFAULT, pause->gameObject());
+  Press(pauseBtn);
+  EXPECT_TRUE(Shown(pause->gameObject()));
+  EXPECT_TRUE(GAction::IS_GAME_OVER());
+  Press(resume);
+  EXPECT_FALSE(Shown(pause->gameObject()));
+  EXPECT_FALSE(GAction::IS_GAME_OVER());
+  // Over a lost stage the board stays held.
+  ShowLose();
+  Press(pauseBtn);
+  Press(resume);
+  EXPECT_TRUE(GAction::IS_GAME_OVER());
 }
 
 class RewardAdsTest : public ButtonTest {
