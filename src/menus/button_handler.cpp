@@ -473,9 +473,9 @@ void ButtonHandler::OnNextBtn() {
 }
 
 void ButtonHandler::OnReContinueBtn(bool a_bIsAds) {
-  // One continue at a time: a second tap while the first is under way pays nothing twice.
-  if (IS_RECONTINUE()) return;
   if (a_bIsAds) {
+    // One ad per continue: a second tap before the ad answers asks for nothing more.
+    if (tempBtnHandler()) return;
     IS_RECONTINUE() = true;
     tempBtnHandler() = this;
     CAdsFunc::ShowAds(true, true);

@@ -173,13 +173,13 @@ TEST_F(ButtonTest, AContinueForCoinsNeedsTwoHundred) {
 TEST_F(ButtonTest, AContinueByAdIsCarriedOutOnceWhenTheAdCompletes) {
   ShowLose();
   ButtonHandler* movie = Button("ContinueBtn_Movie", BtnType::BTN_RE_CONTINUE_ADS, lose_->gameObject());
-  // A continue already under way: a second tap asks for nothing.
-  GAction::IS_RECONTINUE() = true;
+  // An ad already asked for: a second tap asks for nothing more.
+  ButtonHandler::tempBtnHandler() = movie;
   Press(movie);
   EXPECT_TRUE(Shown(lose_->gameObject()));
-  EXPECT_FALSE(ButtonHandler::tempBtnHandler());
+  EXPECT_FALSE(GAction::IS_RECONTINUE());
   // With no ad loaded the request is answered at once and granted.
-  GAction::IS_RECONTINUE() = false;
+  ButtonHandler::tempBtnHandler() = nullptr;
   Press(movie);
   EXPECT_FALSE(Shown(lose_->gameObject()));
   EXPECT_FALSE(ButtonHandler::tempBtnHandler());
