@@ -234,6 +234,27 @@ TEST_F(RewardAdsTest, ACompletedAdPaysTheGiftAndCarriesOutTheContinue) {
   EXPECT_FALSE(ButtonHandler::tempBtnHandler());
 }
 
+TEST_F(RewardAdsTest, TheGiftBoxOkAsksForOneAdAndItsPayoutOpensTheReward) {
+  ButtonHandler::IS_RECONTINUE() = false;
+  ButtonHandler::tempBtnHandler() = nullptr;
+  PanelHandler* offer = Panel("OfferPanel");
+  offer->OnShowPanel(false);
+  ButtonHandler* ok = Button("OkBtn", BtnType::BTN_ADS_OK, offer->gameObject());
+  // An ad already asked for by the gift box: the tap only closes the offer.
+  Press(ok);
+  EXPECT_FALSE(Shown(offer->gameObject()));
+  EXPECT_FALSE(Shown(reward_->gameObject()));
+  // None pending: with no ad loaded the ads layer answers at once, through the installed hooks.
+  ButtonHandler::IS_REWARD_ADS_OK() = false;
+  offer->OnShowPanel(false);
+  Press(ok);
+  EXPECT_TRUE(Shown(reward_->gameObject()));
+  EXPECT_TRUE(OnStack(reward_->gameObject()));
+  EXPECT_FALSE(ButtonHandler::IS_REWARD_ADS_OK());
+  EXPECT_TRUE(gift_->isAnimationOff);
+  EXPECT_TRUE(Shown(lose_->gameObject())) << "no continue waited for this ad";
+}
+
 TEST_F(RewardAdsTest, AnAdClosedWithoutItsRewardLeavesTheOfferOpenAndPaysNothingLater) {
   reward_ads_flow::OnRewardAdsCancelled();
   EXPECT_FALSE(ButtonHandler::IS_REWARD_ADS_OK());
