@@ -23,6 +23,7 @@ constexpr float kBackToTitleSeconds = 0.15f;
 
 void KeyManager::Start() {
   CComponent::Start();
+  if (!GData::isInitScene()) return;
   CScheduleManager::Instance()->AddComponent(this);
   GAction::inputAction() = InputAction::DEFAULT;
   if (GAction::IS_LOAD_OK()) GData::SaveGameData();

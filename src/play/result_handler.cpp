@@ -26,7 +26,8 @@ namespace {
 
 // The test-play counters of the stage file stop counting at their cap.
 void CountPlay(bool a_bIsWin) {
-  if (GData::current_totalPlay() > GData::max_totalPlay - 1) return;
+  // -1: no stage file was read, so there is no record to count in.
+  if (GData::current_totalPlay() < 0 || GData::current_totalPlay() > GData::max_totalPlay - 1) return;
   GData::current_totalPlay() += 1;
   if (a_bIsWin) GData::current_totalWin() += 1;
 }

@@ -204,6 +204,34 @@ TEST_F(ResultTest, ALossOffersTheContinueAndASecondShowOnlyMarksTheGameOver) {
   EXPECT_FALSE(OnStack(lose_));
 }
 
+TEST_F(ResultTest, TestPlayCountersCountUpToTheirCap) {
+  struct Case {
+    int plays, wins;
+    bool isWin;
+    int wantPlays, wantWins;
+  };
+  const Case cases[] = {
+      {5, 2, false, 6, 2},
+      {5, 2, true, 6, 3},
+      {999999, 7, true, 1000000, 8},  // the last play still counted
+      {1000000, 8, true, 1000000, 8},
+      {-1, -1, true, -1, -1},  // no stage record was read
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.plays);
+    GData::current_totalPlay() = c.plays;
+    GData::current_totalWin() = c.wins;
+    win_->setActive(false);
+    lose_->setActive(false);
+    if (c.isWin)
+      Win(1, 2);
+    else
+      Lose(1, 2);
+    EXPECT_EQ(GData::current_totalPlay(), c.wantPlays);
+    EXPECT_EQ(GData::current_totalWin(), c.wantWins);
+  }
+}
+
 TEST_F(ResultTest, TheLastStageShowsComingSoonHalfASecondLater) {
   NoticePanel* notice = Notices({"NoticeComingSoon", "LikeFunc"});
   Win(1, 20);  // no chapter 2 in this test
