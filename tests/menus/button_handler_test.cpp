@@ -202,6 +202,32 @@ TEST_F(ButtonTest, ClosingThePauseGivesTheBoardBackUnlessAResultIsUp) {
   EXPECT_TRUE(GAction::IS_GAME_OVER());
 }
 
+TEST_F(ButtonTest, NextGoesToTheFollowingStageWhenItExists) {
+  PackageStage(2, 1);
+  struct Case {
+    int chapter, level, wantChapter, wantLevel;
+  };
+  const Case cases[] = {{1, 3, 1, 4}, {1, 20, 2, 1}, {2, 1, 2, 1}};  // no stage 2-2 here
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.chapter) + "-" + std::to_string(c.level));
+    PanelHandler* win = Panel("WinPanel");
+    win->OnShowPanel(false);
+    ButtonHandler* next = Button("NextBtn", BtnType::BTN_NEXT, win->gameObject());
+    GData::current_chapter() = c.chapter;
+    GData::current_lv() = c.level;
+    Press(next);
+    EXPECT_EQ(GData::current_chapter(), c.wantChapter);
+    EXPECT_EQ(GData::current_lv(), c.wantLevel);
+    const bool moved = c.wantLevel != c.level || c.wantChapter != c.chapter;
+    EXPECT_EQ(Shown(win->gameObject()), !moved);
+    Frames(1);  // a load of the play scene empties it
+    PanelHandler::openedPanels().clear();
+    MyPlaySceneManager::objs().clear();
+    if (!moved) engine().destroy(win->gameObject());
+    Frames(1);
+  }
+}
+
 class RewardAdsTest : public ButtonTest {
  protected:
   void SetUp() override {

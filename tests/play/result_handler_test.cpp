@@ -151,6 +151,8 @@ TEST_F(ResultTest, TheChapterRewardIsPaidOnceAndInOrder) {
     win_->setActive(false);
     Win(c.chapter, c.starredBefore == 20 ? 20 : c.starredBefore + 1);
     EXPECT_EQ(win_->findPath("RewardGuage/Text")->getComponent<qe::Text>()->text, c.gauge);
+    EXPECT_FLOAT_EQ(win_->findPath("RewardGuage/RGuageFg")->getComponent<qe::Image>()->fillAmount,
+                    (c.starredBefore == 20 ? 20 : c.starredBefore + 1) / 20.0f);
     EXPECT_EQ(Shown(reward_->gameObject()), c.paid);
     EXPECT_EQ(GAction::IS_SET_REWARD_GUAGE(), c.paid);
     EXPECT_EQ(GData::userData().rewardChapter, c.paid ? c.rewardChapter + 1 : c.rewardChapter);
@@ -262,6 +264,28 @@ TEST_F(ResultTest, FinishingAChapterUnlocksItsSkinOnce) {
   win_->setActive(false);
   Win(2, 20);
   EXPECT_EQ(ResultHandler::unlockType(), UnlockType::DEFAULT);
+}
+
+TEST_F(ResultTest, TheRewardShowsARowForEachKindWithAnAmount) {
+  qe::GameObject* anchor = reward_->gameObject()->findChild("RewardAncr");
+  for (const char* row : {"RwCoin", "RwUndo", "RwHint", "RwShuffle"}) Label("Text", Obj(row, anchor));
+  Obj("Decoration", anchor);
+  auto* reward = anchor->getComponent<RewardHandler>();
+  struct Case {
+    int coin, undo, hint, shuffle;
+  };
+  for (const Case& c : {Case{40, 0, 0, 0}, Case{0, 2, 0, 1}}) {
+    reward->SetReward(c.coin, c.undo, c.hint, c.shuffle);
+    const std::pair<const char*, int> rows[] = {
+        {"RwCoin", c.coin}, {"RwUndo", c.undo}, {"RwHint", c.hint}, {"RwShuffle", c.shuffle}};
+    for (const auto& [name, amount] : rows) {
+      SCOPED_TRACE(name);
+      qe::GameObject* row = anchor->findChild(name);
+      EXPECT_EQ(row->activeSelf(), amount > 0);
+      if (amount > 0) EXPECT_EQ(row->findChild("Text")->getComponent<qe::Text>()->text, std::to_string(amount));
+    }
+    EXPECT_FALSE(anchor->findChild("Decoration")->activeSelf());
+  }
 }
 
 }  // namespace
