@@ -3,6 +3,8 @@
 #include <string>
 
 #include "menus/key_manager.h"
+#include "menus/popup_handler.h"
+#include "menus/reward_get_buttons.h"
 #include "play/play_scene_support.h"
 
 namespace {
@@ -109,6 +111,47 @@ TEST_F(PanelStackTest, FrontViewsAreChosenByTheirExactName) {
   settings.visibleFrontName = "Nothing";
   EXPECT_EQ(PanelHandler::LoadFrontPanel(settings), nullptr);
   for (const auto& view : front->children()) EXPECT_FALSE(view->activeSelf()) << view->name();
+}
+
+TEST_F(PanelStackTest, TheBackKeyOnTheTitleAsksWhetherToQuit) {
+  std::string error;
+  ASSERT_TRUE(engine().scenes().loadScene("01.TitleScene", qe::LoadSceneMode::Single, &error)) << error;
+  Obj("KeyManager")->addComponent<KeyManager>();
+  qe::GameObject* popups = Obj("Popups");
+  popups->setActive(false);
+  Obj("ResultPopup", popups)->setActive(false);
+  qe::GameObject* holder = Obj("NoticePanel", popups);
+  holder->setActive(false);
+  qe::GameObject* window = Obj("Panel", holder);
+  qe::GameObject* front = Obj("FrontType", window);
+  Obj("ExitGameFunc", front);
+  Obj("LikeFunc", front);
+  holder->addComponent<NoticePanel>();
+  popups->addComponent<PopupHandler>();
+  popups->setActive(true);
+  EXPECT_FALSE(popups->findChild("ResultPopup")->activeSelf()) << "the result popup belongs to the play scene";
+  Frames(1);
+  PressBackKey();
+  Frames(1);
+  EXPECT_EQ(GAction::inputAction(), InputAction::DEFAULT) << "the question was asked once";
+  EXPECT_TRUE(Shown(front->findChild("ExitGameFunc")));
+  EXPECT_FALSE(Shown(front->findChild("LikeFunc")));
+  // The next press closes the question again.
+  PressBackKey();
+  EXPECT_FALSE(Shown(window));
+}
+
+TEST_F(PanelStackTest, TheRewardPanelOffersTheDoubleOnlyWithAnAdLoaded) {
+  PanelHandler* reward = Panel("RewardPanel");
+  ButtonHandler* getAds = Button("GetAdsBtn", BtnType::BTN_GET_REWARD_AD, reward->gameObject());
+  ButtonHandler* get = Button("GetBtn", BtnType::BTN_GET_REWARD, reward->gameObject());
+  reward->gameObject()->addComponent<RewardGetButtons>();
+  reward->OnShowPanel(false);
+  // No rewarded ad is loaded in this test.
+  EXPECT_TRUE(Shown(getAds->gameObject(), "StopClick"));
+  EXPECT_FALSE(Shown(getAds->gameObject(), "ClickZone"));
+  EXPECT_TRUE(Shown(get->gameObject(), "ClickZone"));
+  EXPECT_FALSE(Shown(get->gameObject(), "BtnText"));
 }
 
 }  // namespace
