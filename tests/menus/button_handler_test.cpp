@@ -54,7 +54,9 @@ TEST_F(ButtonTest, ItemBadgesShowTheStockUpTo999) {
     EXPECT_EQ(undo->isUseItemOk, c.usable);
     EXPECT_EQ(Shown(undo->gameObject(), "NumBg"), !c.badge.empty());
     EXPECT_EQ(Shown(undo->gameObject(), "FreeBg"), c.badge.empty());
-    if (!c.badge.empty()) EXPECT_EQ(Badge(undo), c.badge);
+    if (!c.badge.empty()) {
+      EXPECT_EQ(Badge(undo), c.badge);
+    }
     engine().destroy(undo->gameObject());
     Frames(1);
   }

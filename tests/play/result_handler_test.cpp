@@ -282,7 +282,9 @@ TEST_F(ResultTest, TheRewardShowsARowForEachKindWithAnAmount) {
       SCOPED_TRACE(name);
       qe::GameObject* row = anchor->findChild(name);
       EXPECT_EQ(row->activeSelf(), amount > 0);
-      if (amount > 0) EXPECT_EQ(row->findChild("Text")->getComponent<qe::Text>()->text, std::to_string(amount));
+      if (amount > 0) {
+        EXPECT_EQ(row->findChild("Text")->getComponent<qe::Text>()->text, std::to_string(amount));
+      }
     }
     EXPECT_FALSE(anchor->findChild("Decoration")->activeSelf());
   }
