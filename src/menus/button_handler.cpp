@@ -25,8 +25,10 @@
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
 #include "play/item_manager.h"
+#include "play/reward_handler.h"
 #include "play/root_scene.h"
 #include "play/timer_handler.h"
+#include "play/zt_reward_guage.h"
 #include "services/ads/c_ads_func.h"
 #include "services/ads/c_ads_manager.h"
 #include "services/analytics/c_facebook_manager.h"
@@ -35,7 +37,7 @@
 namespace {
 
 // Names that give a button its type when it is set up.
-constexpr std::array<std::pair<std::string_view, BtnType>, 19> kNamedTypes{{
+constexpr std::array<std::pair<std::string_view, BtnType>, 18> kNamedTypes{{
     {"UndoBtn", BtnType::ITM_UNDO},
     {"HintBtn", BtnType::ITM_HINT},
     {"ShuffleBtn", BtnType::ITM_SHUFFLE},
@@ -54,7 +56,6 @@ constexpr std::array<std::pair<std::string_view, BtnType>, 19> kNamedTypes{{
     {"TutoNextBtn", BtnType::BTN_TUTORIAL_NEXT},
     {"TitleGiftBtn", BtnType::BTN_GIFT_TITLE},
     {"StoreBtn", BtnType::BTN_STORE},
-    {"SkinBtn", BtnType::BTN_SKIN},
 }};
 
 bool InPlayScene() { return RootSceneName() == MyPlaySceneManager::kSceneName; }
@@ -501,7 +502,7 @@ void ButtonHandler::AfterReContinue() {
 
 void ButtonHandler::GetReward(bool a_bIsAds) {
   const bool chapter = GAction::IS_SET_REWARD_GUAGE();
-  ItemManager::SetAddItems(chapter ? kChapterRewardCoins : kGiftCoins, 0, 0, 0);
+  ItemManager::SetAddItems(chapter ? ZtRewardGuage::kChapterRewardCoins : RewardHandler::kGiftCoins, 0, 0, 0);
   // The pending goods now hold the chapter's coins; a later gift box pays its own.
   GAction::IS_SET_REWARD_GUAGE() = false;
   if (!a_bIsAds) {

@@ -40,9 +40,6 @@ class ButtonHandler : public CComponent {
   static constexpr int kItemUnlockGift = 3;
   // The badge has room for three digits.
   static constexpr int kMaxBadgeCnt = 999;
-  // The chapter reward and the gift box's coins.
-  static constexpr int kChapterRewardCoins = 200;
-  static constexpr int kGiftCoins = 40;
 
   // --- set in the scene or at set-up
   qe::Handle<StageTileHandler> stageHandle;
