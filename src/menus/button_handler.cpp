@@ -25,8 +25,10 @@
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
 #include "play/item_manager.h"
+#include "play/reward_handler.h"
 #include "play/root_scene.h"
 #include "play/timer_handler.h"
+#include "play/zt_reward_guage.h"
 #include "services/ads/c_ads_func.h"
 #include "services/ads/c_ads_manager.h"
 #include "services/analytics/c_facebook_manager.h"
@@ -35,7 +37,7 @@
 namespace {
 
 // Names that give a button its type when it is set up.
-constexpr std::array<std::pair<std::string_view, BtnType>, 19> kNamedTypes{{
+constexpr std::array<std::pair<std::string_view, BtnType>, 18> kNamedTypes{{
     {"UndoBtn", BtnType::ITM_UNDO},
     {"HintBtn", BtnType::ITM_HINT},
     {"ShuffleBtn", BtnType::ITM_SHUFFLE},
@@ -54,7 +56,6 @@ constexpr std::array<std::pair<std::string_view, BtnType>, 19> kNamedTypes{{
     {"TutoNextBtn", BtnType::BTN_TUTORIAL_NEXT},
     {"TitleGiftBtn", BtnType::BTN_GIFT_TITLE},
     {"StoreBtn", BtnType::BTN_STORE},
-    {"SkinBtn", BtnType::BTN_SKIN},
 }};
 
 bool InPlayScene() { return RootSceneName() == MyPlaySceneManager::kSceneName; }
@@ -263,6 +264,15 @@ void ButtonHandler::PausePlay(qe::GameObject* a_oPausePanel) {
   }
 }
 
+void ButtonHandler::ResumePlayWhenNothingHolds() {
+  for (const auto& panel : PanelHandler::openedPanels()) {
+    const std::string& name = panel ? panel->name() : std::string();
+    for (std::string_view holder : {"Win", "Lose", "Pause"})
+      if (name.find(holder) != std::string::npos) return;
+  }
+  GAction::IS_GAME_OVER() = false;
+}
+
 // --- the click
 
 void ButtonHandler::OnClickButton() {
@@ -291,11 +301,13 @@ void ButtonHandler::RunAction() {
     case BtnType::BTN_CLOSE:
     case BtnType::BTN_CONTINUE:
       ClosePanel();
+      ResumePlayWhenNothingHolds();
       break;
     case BtnType::BTN_RESTART:
       ShowAdsOnBtn();
       if (StageTileHandler* stage = stageHandle.get()) stage->RestartStage();
       ClosePanel();
+      ResumePlayWhenNothingHolds();
       break;
     case BtnType::BTN_MAIN:
       ShowAdsOnBtn();
@@ -462,9 +474,9 @@ void ButtonHandler::OnNextBtn() {
 }
 
 void ButtonHandler::OnReContinueBtn(bool a_bIsAds) {
-  // One continue at a time: a second tap while the first is under way pays nothing twice.
-  if (IS_RECONTINUE()) return;
   if (a_bIsAds) {
+    // One ad per continue: a second tap before the ad answers asks for nothing more.
+    if (tempBtnHandler()) return;
     IS_RECONTINUE() = true;
     tempBtnHandler() = this;
     CAdsFunc::ShowAds(true, true);
@@ -481,6 +493,7 @@ void ButtonHandler::OnReContinueBtn(bool a_bIsAds) {
 
 void ButtonHandler::AfterReContinue() {
   ClosePanel();
+  ResumePlayWhenNothingHolds();
   if (StageTileHandler* stage = stageHandle.get())
     stage->Undo4Tiles();
   else
@@ -489,7 +502,7 @@ void ButtonHandler::AfterReContinue() {
 
 void ButtonHandler::GetReward(bool a_bIsAds) {
   const bool chapter = GAction::IS_SET_REWARD_GUAGE();
-  ItemManager::SetAddItems(chapter ? kChapterRewardCoins : kGiftCoins, 0, 0, 0);
+  ItemManager::SetAddItems(chapter ? ZtRewardGuage::kChapterRewardCoins : RewardHandler::kGiftCoins, 0, 0, 0);
   // The pending goods now hold the chapter's coins; a later gift box pays its own.
   GAction::IS_SET_REWARD_GUAGE() = false;
   if (!a_bIsAds) {

@@ -40,9 +40,6 @@ class ButtonHandler : public CComponent {
   static constexpr int kItemUnlockGift = 3;
   // The badge has room for three digits.
   static constexpr int kMaxBadgeCnt = 999;
-  // The chapter reward and the gift box's coins.
-  static constexpr int kChapterRewardCoins = 200;
-  static constexpr int kGiftCoins = 40;
 
   // --- set in the scene or at set-up
   qe::Handle<StageTileHandler> stageHandle;
@@ -81,6 +78,9 @@ class ButtonHandler : public CComponent {
 
   // The pause: the countdown stops and the pause panel opens.
   static void PausePlay(qe::GameObject* a_oPausePanel);
+  // After a result or pause panel closed: the board takes taps again unless another result or
+  // pause panel is still up.
+  static void ResumePlayWhenNothingHolds();
   // The open level counted over all chapters has reached the item's unlock (undo 3, hint 5,
   // shuffle 7).
   static bool IsItemUnlocked(BtnType a_eType);

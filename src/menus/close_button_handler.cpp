@@ -1,5 +1,6 @@
 #include "menus/close_button_handler.h"
 
+#include "board/g_data.h"
 #include "platform/scene/field_reader.h"
 #include "platform/ui/button.h"
 
@@ -9,6 +10,7 @@ void CloseButtonHandler::resolveReferences(const qe::FieldReader& a_oFields) {
 
 void CloseButtonHandler::Awake() {
   CComponent::Awake();
+  if (!GData::isInitScene()) return;
   qe::Button* button = gameObject()->getComponentInChildren<qe::Button>(true);
   if (!button) return;
   qe::Handle<CloseButtonHandler> self(this);

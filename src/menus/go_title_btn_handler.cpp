@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "board/g_data.h"
 #include "framework/scene/c_scene_loader.h"
 #include "framework/tables/k_define.h"
 #include "platform/ui/button.h"
 
 void GoTitleBtnHandler::Awake() {
   CComponent::Awake();
+  if (!GData::isInitScene()) return;
   qe::Button* button = gameObject()->getComponentInChildren<qe::Button>(true);
   if (!button) return;
   qe::Handle<GoTitleBtnHandler> self(this);

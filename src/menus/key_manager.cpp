@@ -23,6 +23,7 @@ constexpr float kBackToTitleSeconds = 0.15f;
 
 void KeyManager::Start() {
   CComponent::Start();
+  if (!GData::isInitScene()) return;
   CScheduleManager::Instance()->AddComponent(this);
   GAction::inputAction() = InputAction::DEFAULT;
   if (GAction::IS_LOAD_OK()) GData::SaveGameData();
@@ -51,7 +52,8 @@ void KeyManager::OnBackKey() {
                                         kBackToTitleSeconds, qe::LoadSceneMode::Single);
   } else if (scene == KDefine::G_SCENE_NAME_PLAY) {
     // The same as the pause button: the countdown stops while the panel is up.
-    ButtonHandler::PausePlay(MyPlaySceneManager::GetObj("PausePanel"));
+    // Without a pause panel to come back from, the board is not held.
+    if (qe::GameObject* pause = MyPlaySceneManager::GetObj("PausePanel")) ButtonHandler::PausePlay(pause);
   }
 }
 

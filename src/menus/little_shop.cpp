@@ -42,6 +42,7 @@ void LittleShop::LoadItemType(BtnType a_eType) {
 }
 
 void LittleShop::OnClickBuy() {
+  if (!IsItemType(itemType)) return;  // nothing offered yet
   if (GData::IsEnoughGold(kItemPrice)) {
     ItemManager::OnAddItem(static_cast<int>(itemType), 1, -kItemPrice);
     return;

@@ -46,7 +46,11 @@ void ShowEmptyPanel(std::string_view a_oTitleKey, std::string_view a_oMessageKey
   panel->OnShowPanel(false);
 }
 
-void ShowPanel(qe::GameObject* a_oPanel) { PanelHandler::SetActivePanel(a_oPanel, true); }
+// A result panel goes on the stack whether or not it carries a panel handler of its own.
+void ShowPanel(qe::GameObject* a_oPanel) {
+  if (auto* panel = a_oPanel->getComponent<PanelHandler>()) panel->Setup();
+  PanelHandler::PushAndShow(a_oPanel);
+}
 void ClosePanel(qe::GameObject* a_oPanel) { PanelHandler::SetActivePanel(a_oPanel, false); }
 
 qe::GameObject* ShowNotice(std::string_view a_oNoticeType) {

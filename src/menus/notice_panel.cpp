@@ -17,6 +17,8 @@ void NoticePanel::ShowNoticePanel(std::string_view a_oNoticeType) {
   Setup();
   for (const auto& notice : noticeObjlist)
     if (qe::GameObject* view = notice.get()) view->setActive(view->name().find(a_oNoticeType) != std::string::npos);
+  // The holder itself may have been hidden; its window is what the stack keeps.
+  gameObject()->setActive(true);
   OnShowPanel(panelObj.get(), false);
 }
 

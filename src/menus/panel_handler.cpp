@@ -83,8 +83,11 @@ void PanelHandler::PushAndShow(qe::GameObject* a_oPanelObj) {
   a_oPanelObj->setActive(true);
 }
 
+// A window inside the panel (a notice's "Panel") goes with it: hidden, it could not be closed.
 void PanelHandler::RemoveFromStack(qe::GameObject* a_oPanelObj) {
-  std::erase_if(openedPanels(), [a_oPanelObj](const qe::Handle<qe::GameObject>& h) { return !h || h == a_oPanelObj; });
+  std::erase_if(openedPanels(), [a_oPanelObj](const qe::Handle<qe::GameObject>& h) {
+    return !h || h == a_oPanelObj || h->isDescendantOf(a_oPanelObj);
+  });
 }
 
 void PanelHandler::SetActivePanel(qe::GameObject* a_oPanelObj, bool a_bIsActive, FrontPanel* a_oFrontPanel,

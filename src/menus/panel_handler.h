@@ -87,12 +87,13 @@ class PanelHandler : public CComponent {
   void readFields(const qe::FieldReader& a_oFields) override;
   void resolveReferences(const qe::FieldReader& a_oFields) override;
 
+  // Adds the panel to the stack (once), brings it to the front and shows it.
+  static void PushAndShow(qe::GameObject* a_oPanelObj);
+
   // A label object (its own Text, else its "Text" child) shows a key's text or plain text.
   static void SetLabel(qe::GameObject* a_oLabel, std::string_view a_oValue, bool a_bIsLocalText);
 
  protected:
-  // Adds the panel to the stack (once), brings it to the front and shows it.
-  static void PushAndShow(qe::GameObject* a_oPanelObj);
   static void RemoveFromStack(qe::GameObject* a_oPanelObj);
 
  private:

@@ -27,6 +27,6 @@ void PopupHandler::OnUpdate(float a_fDeltaTime) {
   qe::GameObject* holder = gameObject()->findChild("NoticePanel");
   auto* notice = holder ? holder->getComponent<NoticePanel>() : nullptr;
   if (!notice) return;
-  PanelHandler::SetActivePanel(holder, true);
+  PanelHandler::SetActivePanel(holder, true, &notice->frontPanel, "ExitGameFunc");
   notice->ShowNoticePanel("ExitGameFunc");
 }

@@ -17,14 +17,10 @@ void OnRewardAdsCompleted(bool a_bIsItemDouble) {
     if (auto* gift = MyPlaySceneManager::GetHandler<GiftHandler>("GiftHandler")) gift->SetAnimationActive(false);
     ButtonHandler::AfterAdsOkBtn();
   }
-  if (ButtonHandler::IS_RECONTINUE()) {
-    ButtonHandler* asked = ButtonHandler::tempBtnHandler().get();
-    ButtonHandler::tempBtnHandler() = nullptr;
-    if (asked)
-      asked->AfterReContinue();
-    else
-      ButtonHandler::IS_RECONTINUE() = false;  // the button went with its scene
-  }
+  // Only a continue that waited for this ad: one paid for with coins is already under way.
+  ButtonHandler* asked = ButtonHandler::tempBtnHandler().get();
+  ButtonHandler::tempBtnHandler() = nullptr;
+  if (ButtonHandler::IS_RECONTINUE() && asked) asked->AfterReContinue();
 }
 
 void OnRewardAdsCancelled() {

@@ -1,15 +1,18 @@
 #include "play/pause_components.h"
 
+#include "board/g_data.h"
 #include "platform/core/game_object.h"
 #include "platform/scene/field_reader.h"
 
 void PauseHandler::Awake() {
   CComponent::Awake();
+  if (!GData::isInitScene()) return;
   if (qe::GameObject* skip = gameObject()->findDescendant("SkipBtn")) skip->setActive(false);
 }
 
 void TopPauseButtons::Awake() {
   CComponent::Awake();
+  if (!GData::isInitScene()) return;
   for (const auto& handle : gameObject()->childHandles())
     if (qe::GameObject* child = handle.get()) child->setActive(child->name() == "PausePlayBtn");
 }
@@ -18,6 +21,7 @@ void CheatStars::readFields(const qe::FieldReader& a_oFields) { a_oFields.read("
 
 void CheatStars::Awake() {
   CComponent::Awake();
+  if (!GData::isInitScene()) return;
   if (qe::GameObject* on = gameObject()->findDescendant("StarCheatOn")) on->setActive(isCheatOn);
   if (qe::GameObject* off = gameObject()->findDescendant("StarCheatOff")) off->setActive(!isCheatOn);
 }

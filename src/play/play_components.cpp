@@ -1,5 +1,6 @@
 #include "play/play_components.h"
 
+#include "board/my_play_scene_manager.h"
 #include "platform/scene/component_registry.h"
 #include "play/gift_handler.h"
 #include "play/inventory_handler.h"
@@ -9,6 +10,16 @@
 #include "play/stage_top_play.h"
 #include "play/timer_handler.h"
 #include "play/zt_reward_guage.h"
+
+void InstallPlayHooks() {
+  // A restart is a new play: the timer full and stopped until the first clear, the gift box
+  // usable again.
+  MyPlaySceneManager::Hooks().m_oOnStageRestarted = [] {
+    if (qe::GameObject* timer = MyPlaySceneManager::GetObj("StageTimer"))
+      if (auto* handler = timer->getComponent<TimerHandler>()) handler->ResetTimer(100);
+    if (auto* gift = MyPlaySceneManager::GetHandler<GiftHandler>("GiftHandler")) gift->SetAnimationActive(true);
+  };
+}
 
 void RegisterPlayComponents() {
   qe::ComponentRegistry::add<InventoryHandler>("InventoryHandler");
@@ -21,4 +32,5 @@ void RegisterPlayComponents() {
   qe::ComponentRegistry::add<PauseHandler>("PauseHandler");
   qe::ComponentRegistry::add<TopPauseButtons>("TopPauseButtons");
   qe::ComponentRegistry::add<CheatStars>("CheatStars");
+  InstallPlayHooks();
 }

@@ -26,7 +26,8 @@ namespace {
 
 // The test-play counters of the stage file stop counting at their cap.
 void CountPlay(bool a_bIsWin) {
-  if (GData::current_totalPlay() > GData::max_totalPlay - 1) return;
+  // -1: no stage file was read, so there is no record to count in.
+  if (GData::current_totalPlay() < 0 || GData::current_totalPlay() > GData::max_totalPlay - 1) return;
   GData::current_totalPlay() += 1;
   if (a_bIsWin) GData::current_totalWin() += 1;
 }
@@ -138,6 +139,8 @@ bool ResultHandler::UnlockNextStage() {
       GData::GetNormalStageLevel(GData::current_chapter(), GData::current_lv() + 1, GData::stageLimit);
   if (next.chapter <= 0 || next.level <= 0 || !GTile::IsExistStage(next.chapter, next.level)) return false;
   UserData& user = GData::userData();
+  // A level of a chapter below the open one replayed: the open chapter's progress stays.
+  if (next.chapter < user.openChapter) return true;
   if (user.openChapter < next.chapter)
     user.openLevel = next.level;  // a new chapter starts at its first level
   else

@@ -28,9 +28,13 @@ void ZtRewardGuage::UpdateCurrentGuage(int a_nCurrentGuage, int a_nMaxGuage) {
   // rewardChapter is the first chapter not yet paid: a full chapter further on waits its turn.
   UserData& user = GData::userData();
   if (user.rewardChapter != GData::current_chapter()) return;
-  PlayPanelHooks::ShowPanel(MyPlaySceneManager::GetObj("RewardPanel"));
-  if (auto* reward = MyPlaySceneManager::GetHandler<RewardHandler>("RewardHandler"))
-    reward->SetReward(kChapterRewardCoins, 0, 0, 0);
+  qe::GameObject* panel = MyPlaySceneManager::GetObj("RewardPanel");
+  PlayPanelHooks::ShowPanel(panel);
+  // The reward's own set-up registers it, once its panel has been shown.
+  auto* reward = MyPlaySceneManager::GetHandler<RewardHandler>("RewardHandler");
+  if (qe::GameObject* anchor = !reward && panel ? panel->findDescendant("RewardAncr") : nullptr)
+    reward = anchor->getComponent<RewardHandler>();
+  if (reward) reward->SetReward(kChapterRewardCoins, 0, 0, 0);
   GAction::IS_SET_REWARD_GUAGE() = true;
   user.rewardChapter += 1;
 }

@@ -23,12 +23,16 @@
 #include "framework/tables/text_resource.h"
 #include "framework/ui/c_activity_indicator_manager.h"
 #include "framework/ui/touch/c_touch_snd_player.h"
+#include "menus/button_handler.h"
+#include "menus/panel_handler.h"
 #include "menus/startup/my_loading_scene_manager.h"
 #include "platform/engine.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"  // the loading controller keeps a handle to its gauge image
 #include "play/item_manager.h"
+#include "play/play_panel_hooks.h"
+#include "play/result_handler.h"
 #include "player/progress_save.h"
 #include "services/ads/c_ads_func.h"
 #include "services/ads/c_headless_ads_presenter.h"
@@ -68,6 +72,10 @@ void ForEachState(const std::shared_ptr<IHouseAdsPresenter>& a_oFallbackPresente
   check(IsFresh<MyLoadingSceneManager::State>(), "MyLoadingSceneManager");
   check(IsFresh<ItemManager::State>(), "ItemManager");
   check(IsFresh<CProgressSave::STState>(), "CProgressSave");
+  check(IsFresh<ResultHandler::State>(), "ResultHandler");
+  check(IsFresh<PlayPanelHooks::State>(), "PlayPanelHooks");
+  check(IsFresh<PanelHandler::State>(), "PanelHandler");
+  check(IsFresh<ButtonHandler::State>(), "ButtonHandler");
   // States private to their source files, through their classes.
   check(!text_resource::Load("Any"), "text_resource");
   check(!CSceneLoader::StartActivityIndicatorHook(), "CSceneLoader");
@@ -156,6 +164,11 @@ TEST(GameStateReset, OneCallPutsEveryStaticClassBack) {
   MyLoadingSceneManager::loadSceneName() = "03.ListScene";
   ItemManager::SetAddItems(40, 1, 0, 0);
   ItemManager::tempPanelHandler() = object;
+  ResultHandler::unlockType() = UnlockType::UNL_TILE_UI;
+  ResultHandler::skinIdx() = 2;
+  PlayPanelHooks::Hooks().m_oShowNotice = [](std::string_view) -> qe::GameObject* { return nullptr; };
+  PanelHandler::openedPanels().emplace_back(object);
+  ButtonHandler::Hooks().m_oTurnTutorialPage = [](qe::GameObject*, bool) {};
   int boardLines = 0;
   BoardLog::SetSink([&](const std::string&) { ++boardLines; });
   CProgressSave::SetNotifier([](const std::string&) {});
