@@ -2,7 +2,6 @@
 
 #include "app/demo/demo_components.h"
 #include "board/board_components.h"
-#include "board/play_scene_components.h"
 #include "framework/sound/sound_components.h"
 #include "framework/tables/framework_services.h"
 #include "framework/ui/register_framework_ui_components.h"
@@ -29,7 +28,6 @@ void RegisterComponentTypes() {
   RegisterSoundComponents();
   RegisterTableComponents();
   RegisterBoardComponents();
-  RegisterPlaySceneComponents();
   RegisterPlayComponents();
   RegisterMenuComponents();
   RegisterSceneControllers();

@@ -18,7 +18,13 @@ class ResultTest : public PlaySceneTest {
  protected:
   void SetUp() override {
     PlaySceneTest::SetUp();
-    Obj("StageTimer", nullptr, true)->addComponent<TimerHandler>();
+    // The stage timer as the scene lays it out: its bar and its three stars, all lit at the
+    // start (a win now rates three).
+    qe::GameObject* timer = Obj("StageTimer", nullptr, true);
+    Obj("TmFg", timer)->addComponent<qe::Image>();
+    qe::GameObject* stars = Obj("TmStars", timer);
+    for (const char* star : {"StarL", "StarM", "StarR"}) Obj("StarFg", Obj(star, stars));
+    timer->addComponent<TimerHandler>();
     reward_ = Panel("RewardPanel");
     Obj("RewardAncr", reward_->gameObject())->addComponent<RewardHandler>();
     MakeResult();

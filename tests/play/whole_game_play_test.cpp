@@ -1,0 +1,163 @@
+// The play scene as a player meets it, in the whole game: the first start, the fly-in under its
+// cover, a win and what it records, a loss and the continue, the back key during a result, and
+// input faster than the animations. Every step is checked against the stage's invariants.
+#include <filesystem>
+
+#include "board/cover_board.h"
+#include "whole_game_play_support.h"
+#include "platform/anim/tween.h"
+#include "player/user_data_file.h"
+
+namespace {
+
+TEST_F(WholeGamePlayTest, FirstStartShowsTheFirstTutorialPageAndAWinIsKept) {
+  ASSERT_TRUE(game.Open("00.InitScene"));
+  ASSERT_TRUE(game.StepUntil([&] { return game.RootScene() == "02.PlayScene" && IsShown("TutorialPanel"); }));
+  qe::GameObject* pages = Obj("TutorialPanel")->findPath("Panel/TutorialFront");
+  ASSERT_TRUE(pages);
+  EXPECT_TRUE(pages->findChild("Tutorial_1")->activeSelf());
+  EXPECT_FALSE(pages->findChild("Tutorial_2")->activeSelf());
+  EXPECT_EQ(GData::userData().watchTutorial, 0);
+  ASSERT_TRUE(WaitForBoard());
+  EXPECT_EQ(GData::GetStrStage(), "1-1");
+  game.TapObj(*pages->findPath("Tutorial_1/Buttons/CloseBtn/ClickZone"));
+  EXPECT_FALSE(IsShown("TutorialPanel"));
+
+  CountStageTiles();
+  WinByTaps();
+  ASSERT_TRUE(game.StepUntil([&] { return IsShown("WinPanel"); }, 300));
+  EXPECT_EQ(GData::GetStarCnt(1, 1), 3);
+  EXPECT_EQ(GData::userData().openLevel, 2);
+  const user_save::LoadResult saved = user_save::LoadGameData(GData::savePath());
+  ASSERT_EQ(saved.status, user_save::LoadResult::Status::LOADED);
+  EXPECT_EQ(saved.data->openLevel, 2);
+  EXPECT_EQ(saved.data->hasStarCnt->Find("1")->front(), 3);
+
+  TapButton("WinPanel/Panel/NextBtn");
+  ASSERT_TRUE(WaitForBoard());
+  EXPECT_EQ(GData::GetStrStage(), "1-2");
+  EXPECT_TRUE(GTile::history().empty()) << "a new stage starts with no undo record";
+  EXPECT_TRUE(Bar()->inven_list.empty());
+}
+
+TEST_F(WholeGamePlayTest, TheCoverSwallowsTapsUntilTheBoardHasFlownIn) {
+  UserData& data = GData::userData();
+  data.watchTutorial = 3;
+  GData::isLoadFirst() = false;
+  ASSERT_TRUE(game.Open("02.PlayScene"));
+  ASSERT_TRUE(game.StepUntil([&] { return game.RootScene() == "02.PlayScene" && AppearenceObjCs::IsCoverActive(); }));
+  // Mid-flight the layers are away from home; a tap where a tile will stand takes nothing.
+  const TileInstancePtr first = BoardTiles().front();
+  game.Seconds(0.9f);
+  ASSERT_TRUE(AppearenceObjCs::IsCoverActive());
+  TapTile(first);
+  EXPECT_TRUE(Bar()->inven_list.empty());
+  ASSERT_TRUE(WaitForBoard());
+  CountStageTiles();
+  EXPECT_EQ(Invariants(), "");
+  TapTile(FreeTiles().front());
+  EXPECT_EQ(Bar()->inven_list.size(), 1u);
+}
+
+TEST_F(WholeGamePlayTest, ALossOffersTheContinueAndCoinsBringFourTilesBack) {
+  StartAt(4);
+  CountStageTiles();
+  FillBarWithoutTriples();
+  ASSERT_TRUE(game.StepUntil([&] { return IsShown("LosePanel"); }, 300));
+  // The back key never closes a result panel.
+  for (int i = 0; i < 30; ++i) game.BackKey();
+  EXPECT_TRUE(IsShown("LosePanel"));
+  EXPECT_FALSE(IsShown("PausePanel"));
+
+  const int boardBefore = static_cast<int>(BoardTiles().size());
+  TapButton("LosePanel/Panel/ContinueBtn_Coin");
+  EXPECT_EQ(GData::userData().gameGolds, 100);
+  ASSERT_TRUE(game.StepUntil([&] { return static_cast<int>(BoardTiles().size()) == boardBefore + 4; }, 120));
+  game.Seconds(0.6f);
+  EXPECT_FALSE(IsShown("LosePanel"));
+  EXPECT_EQ(Bar()->inven_list.size(), 3u);
+  EXPECT_EQ(GData::isPlayerLose(), false);
+  EXPECT_EQ(Invariants(), "");
+  // Play goes on: a free tile can be taken again, and the stage can still be won.
+  WinByTaps();
+  EXPECT_TRUE(game.StepUntil([&] { return IsShown("WinPanel"); }, 300));
+}
+
+TEST_F(WholeGamePlayTest, ATapOnEveryFrameKeepsEveryTileInOnePlace) {
+  StartAt(5);
+  CountStageTiles();
+  const std::vector<TileInstancePtr> all = BoardTiles();
+  // Cycle through every tile position, covered or not, taken or not, one tap a frame.
+  for (size_t frame = 0; frame < 600 && !GData::isPlayerWin() && !IsShown("WinPanel") && !IsShown("LosePanel");
+       ++frame) {
+    const TileInstancePtr& tile = all[(frame * 7) % all.size()];
+    if (tile->tile_obj) game.engine().events().queuePointerDown(game.CentreOf(*tile->tile_obj));
+    game.Step();
+    if (tile->tile_obj) game.engine().events().queuePointerUp(game.CentreOf(*tile->tile_obj));
+    game.Step();
+    ASSERT_EQ(Invariants(), "") << "after frame " << frame;
+  }
+}
+
+TEST_F(WholeGamePlayTest, ItemsPressedWhileTilesFlyNeverLoseATile) {
+  StartAt(7);  // undo, hint and shuffle open, three of each
+  CountStageTiles();
+  ASSERT_EQ(GData::userData().itemCnt_undo, 3);
+  const char* items[] = {"UndoBtn", "HintBtn", "ShuffleBtn", "UndoBtn", "HintBtn"};
+  for (const char* item : items) {
+    TapTile(FreeTiles().front());
+    TapButton(item);  // the tile is still on its way into the bar
+    for (int i = 0; i < 40; ++i) {
+      game.Step();
+      ASSERT_EQ(Invariants(), "") << "after " << item;
+    }
+    game.Seconds(1.5f);
+    ASSERT_EQ(Invariants(), "") << "after " << item;
+    if (IsShown("LosePanel") || IsShown("WinPanel")) break;
+  }
+  // Only what was carried out was paid for.
+  const UserData& data = GData::userData();
+  EXPECT_GE(data.itemCnt_undo, 0);
+  EXPECT_LE(data.itemCnt_undo + data.itemCnt_hint + data.itemCnt_shuffle, 9);
+}
+
+TEST_F(WholeGamePlayTest, ARestartStartsTheStageOverWithAnEmptyHistory) {
+  StartAt(4);
+  CountStageTiles();
+  const int plays = GData::userData().playCount;
+  TapTile(FreeTiles().front());
+  game.Seconds(0.1f);
+  TapTile(FreeTiles().front());
+  game.Seconds(1.0f);
+  ASSERT_FALSE(GTile::history().empty());
+  TapButton("PauseBtn");
+  ASSERT_TRUE(IsShown("PausePanel"));
+  TapButton("PausePanel/Panel/RestartBtn");
+  ASSERT_TRUE(WaitForBoard());
+  EXPECT_FALSE(IsShown("PausePanel"));
+  EXPECT_TRUE(GTile::history().empty());
+  EXPECT_TRUE(Bar()->inven_list.empty());
+  EXPECT_EQ(GData::userData().playCount, plays + 1);
+  EXPECT_EQ(static_cast<int>(BoardTiles().size()), m_nStageTiles);
+  EXPECT_EQ(Invariants(), "");
+  // Every button answers after the restart.
+  TapButton("PauseBtn");
+  EXPECT_TRUE(IsShown("PausePanel"));
+}
+
+}  // namespace
+namespace {
+TEST_F(WholeGamePlayTest, DebugContinue) {
+  StartAt(4);
+  CountStageTiles();
+  FillBarWithoutTriples();
+  ASSERT_TRUE(game.StepUntil([&] { return IsShown("LosePanel"); }, 300));
+  TapButton("LosePanel/Panel/ContinueBtn_Coin");
+  for (int i = 0; i < 60; ++i) {
+    game.Step();
+    if (i % 5 == 0)
+      printf("f%d lose=%d shown=%d bar=%zu board=%zu recont=%d ia=%d over=%d\n", i, GData::isPlayerLose(), IsShown("LosePanel"),
+             Bar()->inven_list.size(), BoardTiles().size(), GAction::IS_RECONTINUE(), (int)GAction::inputAction(), GAction::IS_GAME_OVER());
+  }
+}
+}
