@@ -94,7 +94,10 @@ void ButtonHandler::readFields(const qe::FieldReader& a_oFields) {
   panelSet.Read(a_oFields);
 }
 
-void ButtonHandler::resolveReferences(const qe::FieldReader& a_oFields) { panelSet.Resolve(a_oFields); (void)a_oFields.has("stageHandle"); }
+void ButtonHandler::resolveReferences(const qe::FieldReader& a_oFields) {
+  panelSet.Resolve(a_oFields);
+  if (auto* stage = a_oFields.getComponentRef<StageTileHandler>("stageHandle", "StageTileHandler")) stageHandle = stage;
+}
 
 void ButtonHandler::Awake() {
   CComponent::Awake();
@@ -147,7 +150,8 @@ void ButtonHandler::SetupButton() {
   }
   if (InPlayScene()) {
     if (IsItemType(btn.btnType)) UnlockItem();
-    if (qe::GameObject* tiles = MyPlaySceneManager::GetObj("StageTiles"))
+    // Buttons the scene gave no board to (those of the panels) take the play scene's.
+    if (qe::GameObject* tiles = MyPlaySceneManager::GetObj("StageTiles"); tiles && !stageHandle)
       stageHandle = tiles->getComponent<StageTileHandler>();
   }
   ChangeItemCnt(btn.btnType, true, false, 0);
