@@ -20,6 +20,7 @@
 #include "menus/little_shop.h"
 #include "menus/notice_panel.h"
 #include "menus/panel_handler.h"
+#include "menus/zo_tutorial_front.h"
 #include "platform/engine.h"
 #include "platform/scene/field_reader.h"
 #include "platform/ui/button.h"
@@ -328,8 +329,7 @@ void ButtonHandler::RunAction() {
       break;
     case BtnType::BTN_TUTORIAL_PREV:
     case BtnType::BTN_TUTORIAL_NEXT:
-      if (auto& turn = Hooks().m_oTurnTutorialPage)
-        turn(panelSet.panelObj.get(), btn.btnType == BtnType::BTN_TUTORIAL_NEXT);
+      ZoTutorialFront::TurnPageFrom(gameObject(), btn.btnType == BtnType::BTN_TUTORIAL_NEXT);
       break;
     case BtnType::BTN_GO_TITLE:
       GoOtherScene(KDefine::G_SCENE_NAME_TITLE, false);

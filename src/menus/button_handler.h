@@ -17,22 +17,14 @@ class ButtonHandler : public CComponent {
  public:
   std::string_view typeName() const override { return "ButtonHandler"; }
 
-  struct STHooks {
-    // Turns the tutorial pages of the panel's "TutorialFront" back or forward. The pages
-    // component lives with the tutorial; the play scene's wiring fills this.
-    CHook<void(qe::GameObject* a_oPanel, bool a_bIsNext)> m_oTurnTutorialPage;
-    bool operator==(const STHooks&) const = default;
-  };
   struct State {
     qe::Handle<ButtonHandler> tempBtnHandler;  // the button whose continue waits for an ad
-    STHooks hooks;
     bool operator==(const State&) const = default;
   };
   // The purposes of a rewarded ad under way; the board and the play rules read them too.
   static bool& IS_REWARD_ADS_OK() { return GAction::IS_REWARD_ADS_OK(); }
   static bool& IS_RECONTINUE() { return GAction::IS_RECONTINUE(); }
   static qe::Handle<ButtonHandler>& tempBtnHandler() { return Shared().tempBtnHandler; }
-  static STHooks& Hooks() { return Shared().hooks; }
 
   // A continue for coins costs this much.
   static constexpr int kContinueCoins = 200;

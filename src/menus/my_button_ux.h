@@ -17,7 +17,6 @@ namespace qe {
 class Image;
 }
 
-
 class MyButtonUx : public CUIComponent {
  public:
   std::string_view typeName() const override { return "MyButtonUx"; }

@@ -1,6 +1,7 @@
 #include "menus/zo_tutorial_front.h"
 
 #include "board/g_data.h"
+#include "framework/core/c_extension.h"
 
 void ZoTutorialFront::Awake() {
   CComponent::Awake();
@@ -59,4 +60,19 @@ bool ZoTutorialFront::ShowTutorialPage(qe::GameObject* a_oTutorialPanel, int a_n
   front->ChangeTutorialVisible(a_nPage);
   a_oTutorialPanel->setActive(true);
   return true;
+}
+
+int ZoTutorialFront::PageNumberOf(std::string_view a_oPageName) {
+  const size_t sep = a_oPageName.find('_');
+  if (sep == std::string_view::npos) return 0;
+  return CExtension::ExParseInt(a_oPageName.substr(sep + 1), false).value_or(0);
+}
+
+void ZoTutorialFront::TurnPageFrom(qe::GameObject* a_oArrow, bool a_bIsNext) {
+  qe::GameObject* holder = a_oArrow ? a_oArrow->parent() : nullptr;
+  qe::GameObject* page = holder ? holder->parent() : nullptr;
+  ZoTutorialFront* front = page ? page->getComponentInParent<ZoTutorialFront>() : nullptr;
+  if (!front) return;
+  front->SetupTutorials();
+  front->ChangeTutorialVisible(!a_bIsNext, PageNumberOf(page->name()) - 1);
 }

@@ -28,6 +28,11 @@ class ZoTutorialFront : public CComponent {
   // The play scene's single pages: sets the panel's pages up, shows the page and the panel.
   // False, with nothing shown, when the panel has no such page.
   static bool ShowTutorialPage(qe::GameObject* a_oTutorialPanel, int a_nPage);
+  // An arrow of a page turns the pages: the page is the object two levels above the arrow
+  // ("Tutorial_3/Buttons/NextBtn"), numbered from 1 by the part of its name after "_" (no
+  // number counts as 0).
+  static void TurnPageFrom(qe::GameObject* a_oArrow, bool a_bIsNext);
+  static int PageNumberOf(std::string_view a_oPageName);
 
   void Awake() override;
 };

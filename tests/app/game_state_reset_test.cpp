@@ -8,10 +8,14 @@
 #include <string>
 #include <string_view>
 
+#include "board/appearence_obj_cs.h"
 #include "board/board_log.h"
+#include "board/cache_objs_cs.h"
 #include "board/g_action.h"
 #include "board/g_data.h"
 #include "board/g_tile.h"
+#include "board/my_play_scene_manager.h"
+#include "board/obj_collector.h"
 #include "board/tile_pool_handler.h"
 #include "framework/core/static_state.h"
 #include "framework/scene/c_init_scene_manager.h"
@@ -26,6 +30,7 @@
 #include "menus/button_handler.h"
 #include "menus/panel_handler.h"
 #include "menus/startup/my_loading_scene_manager.h"
+#include "menus/title/my_title_scene_manager.h"
 #include "platform/engine.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
@@ -76,6 +81,11 @@ void ForEachState(const std::shared_ptr<IHouseAdsPresenter>& a_oFallbackPresente
   check(IsFresh<PlayPanelHooks::State>(), "PlayPanelHooks");
   check(IsFresh<PanelHandler::State>(), "PanelHandler");
   check(IsFresh<ButtonHandler::State>(), "ButtonHandler");
+  check(IsFresh<MyPlaySceneManager::State>(), "MyPlaySceneManager");
+  check(IsFresh<MyTitleSceneManager::State>(), "MyTitleSceneManager");
+  check(IsFresh<ObjManager::State>(), "ObjManager");
+  check(IsFresh<AppearenceObjCs::State>(), "AppearenceObjCs");
+  check(IsFresh<CacheObjsCs::State>(), "CacheObjsCs");
   // States private to their source files, through their classes.
   check(!text_resource::Load("Any"), "text_resource");
   check(!CSceneLoader::StartActivityIndicatorHook(), "CSceneLoader");
@@ -168,7 +178,12 @@ TEST(GameStateReset, OneCallPutsEveryStaticClassBack) {
   ResultHandler::skinIdx() = 2;
   PlayPanelHooks::Hooks().m_oShowNotice = [](std::string_view) -> qe::GameObject* { return nullptr; };
   PanelHandler::openedPanels().emplace_back(object);
-  ButtonHandler::Hooks().m_oTurnTutorialPage = [](qe::GameObject*, bool) {};
+  ButtonHandler::tempBtnHandler() = object->addComponent<ButtonHandler>();
+  MyPlaySceneManager::objs()["Inventory"] = object;
+  MyTitleSceneManager::objs()["StartBtn"] = object;
+  ObjManager::objs()["Any"] = object;
+  AppearenceObjCs::Shared().sourPosIdx = 3;
+  CacheObjsCs::TableHook() = [](std::string_view) -> CacheObjsCs::ObjTable* { return nullptr; };
   int boardLines = 0;
   BoardLog::SetSink([&](const std::string&) { ++boardLines; });
   CProgressSave::SetNotifier([](const std::string&) {});

@@ -112,4 +112,31 @@ TEST_F(TutorialFrontTest, ComponentOnThePagesObject) {
   EXPECT_EQ(ShownPages(*front), (std::vector<int>{2}));
 }
 
+// The arrows sit in a holder of their page ("Tutorial_2/Buttons/NextBtn"), and the page they
+// turn from is told by the number in the page's name.
+TEST_F(TutorialFrontTest, AnArrowTurnsFromThePageItSitsOn) {
+  panel = engine.createObject("TutorialPanel");
+  qe::GameObject* pages = engine.createObject("TutorialFront", panel);
+  std::vector<qe::GameObject*> next, prev;
+  for (int i = 1; i <= 3; ++i) {
+    qe::GameObject* buttons =
+        engine.createObject("Buttons", engine.createObject("Tutorial_" + std::to_string(i), pages));
+    prev.push_back(engine.createObject("PrevBtn", buttons));
+    next.push_back(engine.createObject("NextBtn", buttons));
+  }
+  ZoTutorialFront* front = pages->addComponent<ZoTutorialFront>();
+  struct Case {
+    qe::GameObject* arrow;
+    bool isNext;
+    int shown;
+  };
+  for (const Case& c :
+       {Case{next[0], true, 2}, Case{next[2], true, 1}, Case{prev[0], false, 3}, Case{prev[1], false, 1}}) {
+    ZoTutorialFront::TurnPageFrom(c.arrow, c.isNext);
+    EXPECT_EQ(ShownPages(*front), (std::vector<int>{c.shown}));
+  }
+  EXPECT_EQ(ZoTutorialFront::PageNumberOf("Tutorial_4"), 4);
+  EXPECT_EQ(ZoTutorialFront::PageNumberOf("Tutorial"), 0);
+  EXPECT_EQ(ZoTutorialFront::PageNumberOf("Tutorial_x"), 0);
+}
 }  // namespace
