@@ -173,12 +173,26 @@ void ResultHandler::ShowResultObjs(bool a_bIsPlayerWin) {
     return;
   }
   CSndManager::Instance()->PlayFXSnd(std::string(kWinSoundPath), 0, false);
+  ShowWonStars(*shown);
   if (qe::GameObject* next = nextBtn.get()) next->setActive(!GAction::IS_NOTHING_NEXT_STAGE());
   if (qe::GameObject* close = closeBtn.get()) close->setActive(false);
   SendWinEvents();
   PlayPanelHooks::ShowPanel(shown);
   if (GAction::IS_NOTHING_NEXT_STAGE())
     Func::LateCallFunc(this, kLateNoticeDelay, [](CComponent*) { PlayPanelHooks::ShowNotice("NoticeComingSoon"); });
+}
+
+void ResultHandler::ShowWonStars(qe::GameObject& a_oWinPanel) const {
+  // The win panel's stars, left to right, lit as many as the timer kept.
+  qe::GameObject* stars = a_oWinPanel.findDescendant("ResultStars");
+  if (!stars) return;
+  int lit = 0;
+  for (const char* name : {"StarL", "StarM", "StarR"}) {
+    qe::GameObject* star = stars->findChild(name);
+    qe::GameObject* fill = star ? star->findChild("StarFg") : nullptr;
+    if (fill) fill->setActive(lit < starCnt);
+    ++lit;
+  }
 }
 
 void ResultHandler::SendWinEvents() {

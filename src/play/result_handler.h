@@ -67,4 +67,5 @@ class ResultHandler : public CComponent {
   static State& Shared() { return CStaticState<State>::Get(); }
   void UpdateRewardGuage();
   void SendWinEvents();
+  void ShowWonStars(qe::GameObject& a_oWinPanel) const;
 };
