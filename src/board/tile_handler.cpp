@@ -1,6 +1,7 @@
 #include "board/tile_handler.h"
 
 #include <cmath>
+#include <utility>
 
 #include "board/fx_sound_handler.h"
 #include "board/g_action.h"
@@ -172,6 +173,7 @@ void TileHandler::ChangeTileAnimation(bool isOn) {
       if (root && tile->parent() != root) {
         parentLayer = tile->parent();
         siblingIdx = tile->siblingIndex();
+        m_stLayerLocalPos = tile->localPosition();
         tile->setParent(root, true);
       }
     }
@@ -180,6 +182,8 @@ void TileHandler::ChangeTileAnimation(bool isOn) {
     m_oHilightTween = qe::Engine::get().tweens().scale(tile, {1.0f, 1.0f, 1.0f}, hilightDuration).owner(this);
     if (qe::GameObject* layer = parentLayer.get()) {
       tile->setParent(layer, true);
+      // Exactly where it was: the undo finds the cell again from this position.
+      tile->setLocalPosition(m_stLayerLocalPos);
       if (siblingIdx >= 0) tile->setSiblingIndex(siblingIdx);
     }
     parentLayer.reset();
@@ -241,10 +245,9 @@ void TileHandler::OnArrive() {
   // The put-back follows the tile that carries the undo, not the game-wide flag: bar tiles that
   // land while an undone tile travels must not be put on the board.
   if (tempVar.IsSet()) {
-    TempVar pending = tempVar;
-    tempVar = {};
-    Func::LateCallFunc(this, kUndoPutBackDelay, [pending](CComponent* self) {
+    Func::LateCallFunc(this, kUndoPutBackDelay, [](CComponent* self) {
       auto* handler = static_cast<TileHandler*>(self);
+      const TempVar pending = std::exchange(handler->tempVar, {});
       if (StageTileHandler* stage = handler->stageHandle.get())
         stage->AfterUndoOneTile(pending.tileInfo, pending.tileInstance);
     });
