@@ -99,6 +99,39 @@ TEST_F(BarPlay, ATileGoesInRightAfterTheLastOfItsPicture) {
   }
 }
 
+TEST_F(BarPlay, AFlightEndsAtItsDestination) {
+  struct Case {
+    const char* name;
+    qe::Vec2 start;  // in the layer, relative to the tile's own cell
+    int frames;      // to arrive at 1200 units per second and 60 frames per second
+  };
+  const Case cases[] = {
+      {"already there", {0, 0}, 1},
+      {"one step short", {-20, 0}, 1},
+      {"half a second away", {-600, 0}, 30},
+      {"off the reference screen jumps", {-900, 0}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Play({Cells(3)}, {{0, 1, 2}});
+    TileHandler& tile = At(0, 1);
+    qe::GameObject* layer = stage_->tileLayers[0].parrent_obj.get();
+    const qe::Vec2 home = GTile::GetTileLocalPosFromIdx(1, 0);
+    tile.gameObject()->setLocalPosition({home.x + c.start.x, home.y + c.start.y, 0});
+    tile.SetMoveDestination(home, layer, -1);
+    int frames = 0;
+    while (tile.isMove && frames < 100) {
+      engine().step(0);
+      ++frames;
+    }
+    EXPECT_NEAR(frames, c.frames, 1);
+    EXPECT_EQ(tile.gameObject()->localPosition().xy(), home);
+    EXPECT_EQ(tile.invenIdx, -1);
+    EXPECT_EQ(tile.moveDirection, (qe::Vec2{0, 0}));
+    EXPECT_EQ(tile.taskCount(), 0u) << "no bar slot: no triple test";
+  }
+}
+
 TEST_F(BarPlay, TilesRightOfTheInsertSlideOneSlotRightWhileTheNewOneFliesIn) {
   Play({Cells(3)}, {{0, 1, 0}});
   TapAndSettle(0, 0);
