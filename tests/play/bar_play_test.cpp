@@ -79,9 +79,9 @@ TEST_F(BarPlay, PressesThatTakeNothing) {
 TEST_F(BarPlay, ATileGoesInRightAfterTheLastOfItsPicture) {
   struct Case {
     const char* name;
-    std::vector<int> pictures;   // of cells 0 .. n-1
-    std::vector<int> taps;       // cells, in order, each settled before the next
-    std::vector<int> bar;        // pictures in the bar at the end
+    std::vector<int> pictures;  // of cells 0 .. n-1
+    std::vector<int> taps;      // cells, in order, each settled before the next
+    std::vector<int> bar;       // pictures in the bar at the end
   };
   const Case cases[] = {
       {"next to its equal", {0, 1, 0}, {0, 1, 2}, {0, 0, 1}},
@@ -272,10 +272,17 @@ TEST_F(BarPlay, TapsOnEveryFrameOnAStackedBoard) {
     engine().events().queuePointerDown(at);
     engine().events().queuePointerUp(at);
     switch (random.range(0, 40)) {
-      case 0: stage_->UndoOneTile(true, false, 9); break;
-      case 1: stage_->HintOneMatch(true, 9); break;
-      case 2: stage_->ShuffleStage(true, 9); break;
-      default: break;
+      case 0:
+        stage_->UndoOneTile(true, false, 9);
+        break;
+      case 1:
+        stage_->HintOneMatch(true, 9);
+        break;
+      case 2:
+        stage_->ShuffleStage(true, 9);
+        break;
+      default:
+        break;
     }
     if (GData::isPlayerLose()) {
       GAction::IS_RECONTINUE() = true;

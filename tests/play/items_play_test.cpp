@@ -60,14 +60,22 @@ TEST_F(ItemsPlay, UndoIsRefusedWithoutAnySideEffect) {
       {"no stock", [] {}, true, false, 0, {}},
       {"the button is not usable", [] {}, false, false, 3, {}},
       {"an empty bar shows the notice",
-       [this] { bar_->ResetInventory(); }, true, false, 3, {"TAB_TILE_EMPTY/DESC_TILE_EMPTY"}},
+       [this] { bar_->ResetInventory(); },
+       true,
+       false,
+       3,
+       {"TAB_TILE_EMPTY/DESC_TILE_EMPTY"}},
       {"an empty bar in a continue is silent", [this] { bar_->ResetInventory(); }, true, true, -2, {}},
       {"the newest tile still flying in", [this] { Tap(0, 2); }, true, false, 3, {}},
       {"the newest record belongs to no bar tile",
        [this] {
-         GTile::PushTileToHistory(GTile::TileInfo{0, GTile::GetTileLocalPosFromIdx(3, 0), Slot(0, 3)->tile_obj, Pic(3)});
+         GTile::PushTileToHistory(
+             GTile::TileInfo{0, GTile::GetTileLocalPosFromIdx(3, 0), Slot(0, 3)->tile_obj, Pic(3)});
        },
-       true, false, 3, {}},
+       true,
+       false,
+       3,
+       {}},
       {"an empty history", [] { GTile::history().clear(); }, true, false, 3, {}},
   };
   for (const Case& c : cases) {
@@ -118,8 +126,8 @@ TEST_F(ItemsPlay, HintPullsTheTilesThatCompleteOneTriple) {
     std::vector<int> pictures;  // of cells 0 .. n-1
     std::vector<int> taps;      // taken before the hint
     bool done;
-    int moved;                  // tiles the hint takes off the board
-    std::vector<int> bar;       // pictures in the bar once everything has settled
+    int moved;             // tiles the hint takes off the board
+    std::vector<int> bar;  // pictures in the bar once everything has settled
   };
   const Case cases[] = {
       {"an empty bar: a whole triple", {5, 5, 5}, {}, true, 3, {}},

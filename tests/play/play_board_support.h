@@ -20,8 +20,8 @@
 #include "board/my_play_scene_manager.h"
 #include "framework/core/c_schedule_manager.h"
 #include "platform/audio/audio_source.h"
-#include "platform/scene/component_registry.h"
 #include "platform/input/event_system.h"
+#include "platform/scene/component_registry.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "play/inventory_handler.h"
@@ -130,7 +130,9 @@ class PlayBoardTest : public BoardSceneTest {
     }
     return bar_->ClearingTiles().empty() && !stage_->IsHintRunning() && stage_->UndoTilesInFlight() == 0;
   }
-  void Settle() { ASSERT_TRUE(StepUntil([this] { return Settled(); })); }
+  void Settle() {
+    ASSERT_TRUE(StepUntil([this] { return Settled(); }));
+  }
 
   // --- touches through the event system, in screen pixels
   qe::Vec2 ScreenOf(const TileInstancePtr& tile) const {
