@@ -67,6 +67,18 @@ TEST_F(ItemsPlay, UndoIsRefusedWithoutAnySideEffect) {
        {"TAB_TILE_EMPTY/DESC_TILE_EMPTY"}},
       {"an empty bar in a continue is silent", [this] { bar_->ResetInventory(); }, true, true, -2, {}},
       {"the newest tile still flying in", [this] { Tap(0, 2); }, true, false, 3, {}},
+      {"the newest tile flying in, already over its own slot",
+       [this] {
+         Tap(0, 63);  // from the right-hand column, so it passes over slot 2 before it lands
+         const TileInstancePtr last = bar_->inven_list.back();
+         ASSERT_TRUE(StepUntil(
+             [&] { return InventoryHandler::GetInvenIdxFromLocalPos(last->tile_obj->localPosition().x) == 2; }));
+         ASSERT_TRUE(last->tile_handle->isMove);
+       },
+       true,
+       false,
+       3,
+       {}},
       {"the newest record belongs to no bar tile",
        [this] {
          GTile::PushTileToHistory(
@@ -80,7 +92,7 @@ TEST_F(ItemsPlay, UndoIsRefusedWithoutAnySideEffect) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Play({Cells(6)}, {{0, 1, 2, 3, 4, 5}});
+    Play({{0, 1, 2, 3, 4, 5, 6, 7, 63}}, {{0, 1, 2, 3, 4, 5, 6, 7, 8}});
     TapAndSettle(0, 0);
     TapAndSettle(0, 1);
     c.arrange();
