@@ -236,7 +236,11 @@ TEST_F(ItemsPlay, ARestartOrANewBuildStartsTheHistoryAfresh) {
   TapAndSettle(0, 0);
   TapAndSettle(0, 1);
   // An undo on its way back when the stage restarts.
+  const TileInstancePtr flying = bar_->inven_list.back();
+  const qe::Handle<qe::GameObject> flyingObj = flying->tile_obj;
   ASSERT_TRUE(stage_->UndoOneTile(true, false, 3));
+  Step();
+  ASSERT_EQ(flyingObj->parent(), stage_->tileLayers[0].parrent_obj.get()) << "it flies back inside its layer";
   itemsActive_.clear();
   stage_->RestartStage();
   everyTile_.clear();
@@ -248,6 +252,9 @@ TEST_F(ItemsPlay, ARestartOrANewBuildStartsTheHistoryAfresh) {
   EXPECT_EQ(itemsActive_, std::vector<bool>{true}) << "the buttons the undo locked are back";
   Settle();
   EXPECT_FALSE(stage_->UndoOneTile(true, false, 3));
+  ASSERT_TRUE(flyingObj) << "the tile on its way back went to the pool, not away with its layer";
+  EXPECT_EQ(flyingObj->parent(), DefaultPool());
+  EXPECT_FALSE(GTile::IsValidTileInstance(flying));
 
   // A new build: the pool hands the old tile objects out again, but no record survives.
   Play({Cells(6)}, {{0, 1, 2, 3, 4, 5}});
