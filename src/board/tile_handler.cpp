@@ -14,6 +14,7 @@
 #include "platform/engine.h"
 #include "platform/input/event_system.h"
 #include "platform/scene/field_reader.h"
+#include "platform/scene/scene.h"
 #include "platform/ui/graphic.h"
 
 namespace {
@@ -37,7 +38,9 @@ void TileHandler::Awake() {
 void TileHandler::Start() {
   if (!GData::isInitScene()) return;
   // Only the play scene has a bar; elsewhere (the editor) tiles never fly.
-  if (!Inventory()) return;
+  const qe::Scene* root = qe::Engine::exists() ? qe::Engine::get().scenes().activeScene() : nullptr;
+  const bool isPlayScene = root && root->name() == MyPlaySceneManager::kSceneName;
+  if (!Inventory() && !isPlayScene) return;
   CScheduleManager::Instance()->AddComponent(this);
 }
 
