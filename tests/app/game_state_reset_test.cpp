@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "board/board_log.h"
+#include "board/fx_sound_handler.h"
 #include "board/g_action.h"
 #include "board/g_data.h"
 #include "board/g_tile.h"
@@ -64,6 +65,7 @@ void ForEachState(const std::shared_ptr<IHouseAdsPresenter>& a_oFallbackPresente
   check(IsFresh<GAction::State>(), "GAction");
   check(IsFresh<GTile::State>(), "GTile");
   check(IsFresh<TilePoolHandler::State>(), "TilePoolHandler");
+  check(IsFresh<FxSoundHandler::State>(), "FxSoundHandler");
   check(IsFresh<MyLoadingSceneManager::State>(), "MyLoadingSceneManager");
   check(IsFresh<CProgressSave::STState>(), "CProgressSave");
   // States private to their source files, through their classes.
@@ -151,6 +153,7 @@ TEST(GameStateReset, OneCallPutsEveryStaticClassBack) {
   GTile::PushTileToHistory(GTile::TileInfo{2, {80, -80}, object, nullptr});
   TilePoolHandler::playerTileSetName() = "Jungle";
   TilePoolHandler::tileSets() = {{"Jungle", {}}};
+  CStaticState<FxSoundHandler::State>::Get().missingPaths = {"Sounds/Tile Touch"};
   MyLoadingSceneManager::loadSceneName() = "03.ListScene";
   int boardLines = 0;
   BoardLog::SetSink([&](const std::string&) { ++boardLines; });

@@ -4,6 +4,8 @@
 
 #include <numeric>
 
+#include "board/board_log.h"
+#include "board/fx_sound_handler.h"
 #include "board/g_action.h"
 #include "board/g_data.h"
 #include "play_board_support.h"
@@ -38,6 +40,20 @@ TEST_F(BarPlay, ATapLiftsTheTileAndFliesItIntoTheBar) {
   ASSERT_EQ(GTile::history().size(), 1u);
   EXPECT_EQ(GTile::history()[0].tile_obj, tile->tile_obj);
   EXPECT_EQ(GTile::history()[0].localPosition, GTile::GetTileLocalPosFromIdx(0, 0));
+}
+
+TEST_F(BarPlay, AMissingTouchSoundIsLoggedOnceAndTheTapStillWorks) {
+  std::vector<std::string> lines;
+  BoardLog::SetSink([&](const std::string& line) { lines.push_back(line); });
+  Play({Cells(3)}, {{0, 1, 2}});
+  for (int cell = 0; cell < 3; ++cell) At(0, cell).fxSoundHandler->soundPath = "Sounds/No Such Effect";
+  TapAndSettle(0, 0);
+  TapAndSettle(0, 1);
+  BoardLog::SetSink({});
+  EXPECT_EQ(bar_->inven_list.size(), 2u);
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& line) { return line.find("No Such Effect") != std::string::npos; }),
+            1);
 }
 
 TEST_F(BarPlay, PressesThatTakeNothing) {
