@@ -47,6 +47,21 @@ TEST_F(ItemsPlay, UndoAfterAClearTakesBackTheTileTakenBeforeTheTriple) {
   EXPECT_FALSE(stage_->UndoOneTile(true, false, 3));
 }
 
+TEST_F(ItemsPlay, ATilePressedWhileItsCoverIsUndoneBackOntoItIsNotTaken) {
+  Play({{0, 1, 9, 10, 18, 19, 27, 28}, {0}}, {{0, 0, 2, 3, 1, 1, 1, 3}, {2}});
+  TapAndSettle(1, 0);
+  Press(0, 0);  // free now, and held
+  ASSERT_TRUE(At(0, 0).isPressed);
+  ASSERT_TRUE(stage_->UndoOneTile(true, false, 3));
+  Settle();
+  EXPECT_TRUE(At(0, 0).IsBlind()) << "covered again while still pressed";
+  Release(0, 0);
+  EXPECT_TRUE(OnBoard(0, 0));
+  EXPECT_TRUE(bar_->inven_list.empty());
+  EXPECT_EQ(Slot(0, 0)->tile_obj->parent(), stage_->tileLayers[0].parrent_obj.get());
+  EXPECT_EQ(Slot(0, 0)->tile_obj->localPosition().xy(), GTile::GetTileLocalPosFromIdx(0, 0));
+}
+
 TEST_F(ItemsPlay, UndoIsRefusedWithoutAnySideEffect) {
   struct Case {
     const char* name;
