@@ -2,6 +2,7 @@
 
 #include "app/demo/demo_components.h"
 #include "board/board_components.h"
+#include "board/play_scene_components.h"
 #include "framework/sound/sound_components.h"
 #include "framework/tables/framework_services.h"
 #include "framework/ui/register_framework_ui_components.h"
@@ -27,6 +28,7 @@ void RegisterComponentTypes() {
   RegisterSoundComponents();
   RegisterTableComponents();
   RegisterBoardComponents();
+  RegisterPlaySceneComponents();
   RegisterPlayComponents();
   RegisterSceneControllers();
   RegisterStartupScreenComponents();

@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "board/cache_objs_cs.h"
 #include "framework/scene/c_scene_loader.h"
 #include "framework/scene/c_scene_manager.h"
 #include "framework/sound/c_snd_manager.h"
@@ -10,6 +11,7 @@
 #include "framework/tables/k_define.h"
 #include "framework/ui/c_activity_indicator_manager.h"
 #include "framework/ui/touch/c_touch_snd_player.h"
+#include "menus/title/my_title_scene_manager.h"
 #include "services/analytics/analytics_identity.h"
 #include "services/native/c_native_msg_sender.h"
 
@@ -69,6 +71,9 @@ void InstallGameHooks() {
     CNativeMsgSender::Instance()->SendActivityIndicatorMsg(a_bIsShow);
   };
   CAnalyticsIdentity::SetProvider(&CurrentIdentity);
+  CacheObjsCs::TableHook() = [](std::string_view a_oSceneName) -> CacheObjsCs::ObjTable* {
+    return a_oSceneName == MyTitleSceneManager::kSceneName ? &MyTitleSceneManager::objs() : nullptr;
+  };
 }
 
 }  // namespace quenlode

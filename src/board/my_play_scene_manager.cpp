@@ -1,6 +1,10 @@
 #include "board/my_play_scene_manager.h"
 
+#include "board/g_action.h"
 #include "board/g_data.h"
+#include "framework/core/func.h"
+#include "framework/sound/c_snd_manager.h"
+#include "framework/ui/c_activity_indicator_manager.h"
 
 qe::GameObject* MyPlaySceneManager::GetObj(std::string_view a_oName) {
   auto found = objs().find(std::string(a_oName));
@@ -15,14 +19,59 @@ void MyPlaySceneManager::ChangeItemsActive(bool a_bIsActive) {
   if (Hooks().m_oChangeItemsActive) Hooks().m_oChangeItemsActive(a_bIsActive);
 }
 
-void MyPlaySceneManager::OpenTutorial(int) {}
-void MyPlaySceneManager::ActionByLevel() {}
-void MyPlaySceneManager::ClearDataAll() {}
+void MyPlaySceneManager::OpenTutorial(int a_nOpenPage) {
+  UserData& data = GData::userData();
+  if (data.watchTutorial >= a_nOpenPage) return;
+  qe::GameObject* panel = GetObj("TutorialPanel");
+  if (!panel || !Hooks().m_oShowTutorialPage) return;
+  // A page the scene does not have is not marked as seen: a later build that has it shows it.
+  if (!Hooks().m_oShowTutorialPage(panel, a_nOpenPage)) return;
+  data.watchTutorial = a_nOpenPage;
+}
+
+void MyPlaySceneManager::ActionByLevel() {
+  const UserData& data = GData::userData();
+  if (data.openChapter != 1) return;
+  switch (data.openLevel) {
+    case 1: OpenTutorial(0); break;  // what a free tile is
+    case 3: OpenTutorial(1); break;  // undo opens
+    case 5: OpenTutorial(2); break;  // hint opens
+    case 7: OpenTutorial(3); break;  // shuffle opens
+    case 9:
+    case 18: GAction::endingPopupOffset() = data.openLevel; break;
+    default: break;
+  }
+}
+
+void MyPlaySceneManager::ClearDataAll() {
+  GAction::endingPopupOffset() = 0;
+  endingPopup().clear();
+  handlers().clear();
+  objs().clear();
+}
 
 void MyPlaySceneManager::Awake() {
   CSceneManager::Awake();
   // Game components set themselves up only in a scene entered through the start-up.
   GData::isInitScene() = IsInit();
+  if (!GData::isInitScene()) return;
+  ClearDataAll();
+  // A player who arrives here before any title scene of this run (the first start, or a game
+  // started in this scene) plays on the stored progress; every component set up after this one
+  // reads the record (the background, the item buttons, the tutorials).
+  GData::EnsureUserDataLoaded();
 }
 
-void MyPlaySceneManager::Start() { CSceneManager::Start(); }
+void MyPlaySceneManager::Start() {
+  CSceneManager::Start();
+  if (!GData::isInitScene()) return;
+  CActivityIndicatorManager::Instance()->StopActivityIndicator();
+  // At the end of the frame, once every component of the scene has started.
+  Func::LateCallFunc(this, [](CComponent*) { ActionByLevel(); });
+  CSndManager* sound = CSndManager::Instance();
+  const UserData& data = GData::userData();
+  sound->SetIsMuteBGSnd(data.isDisableBgm);
+  sound->SetIsMuteFXSnds(data.isDisableFxSound);
+  sound->SetIsDisableVibrate(data.isDisableVibrate);
+  sound->PlayBGSnd(kPlayBgmPath, true);
+}

@@ -4,7 +4,11 @@
 
 #include <algorithm>
 
+#include "board/appearence_obj_cs.h"
 #include "board/board_log.h"
+#include "board/my_play_scene_manager.h"
+#include "framework/sound/c_snd_manager.h"
+#include "services/analytics/m_func.h"
 #include "board/cover_rule.h"
 #include "board/g_data.h"
 #include "board/stage_blind_board.h"
@@ -53,6 +57,7 @@ void StageTileHandler::Start() {
   const qe::Scene* root = qe::Engine::get().scenes().activeScene();
   if (root && root->name() == kEditorSceneName) return;
   LoadStage(false);
+  if (root && root->name() == MyPlaySceneManager::kSceneName) MyPlaySceneManager::handlers()["StageTileHandler"] = this;
 }
 
 qe::GameObject* StageTileHandler::BoardRoot() const { return stageTile_rect ? stageTile_rect.get() : gameObject(); }
@@ -84,7 +89,16 @@ bool StageTileHandler::LoadStage(int chapter, int level, bool isTest) {
                                 isTest ? GData::current_lv() : level, DescribeRead(read)));
     return false;
   }
-  return BuildStage(*read.record);
+  if (!BuildStage(*read.record)) return false;
+  BeginPlay();
+  return true;
+}
+
+void StageTileHandler::BeginPlay() {
+  GData::ResetGData();
+  if (CSndManager* sound = CSndManager::Instance()) sound->PlayFXSnd(kStageStartSound, 0, false);
+  MFunc::SendLog("i_scene_play", LogParams{{"option1", GData::GetStrStage()}});
+  GData::ComputePlayCount();
 }
 
 bool StageTileHandler::BuildStage(const GTile::SaveData& record) {
@@ -128,9 +142,11 @@ bool StageTileHandler::BuildStage(const GTile::SaveData& record) {
   } else {
     CenterBoard();
   }
-  // The play scene runs this pass once the layers have flown in; until then the whole board is
-  // under the input cover and every tile shows as fresh from the pool.
+  // The cover state holds from the start; the play scene runs the pass again once the layers
+  // have flown in, and the input cover keeps every touch off the board until then.
   SetBlindAllLayers();
+  const qe::Scene* scene = qe::Engine::get().scenes().activeScene();
+  if (scene && scene->name() == MyPlaySceneManager::kSceneName) AppearenceObjCs::StartFlyIn(*this);
   return true;
 }
 

@@ -40,6 +40,8 @@ class StageTileHandler : public CComponent {
   std::vector<qe::SpritePtr> tileImgs;  // the pictures of the current tile set
   std::vector<TileLayer> tileLayers;    // entry d is the layer of depth d
 
+  static constexpr const char* kStageStartSound = "Sounds/Chat Message";
+
   // Reads the current stage (GData::current_chapter(), current_lv) and builds it.
   bool LoadStage(bool isTest);
   // Reads a stage and builds it. A stage that cannot be read is logged and nothing is built:
@@ -105,6 +107,8 @@ class StageTileHandler : public CComponent {
 
  private:
   void SetupStageTileObj();
+  // A stage has been built for play: no result, the start sound, the play event and the counters.
+  void BeginPlay();
   // Places a fresh tile in its cell: position, draw order, the bounding box and its board fields.
   void OrderTile(TileInstance& tile, int cell, qe::Vec2 position);
   void CenterBoard();

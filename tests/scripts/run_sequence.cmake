@@ -1,9 +1,12 @@
 # Runs the scripts of a sequence file one after another on ONE data folder (as a player starting
 # the game again), then checks the files they left. Lines of the sequence file:
 #   script FILE.qscript            play it (its "#! ARGS" first line gives arguments)
+#   copy FILE PATH                 copies FILE (beside the sequence) to PATH in the data folder
 #   file PATH                      PATH exists in the data folder
 #   contains PATH TEXT             the file holds TEXT
 #   contains-hex PATH HEX          the file's bytes hold HEX (lower case, no spaces)
+#   contains-utf16 PATH TEXT       the file holds the ASCII TEXT as UTF-16LE (the save files)
+#   sql DB "QUERY" EXPECTED        sqlite3 answers QUERY on the database DB with EXPECTED
 # Called by ctest with GAME, SEQUENCE and WORK set.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/data)
@@ -27,12 +30,30 @@ foreach(line ${lines})
     if(NOT status EQUAL 0)
       message(FATAL_ERROR "${arg} failed (${status}):\n${out}${err}")
     endif()
+  elseif(verb STREQUAL "copy")
+    list(GET words 2 dest)
+    get_filename_component(destDir ${WORK}/data/${dest} DIRECTORY)
+    file(MAKE_DIRECTORY ${destDir})
+    file(COPY_FILE ${dir}/${arg} ${WORK}/data/${dest})
   elseif(verb STREQUAL "file")
     if(NOT EXISTS ${WORK}/data/${arg})
       message(FATAL_ERROR "expected ${arg} in the data folder")
     endif()
-  elseif(verb STREQUAL "contains" OR verb STREQUAL "contains-hex")
+  elseif(verb STREQUAL "sql")
+    list(GET words 2 query)
+    list(GET words 3 want)
+    execute_process(COMMAND sqlite3 ${WORK}/data/${arg} "${query}" RESULT_VARIABLE status
+                    OUTPUT_VARIABLE got ERROR_VARIABLE err OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT status EQUAL 0 OR NOT got STREQUAL want)
+      message(FATAL_ERROR "sql on ${arg}: ${query}\nexpected: ${want}\ngot: ${got}${err}")
+    endif()
+  elseif(verb STREQUAL "contains" OR verb STREQUAL "contains-hex" OR verb STREQUAL "contains-utf16")
     list(GET words 2 want)
+    if(verb STREQUAL "contains-utf16")
+      string(HEX "${want}" ascii)
+      string(REGEX REPLACE "(..)" "\\100" want "${ascii}")
+      set(verb "contains-hex")
+    endif()
     if(verb STREQUAL "contains")
       # Binary files (an SQLite database) hold NULs, which plain reads stop at.
       file(STRINGS ${WORK}/data/${arg} found REGEX "${want}")

@@ -72,6 +72,8 @@ class CSceneManager : public CComponent {
   // --- the controller's own scene
   virtual std::string SceneName() const = 0;
   bool IsRootScene() const { return SceneName() == RootSceneName(); }
+  // The name of the active (root) scene; empty when there is none.
+  static std::string RootSceneName();
   virtual float PlaneDistance() const { return 5; }
   virtual float FadeOutAnimationDuration() const { return 0.15f; }
   virtual float UICameraDepth() const { return 50; }
@@ -120,7 +122,6 @@ class CSceneManager : public CComponent {
  private:
   static SharedState& Shared() { return CStaticState<SharedState>::Get(); }
 
-  static std::string RootSceneName();
   void FindFixedObjects(qe::Scene* a_oScene, bool a_bIsStoreStatic);
 
   qe::Handle<qe::GameObject> m_oSubUITop, m_oSubUIBase, m_oSubBase, m_oSubObjBase, m_oSubObjRoot, m_oSubFixObjRoot,

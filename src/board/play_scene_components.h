@@ -1,0 +1,3 @@
+#pragma once
+// Registers the component types that lay out and drive the play scene around the board.
+void RegisterPlaySceneComponents();
