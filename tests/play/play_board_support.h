@@ -1,12 +1,8 @@
 #pragma once
 // A headless play board: the board template under a screen canvas, the bar "Inventory" below it
 // in the play scene's table, the frame loop running at a fixed 60 frames per second. Tiles are
-// tapped through the real pointer path, and Check() verifies the board's invariants:
-//  - every tile of the stage is in exactly one place: on the board, in the bar, shrinking away
-//    in a clear, flying back on an undo, or cleared (given back to the pool, three at a time);
-//  - the bar holds each picture in one run;
-//  - the cover state of the board equals the rule worked out from the cells alone, and a tile
-//    takes touches exactly when it is not covered.
+// tapped through the real pointer path, and every step checks the stage's invariants
+// (play_invariants.h).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,6 +22,7 @@
 #include "platform/ui/graphic.h"
 #include "play/inventory_handler.h"
 #include "play/play_components.h"
+#include "play_invariants.h"
 
 class PlayBoardTest : public BoardSceneTest {
  protected:
@@ -162,53 +159,18 @@ class PlayBoardTest : public BoardSceneTest {
     Settle();
   }
 
-  // --- the invariants
+  // --- the invariants, after every frame
   void Check() {
     SCOPED_TRACE("after frame " + std::to_string(frame_++));
-    std::vector<TileInstancePtr> board;
-    for (const auto& [d, c] : GTile::GetTileIdx1D(stage_->tileLayers)) board.push_back(Slot(d, c));
-    int gone = 0;
+    EXPECT_EQ(PlayInvariants(*stage_, *bar_, static_cast<int>(everyTile_.size())), "");
+    // And no tile leaves play but by a clear: every tile of the stage that is no longer valid
+    // went back to the pool, and a valid one is a board tile exactly when it lies in a slot.
     for (const TileInstancePtr& tile : everyTile_) {
-      const int onBoard = static_cast<int>(std::count(board.begin(), board.end(), tile));
-      const int inBar = static_cast<int>(std::count(bar_->inven_list.begin(), bar_->inven_list.end(), tile));
-      const int clearing =
-          static_cast<int>(std::count(bar_->ClearingTiles().begin(), bar_->ClearingTiles().end(), tile));
-      const bool valid = GTile::IsValidTileInstance(tile);
-      const int flyingBack = valid && tile->tile_handle->tempVar.IsSet() ? 1 : 0;
-      if (!valid) {
-        ++gone;
-        EXPECT_EQ(onBoard + inBar + clearing, 0) << "a cleared tile is still in play";
-        continue;
-      }
-      EXPECT_EQ(onBoard + inBar + clearing + flyingBack, 1)
-          << "board " << onBoard << " bar " << inBar << " clearing " << clearing << " back " << flyingBack;
-      EXPECT_EQ(tile->tile_handle->isField, onBoard == 1);
-    }
-    EXPECT_EQ(gone % 3, 0) << "tiles leave play three at a time";
-
-    // One run per picture.
-    std::set<qe::SpritePtr> seen;
-    for (size_t i = 0; i < bar_->inven_list.size(); ++i) {
-      const qe::SpritePtr p = PicOf(bar_->inven_list[i]);
-      if (i > 0 && PicOf(bar_->inven_list[i - 1]) == p) continue;
-      EXPECT_TRUE(seen.insert(p).second) << "picture apart in the bar at slot " << i;
-    }
-    EXPECT_LE(static_cast<int>(bar_->inven_list.size()), bar_->max_inven);
-
-    // Cover from the cells alone.
-    for (const auto& [d, c] : GTile::GetTileIdx1D(stage_->tileLayers)) {
-      const qe::Vec2 p = GTile::GetTileLocalPosFromIdx(c, d);
-      std::set<int> expected;
-      for (int up = d + 1; up < static_cast<int>(stage_->tileLayers.size()); ++up) {
-        for (int other : GTile::GetTileIdx1D(stage_->tileLayers[up])) {
-          const qe::Vec2 q = GTile::GetTileLocalPosFromIdx(other, up);
-          if (std::fabs(q.x - p.x) <= 40.0f && std::fabs(q.y - p.y) <= 40.0f) expected.insert(other);
-        }
-      }
-      const TileHandler& tile = At(d, c);
-      EXPECT_EQ(std::set<int>(tile.blindSearchList.begin(), tile.blindSearchList.end()), expected) << d << ":" << c;
-      EXPECT_EQ(tile.IsBlind(), !expected.empty()) << d << ":" << c;
-      EXPECT_EQ(tile.clickZone->activeSelf(), expected.empty()) << "touchable must mean free, " << d << ":" << c;
+      if (!GTile::IsValidTileInstance(tile)) continue;
+      const TileHandler& handler = *tile->tile_handle;
+      const bool inSlot = GTile::IsValidTileIdx(stage_->tileLayers, handler.layerDepth, handler.fieldIdx) &&
+                          Slot(handler.layerDepth, handler.fieldIdx) == tile;
+      EXPECT_EQ(handler.isField, inSlot) << tile->tile_obj->name();
     }
   }
 
