@@ -203,6 +203,7 @@ void StageTileHandler::ClearTileList(std::vector<TileInstancePtr>& slots) {
 }
 
 void StageTileHandler::ClearTileLayerList(std::vector<TileLayer>& layers) {
+  if (&layers == &tileLayers) ReturnUndoTiles();
   for (TileLayer& layer : layers) {
     ClearTileList(layer.tileList);
     if (layer.parrent_obj && qe::Engine::exists()) qe::Engine::get().destroy(layer.parrent_obj.get());

@@ -84,7 +84,7 @@ class StageTileHandler : public CComponent {
   // The bar of the play scene, or null.
   InventoryPort* Inventory() const;
   // Undone tiles on their way back to the board (they count as board tiles for the win test).
-  int UndoTilesInFlight() const { return m_nUndoInFlight; }
+  int UndoTilesInFlight() const { return static_cast<int>(m_oUndoTiles.size()); }
   bool IsHintRunning() const { return m_bIsHintRunning; }
   qe::GameObject* BoardRootObj() const { return BoardRoot(); }
 
@@ -115,13 +115,16 @@ class StageTileHandler : public CComponent {
   qe::GameObject* BoardRoot() const;
 
   qe::Task RunHint(std::vector<TileInstancePtr> targets, int generation);
+  void ReturnUndoTiles();
   void LockItems();
   void UnlockItems();
 
   int m_nKindLimit = 0;
   // Raised by every restart: delayed item steps of an earlier play see it and stop.
   int m_nPlayGeneration = 0;
-  int m_nUndoInFlight = 0;
+  // Undone tiles on their way back: they hang under their layer's container but in no slot, so
+  // clearing the board gives them back to the pool with the rest.
+  std::vector<TileInstancePtr> m_oUndoTiles;
   bool m_bIsHintRunning = false;
   bool m_bIsItemsLocked = false;
 };

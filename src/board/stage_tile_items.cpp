@@ -9,6 +9,7 @@
 #include "board/my_play_scene_manager.h"
 #include "board/stage_tile_handler.h"
 #include "board/tile_handler.h"
+#include "board/tile_pool_handler.h"
 #include "framework/core/func.h"
 #include "framework/sound/c_snd_manager.h"
 #include "platform/engine.h"
@@ -63,13 +64,16 @@ bool StageTileHandler::MoveTileToInven(qe::GameObject* /*tileRect*/, int layerDe
 
 void StageTileHandler::OrderTileList(int depth) {
   if (!GTile::IsValidLayerDepth(tileLayers, depth)) return;
+  qe::GameObject* container = tileLayers[depth].parrent_obj.get();
   int order = 0;
   for (int cell : GTile::GetTileIdx1D(tileLayers[depth])) {
     TileInstance& tile = *tileLayers[depth].tileList[cell];
+    tile.tile_handle->fieldIdx = cell;
+    // A pressed tile is lifted onto the board root; its release puts it back where it was.
+    if (tile.tile_obj->parent() != container) continue;
     const qe::Vec2 position = GTile::GetTileLocalPosFromIdx(cell, depth);
     tile.tile_obj->setLocalPosition({position.x, position.y, 0.0f});
     tile.tile_obj->setSiblingIndex(order++);
-    tile.tile_handle->fieldIdx = cell;
   }
 }
 
@@ -80,7 +84,7 @@ void StageTileHandler::LockItems() {
 }
 
 void StageTileHandler::UnlockItems() {
-  if (!m_bIsItemsLocked || m_bIsHintRunning || m_nUndoInFlight > 0) return;
+  if (!m_bIsItemsLocked || m_bIsHintRunning || !m_oUndoTiles.empty()) return;
   m_bIsItemsLocked = false;
   MyPlaySceneManager::ChangeItemsActive(true);
 }
@@ -101,7 +105,7 @@ bool StageTileHandler::UndoOneTile(bool isUseOk, bool isReContinue, int itemCnt)
   }
   // One item at a time: an undo travelling or a hint running refuses a second one (the buttons
   // are locked then; this keeps direct calls honest too). A continue's undos fly together.
-  if (!isReContinue && (m_nUndoInFlight > 0 || m_bIsHintRunning)) return false;
+  if (!isReContinue && (!m_oUndoTiles.empty() || m_bIsHintRunning)) return false;
   if (GTile::history().empty()) return false;
 
   const GTile::TileInfo record = GTile::history().back();
@@ -121,15 +125,15 @@ bool StageTileHandler::UndoOneTile(bool isUseOk, bool isReContinue, int itemCnt)
   handler.SetMoveDestination(record.localPosition, layer, -1);
   handler.tempVar = {record, entry};
   inventory->SortTileInInvenlist(bar);
-  ++m_nUndoInFlight;
+  m_oUndoTiles.push_back(entry);
   GAction::IS_USE_UNDO() = true;
   GTile::PopTileToHistory();
   return true;
 }
 
 void StageTileHandler::AfterUndoOneTile(const GTile::TileInfo& record, const TileInstancePtr& tile) {
-  if (m_nUndoInFlight > 0) --m_nUndoInFlight;
-  GAction::IS_USE_UNDO() = m_nUndoInFlight > 0;
+  std::erase(m_oUndoTiles, tile);
+  GAction::IS_USE_UNDO() = !m_oUndoTiles.empty();
   const int cell = GTile::GetTileIdx1D(record.layerDepth, record.localPosition);
   if (GTile::IsValidTileInstance(tile) && GTile::IsValidLayerDepth(tileLayers, record.layerDepth) &&
       GTile::IsValidTileIdx(cell) && !GTile::IsValidTileIdx(tileLayers, record.layerDepth, cell)) {
@@ -144,6 +148,14 @@ void StageTileHandler::AfterUndoOneTile(const GTile::TileInfo& record, const Til
     SetBlindAllLayers();
   }
   UnlockItems();
+}
+
+void StageTileHandler::ReturnUndoTiles() {
+  if (TilePoolHandler* pool = tilePoolHandle.get()) {
+    for (const TileInstancePtr& tile : m_oUndoTiles) pool->ReturnTileToPool(tile);
+  }
+  m_oUndoTiles.clear();
+  GAction::IS_USE_UNDO() = false;
 }
 
 void StageTileHandler::Undo4Tiles() {
@@ -164,7 +176,7 @@ void StageTileHandler::Undo4Tiles() {
 
 bool StageTileHandler::HintOneMatch(bool isUseOk, int itemCnt) {
   if (itemCnt == 0 || !isUseOk) return false;
-  if (m_bIsHintRunning || m_nUndoInFlight > 0) return false;
+  if (m_bIsHintRunning || !m_oUndoTiles.empty()) return false;
   InventoryPort* inventory = Inventory();
   if (!inventory) return false;
   const std::vector<TileInstancePtr>& bar = inventory->InvenList();
@@ -263,8 +275,6 @@ void StageTileHandler::RestartStage() {
   ++m_nPlayGeneration;
   ClearTileLayerList(tileLayers);
   if (InventoryPort* inventory = Inventory()) inventory->ResetInventory();
-  m_nUndoInFlight = 0;
-  GAction::IS_USE_UNDO() = false;
   m_bIsHintRunning = false;
   UnlockItems();
   LoadStage(false);

@@ -1,6 +1,7 @@
 #include "board/tile_handler.h"
 
 #include <cmath>
+#include <utility>
 
 #include "board/fx_sound_handler.h"
 #include "board/g_action.h"
@@ -13,6 +14,7 @@
 #include "platform/engine.h"
 #include "platform/input/event_system.h"
 #include "platform/scene/field_reader.h"
+#include "platform/scene/scene.h"
 #include "platform/ui/graphic.h"
 
 namespace {
@@ -36,7 +38,9 @@ void TileHandler::Awake() {
 void TileHandler::Start() {
   if (!GData::isInitScene()) return;
   // Only the play scene has a bar; elsewhere (the editor) tiles never fly.
-  if (!Inventory()) return;
+  const qe::Scene* root = qe::Engine::exists() ? qe::Engine::get().scenes().activeScene() : nullptr;
+  const bool isPlayScene = root && root->name() == MyPlaySceneManager::kSceneName;
+  if (!Inventory() && !isPlayScene) return;
   CScheduleManager::Instance()->AddComponent(this);
 }
 
@@ -172,6 +176,7 @@ void TileHandler::ChangeTileAnimation(bool isOn) {
       if (root && tile->parent() != root) {
         parentLayer = tile->parent();
         siblingIdx = tile->siblingIndex();
+        m_stLayerLocalPos = tile->localPosition();
         tile->setParent(root, true);
       }
     }
@@ -180,6 +185,8 @@ void TileHandler::ChangeTileAnimation(bool isOn) {
     m_oHilightTween = qe::Engine::get().tweens().scale(tile, {1.0f, 1.0f, 1.0f}, hilightDuration).owner(this);
     if (qe::GameObject* layer = parentLayer.get()) {
       tile->setParent(layer, true);
+      // Exactly where it was: the undo finds the cell again from this position.
+      tile->setLocalPosition(m_stLayerLocalPos);
       if (siblingIdx >= 0) tile->setSiblingIndex(siblingIdx);
     }
     parentLayer.reset();
@@ -241,10 +248,9 @@ void TileHandler::OnArrive() {
   // The put-back follows the tile that carries the undo, not the game-wide flag: bar tiles that
   // land while an undone tile travels must not be put on the board.
   if (tempVar.IsSet()) {
-    TempVar pending = tempVar;
-    tempVar = {};
-    Func::LateCallFunc(this, kUndoPutBackDelay, [pending](CComponent* self) {
+    Func::LateCallFunc(this, kUndoPutBackDelay, [](CComponent* self) {
       auto* handler = static_cast<TileHandler*>(self);
+      const TempVar pending = std::exchange(handler->tempVar, {});
       if (StageTileHandler* stage = handler->stageHandle.get())
         stage->AfterUndoOneTile(pending.tileInfo, pending.tileInstance);
     });

@@ -130,4 +130,5 @@ class TileHandler : public CComponent {
   void OnArrive();
 
   qe::TweenHandle m_oHilightTween;
+  qe::Vec3 m_stLayerLocalPos;  // where the tile lay in its layer when it was lifted
 };

@@ -11,6 +11,7 @@
 #include "board/appearence_obj_cs.h"
 #include "board/board_log.h"
 #include "board/cache_objs_cs.h"
+#include "board/fx_sound_handler.h"
 #include "board/g_action.h"
 #include "board/g_data.h"
 #include "board/g_tile.h"
@@ -74,6 +75,7 @@ void ForEachState(const std::shared_ptr<IHouseAdsPresenter>& a_oFallbackPresente
   check(IsFresh<GAction::State>(), "GAction");
   check(IsFresh<GTile::State>(), "GTile");
   check(IsFresh<TilePoolHandler::State>(), "TilePoolHandler");
+  check(IsFresh<FxSoundHandler::State>(), "FxSoundHandler");
   check(IsFresh<MyLoadingSceneManager::State>(), "MyLoadingSceneManager");
   check(IsFresh<ItemManager::State>(), "ItemManager");
   check(IsFresh<CProgressSave::STState>(), "CProgressSave");
@@ -171,6 +173,7 @@ TEST(GameStateReset, OneCallPutsEveryStaticClassBack) {
   GTile::PushTileToHistory(GTile::TileInfo{2, {80, -80}, object, nullptr});
   TilePoolHandler::playerTileSetName() = "Jungle";
   TilePoolHandler::tileSets() = {{"Jungle", {}}};
+  CStaticState<FxSoundHandler::State>::Get().missingPaths = {"Sounds/Tile Touch"};
   MyLoadingSceneManager::loadSceneName() = "03.ListScene";
   ItemManager::SetAddItems(40, 1, 0, 0);
   ItemManager::tempPanelHandler() = object;
