@@ -27,6 +27,8 @@ TEST_F(WholeGamePlayTest, FirstStartShowsTheFirstTutorialPageAndAWinIsKept) {
   WinByTaps();
   ASSERT_TRUE(game.StepUntil([&] { return IsShown("WinPanel"); }, 300));
   EXPECT_EQ(GData::GetStarCnt(1, 1), 3);
+  for (const char* star : {"StarL", "StarM", "StarR"})
+    EXPECT_TRUE(Obj("WinPanel")->findDescendant(star)->findChild("StarFg")->activeSelf()) << star;
   EXPECT_EQ(GData::userData().openLevel, 2);
   const user_save::LoadResult saved = user_save::LoadGameData(GData::savePath());
   ASSERT_EQ(saved.status, user_save::LoadResult::Status::LOADED);
