@@ -114,7 +114,9 @@ void AppearenceObjCs::MoveObj(qe::GameObject* a_oObj, const std::string& a_oName
   }
   const auto* own = a_oObj->getComponent<AppearenceObjCs>();
   const float duration = own ? own->apearDuration : kDefaultApearDuration;
-  qe::Engine::get().tweens().move(a_oObj, {destination.x, destination.y, a_oObj->position().z}, duration)
+  qe::Engine::get()
+      .tweens()
+      .move(a_oObj, {destination.x, destination.y, a_oObj->position().z}, duration)
       .ease(qe::Ease::OutBack);
   s.removeObjs.push_back(a_oName);
 }

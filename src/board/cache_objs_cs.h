@@ -20,9 +20,7 @@ class CacheObjsCs : public qe::Component {
     CHook<ObjTable*(std::string_view a_oSceneName)> m_oTableOf;
     bool operator==(const State&) const = default;
   };
-  static CHook<ObjTable*(std::string_view a_oSceneName)>& TableHook() {
-    return CStaticState<State>::Get().m_oTableOf;
-  }
+  static CHook<ObjTable*(std::string_view a_oSceneName)>& TableHook() { return CStaticState<State>::Get().m_oTableOf; }
   // The table of the named root scene, or null.
   static ObjTable* TableFor(std::string_view a_oSceneName);
 

@@ -205,10 +205,17 @@ int GData::GetItemCnt(int itemType, int addCnt) { return ::GetItemCnt(userData()
 int GData::GetNormal_itemCnt(int itemType, int addCnt) {
   int stock = 0;
   switch (itemType) {
-    case user_items::ITM_UNDO: stock = userData().itemCnt_undo; break;
-    case user_items::ITM_HINT: stock = userData().itemCnt_hint; break;
-    case user_items::ITM_SHUFFLE: stock = userData().itemCnt_shuffle; break;
-    default: return -1;
+    case user_items::ITM_UNDO:
+      stock = userData().itemCnt_undo;
+      break;
+    case user_items::ITM_HINT:
+      stock = userData().itemCnt_hint;
+      break;
+    case user_items::ITM_SHUFFLE:
+      stock = userData().itemCnt_shuffle;
+      break;
+    default:
+      return -1;
   }
   // Badges have room for three digits.
   return std::clamp(SaturatingAdd(stock, addCnt), 0, 999);

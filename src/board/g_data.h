@@ -37,7 +37,7 @@ class GData {
     UserData userData;        // the player record: one instance for the run
     bool isLoadFirst = true;  // the record has not been read from its file in this run
     bool isGameQuit = false;
-    bool isPlayerWin = false;  // set by the bar when the board is empty; read by the result
+    bool isPlayerWin = false;   // set by the bar when the board is empty; read by the result
     bool isPlayerLose = false;  // set by the bar when it is full; read by the result
     int adsPlayCnt = 0;         // qualifying result clicks since the last interstitial
     bool operator==(const State&) const = default;

@@ -33,13 +33,24 @@ void MyPlaySceneManager::ActionByLevel() {
   const UserData& data = GData::userData();
   if (data.openChapter != 1) return;
   switch (data.openLevel) {
-    case 1: OpenTutorial(0); break;  // what a free tile is
-    case 3: OpenTutorial(1); break;  // undo opens
-    case 5: OpenTutorial(2); break;  // hint opens
-    case 7: OpenTutorial(3); break;  // shuffle opens
+    case 1:
+      OpenTutorial(0);
+      break;  // what a free tile is
+    case 3:
+      OpenTutorial(1);
+      break;  // undo opens
+    case 5:
+      OpenTutorial(2);
+      break;  // hint opens
+    case 7:
+      OpenTutorial(3);
+      break;  // shuffle opens
     case 9:
-    case 18: GAction::endingPopupOffset() = data.openLevel; break;
-    default: break;
+    case 18:
+      GAction::endingPopupOffset() = data.openLevel;
+      break;
+    default:
+      break;
   }
 }
 

@@ -6,18 +6,18 @@
 
 #include "board/appearence_obj_cs.h"
 #include "board/board_log.h"
-#include "board/my_play_scene_manager.h"
-#include "framework/sound/c_snd_manager.h"
-#include "services/analytics/m_func.h"
 #include "board/cover_rule.h"
 #include "board/g_data.h"
+#include "board/my_play_scene_manager.h"
 #include "board/stage_blind_board.h"
 #include "board/tile_handler.h"
 #include "board/tile_pool_handler.h"
 #include "framework/core/float_compare.h"
+#include "framework/sound/c_snd_manager.h"
 #include "platform/engine.h"
 #include "platform/scene/field_reader.h"
 #include "platform/scene/scene.h"
+#include "services/analytics/m_func.h"
 
 namespace {
 

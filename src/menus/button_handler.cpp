@@ -496,6 +496,10 @@ void ButtonHandler::OnReContinueBtn(bool a_bIsAds) {
 }
 
 void ButtonHandler::AfterReContinue() {
+  // A loss the bar declared again while its lose panel was up (every tile at rest runs its test
+  // once more when another lands) is answered by this continue; left pending, it would open the
+  // lose panel again over the tiles coming back.
+  GData::ResetResult();
   ClosePanel();
   ResumePlayWhenNothingHolds();
   if (StageTileHandler* stage = stageHandle.get())

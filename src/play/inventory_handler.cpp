@@ -204,6 +204,10 @@ void InventoryHandler::CheckPlayerLose(float a_fDelay) {
   if (!IsInventoryFull()) return;
   Func::LateCallFunc(this, FrameTime() + a_fDelay, [](CComponent* self) {
     if (!static_cast<InventoryHandler*>(self)->IsInventoryFull()) return;
+    // Two tiles' tests can both find the bar full, so a second loss may come due after the lose
+    // panel is up. Once the player has chosen to continue, the continue answers it: declared
+    // then, it would open the lose panel again over the tiles coming back.
+    if (GAction::IS_RECONTINUE()) return;
     GData::isPlayerLose() = true;
     GAction::inputAction() = InputAction::A_OPEN_RESULT;
   });

@@ -4,9 +4,9 @@
 #include <filesystem>
 
 #include "board/cover_board.h"
-#include "whole_game_play_support.h"
 #include "platform/anim/tween.h"
 #include "player/user_data_file.h"
+#include "whole_game_play_support.h"
 
 namespace {
 
@@ -72,6 +72,8 @@ TEST_F(WholeGamePlayTest, ALossOffersTheContinueAndCoinsBringFourTilesBack) {
   EXPECT_FALSE(IsShown("PausePanel"));
 
   const int boardBefore = static_cast<int>(BoardTiles().size());
+  // A second press while the first continue is under way pays nothing more.
+  TapButton("LosePanel/Panel/ContinueBtn_Coin");
   TapButton("LosePanel/Panel/ContinueBtn_Coin");
   EXPECT_EQ(GData::userData().gameGolds, 100);
   ASSERT_TRUE(game.StepUntil([&] { return static_cast<int>(BoardTiles().size()) == boardBefore + 4; }, 120));
@@ -83,6 +85,35 @@ TEST_F(WholeGamePlayTest, ALossOffersTheContinueAndCoinsBringFourTilesBack) {
   // Play goes on: a free tile can be taken again, and the stage can still be won.
   WinByTaps();
   EXPECT_TRUE(game.StepUntil([&] { return IsShown("WinPanel"); }, 300));
+}
+
+TEST_F(WholeGamePlayTest, TheBackKeyAtEveryMomentOfAWinLeavesTheResultAlone) {
+  StartAt(1);
+  CountStageTiles();
+  const int coins = GData::userData().gameGolds;
+  // The back key on every frame from the first tap until well after the win panel is up.
+  std::vector<TileInstancePtr> order = BoardTiles();
+  std::stable_sort(order.begin(), order.end(), [](const TileInstancePtr& a, const TileInstancePtr& b) {
+    return a->tile_handle->GetTileImg().get() < b->tile_handle->GetTileImg().get();
+  });
+  for (const TileInstancePtr& tile : order) {
+    TapTile(tile);
+    for (int i = 0; i < 30; ++i) game.BackKey();
+    // A back key that landed between two taps may have paused the game: carry on as a player
+    // would, from the pause panel.
+    if (IsShown("PausePanel")) TapButton("PausePanel/Panel/PauseBtns/PausePlayBtn");
+    ASSERT_EQ(Invariants(), "");
+  }
+  for (int i = 0; i < 240; ++i) game.BackKey();
+  EXPECT_TRUE(IsShown("WinPanel"));
+  EXPECT_FALSE(IsShown("PausePanel"));
+  EXPECT_EQ(GData::GetStarCnt(1, 1), 3);
+  EXPECT_EQ(GData::userData().openLevel, 2);
+  EXPECT_EQ(GData::userData().gameGolds, coins) << "a win of 1-1 pays no coins";
+  // The win panel's buttons still answer.
+  TapButton("WinPanel/Panel/NextBtn");
+  ASSERT_TRUE(WaitForBoard());
+  EXPECT_EQ(GData::GetStrStage(), "1-2");
 }
 
 TEST_F(WholeGamePlayTest, ATapOnEveryFrameKeepsEveryTileInOnePlace) {
@@ -148,18 +179,3 @@ TEST_F(WholeGamePlayTest, ARestartStartsTheStageOverWithAnEmptyHistory) {
 }
 
 }  // namespace
-namespace {
-TEST_F(WholeGamePlayTest, DebugContinue) {
-  StartAt(4);
-  CountStageTiles();
-  FillBarWithoutTriples();
-  ASSERT_TRUE(game.StepUntil([&] { return IsShown("LosePanel"); }, 300));
-  TapButton("LosePanel/Panel/ContinueBtn_Coin");
-  for (int i = 0; i < 60; ++i) {
-    game.Step();
-    if (i % 5 == 0)
-      printf("f%d lose=%d shown=%d bar=%zu board=%zu recont=%d ia=%d over=%d\n", i, GData::isPlayerLose(), IsShown("LosePanel"),
-             Bar()->inven_list.size(), BoardTiles().size(), GAction::IS_RECONTINUE(), (int)GAction::inputAction(), GAction::IS_GAME_OVER());
-  }
-}
-}
