@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "board/cover_board.h"
+#include "framework/sound/c_snd_manager.h"
 #include "platform/anim/tween.h"
 #include "player/user_data_file.h"
 #include "whole_game_play_support.h"
@@ -176,6 +177,41 @@ TEST_F(WholeGamePlayTest, ARestartStartsTheStageOverWithAnEmptyHistory) {
   // Every button answers after the restart.
   TapButton("PauseBtn");
   EXPECT_TRUE(IsShown("PausePanel"));
+}
+
+}  // namespace
+
+namespace {
+
+// The pause panel's toggles change the player's settings and the sound at once, and the next
+// play scene starts with them.
+TEST_F(WholeGamePlayTest, ThePauseTogglesSetTheSoundAndTheRecord) {
+  StartAt(1);
+  TapButton("PauseBtn");
+  ASSERT_TRUE(IsShown("PausePanel"));
+  TapButton("PausePanel/Panel/BgmBtn");
+  TapButton("PausePanel/Panel/FxBtn");
+  const UserData& data = GData::userData();
+  EXPECT_TRUE(data.isDisableBgm);
+  EXPECT_TRUE(data.isDisableFxSound);
+  EXPECT_FALSE(data.isDisableVibrate);
+  EXPECT_TRUE(CSndManager::Instance()->IsMuteBGSnd());
+  EXPECT_TRUE(CSndManager::Instance()->IsMuteFXSnds());
+  EXPECT_TRUE(Obj("PausePanel/Panel/BgmBtn/BtnFgOff")->activeSelf());
+  TapButton("PausePanel/Panel/BgmBtn");
+  EXPECT_FALSE(data.isDisableBgm);
+  EXPECT_FALSE(CSndManager::Instance()->IsMuteBGSnd());
+  // Resume: the panel goes and the board takes taps again.
+  TapButton("PausePanel/Panel/PauseBtns/PausePlayBtn");
+  EXPECT_FALSE(IsShown("PausePanel"));
+  CountStageTiles();
+  TapTile(FreeTiles().front());
+  EXPECT_EQ(Bar()->inven_list.size(), 1u);
+  // A restart of the scene keeps the effects muted.
+  TapButton("PauseBtn");
+  TapButton("PausePanel/Panel/RestartBtn");
+  ASSERT_TRUE(WaitForBoard());
+  EXPECT_TRUE(CSndManager::Instance()->IsMuteFXSnds());
 }
 
 }  // namespace
