@@ -176,6 +176,12 @@ void GData::SetStarCnt(int chapter, int level, int starCount) {
   }
 }
 
+int GData::GetTotalRating(int totalPlay, int totalWin) {
+  if (totalPlay <= 0) return 0;
+  const int64_t won = std::clamp<int64_t>(totalWin, 0, totalPlay);
+  return static_cast<int>(won * 100 / totalPlay);
+}
+
 // --- the player record and the result of the stage
 
 void GData::ResetGData() {

@@ -101,6 +101,9 @@ class GData {
   static bool& isInitScene() { return Shared().isInitScene; }
   // The play counters stop counting at this many plays.
   static constexpr int max_totalPlay = 1000000;
+  // The share of test plays won, in whole percent; 0 while no play is counted (a stage nobody
+  // has played yet has no rating to divide out, and 0 reads as "not won yet").
+  static int GetTotalRating(int totalPlay, int totalWin);
 
   // Reads the number of chapters from the packaged stage index into chapterIndex.
   static void LoadChapterIndex();

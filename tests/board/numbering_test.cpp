@@ -50,6 +50,17 @@ TEST(StageNumbering, NamesAndPaths) {
   static_state::ResetAll();
 }
 
+TEST(StageNumbering, TheRatingOfTestPlays) {
+  struct Case {
+    int plays, wins, rating;
+  };
+  // No play counted yet (-1 before any stage record is read, 0 after): no division, rating 0.
+  for (const Case& c : {Case{-1, -1, 0}, Case{0, 0, 0}, Case{3, 1, 33}, Case{4, 4, 100}, Case{2, 5, 100},
+                        Case{GData::max_totalPlay, GData::max_totalPlay - 1, 99}}) {
+    EXPECT_EQ(GData::GetTotalRating(c.plays, c.wins), c.rating) << c.plays << " plays, " << c.wins << " wins";
+  }
+}
+
 TEST(StarRecords, ReadAndWriteInLevelOrder) {
   GData::StarCntMap stars;
   EXPECT_EQ(GData::GetStarCnt(stars, 1, 1), 0);
