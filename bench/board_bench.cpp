@@ -13,23 +13,13 @@
 #include "board/stage_codec.h"
 #include "board/stage_tile_handler.h"
 #include "board/tile_handler.h"
+#include "full_stage.h"
 #include "platform/engine.h"
 #include "platform/res/resources.h"
 #include "platform/scene/scene_file.h"
 #include "platform/sdl/image_codec.h"
 
 namespace {
-
-// The largest stage there can be: ten full layers, 720 cells.
-StageSaveData FullStage() {
-  StageSaveData record;
-  record.chapter = 1;
-  record.stageLevel = 1;
-  std::vector<int> cells(GData::tileCellCnt);
-  for (int i = 0; i < GData::tileCellCnt; ++i) cells[i] = i;
-  for (int d = 0; d < GData::maxLayerCnt; ++d) record.AddTileList(d, cells);
-  return record;
-}
 
 std::vector<std::vector<int>> FullLayers() {
   const StageSaveData record = FullStage();

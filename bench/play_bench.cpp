@@ -17,6 +17,7 @@
 #include "board/tile_handler.h"
 #include "framework/core/c_schedule_manager.h"
 #include "framework/core/static_state.h"
+#include "full_stage.h"
 #include "platform/engine.h"
 #include "platform/res/resources.h"
 #include "platform/scene/scene_file.h"
@@ -26,16 +27,6 @@
 #include "play/play_components.h"
 
 namespace {
-
-StageSaveData FullStage() {
-  StageSaveData record;
-  record.chapter = 1;
-  record.stageLevel = 1;
-  std::vector<int> cells(GData::tileCellCnt);
-  for (int i = 0; i < GData::tileCellCnt; ++i) cells[i] = i;
-  for (int d = 0; d < GData::maxLayerCnt; ++d) record.AddTileList(d, cells);
-  return record;
-}
 
 // The board template and the bar on a screen canvas, as the play scene holds them, with the
 // largest stage built and its tiles started.

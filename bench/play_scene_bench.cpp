@@ -21,6 +21,7 @@
 #include "board/stage_tile_handler.h"
 #include "board/tile_handler.h"
 #include "framework/core/static_state.h"
+#include "full_stage.h"
 #include "platform/device/screen.h"
 #include "platform/engine.h"
 #include "platform/input/event_system.h"
@@ -46,16 +47,6 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
-
-StageSaveData FullStage() {
-  StageSaveData record;
-  record.chapter = 1;
-  record.stageLevel = 1;
-  std::vector<int> cells(GData::tileCellCnt);
-  for (int i = 0; i < GData::tileCellCnt; ++i) cells[i] = i;
-  for (int d = 0; d < GData::maxLayerCnt; ++d) record.AddTileList(d, cells);
-  return record;
-}
 
 class PlayScene {
  public:

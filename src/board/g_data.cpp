@@ -7,6 +7,7 @@
 
 #include "board/g_action.h"
 #include "framework/core/saturating.h"
+#include "framework/sound/c_snd_manager.h"
 
 #include "board/board_log.h"
 #include "board/g_tile.h"
@@ -228,6 +229,14 @@ int GData::GetNormal_itemCnt(int itemType, int addCnt) {
 }
 
 bool GData::IsEnoughGold(int cost) { return ::IsEnoughGold(userData(), cost); }
+
+void GData::ApplySoundSettings() {
+  CSndManager* sound = CSndManager::Instance();
+  const UserData& data = userData();
+  sound->SetIsMuteBGSnd(data.isDisableBgm);
+  sound->SetIsMuteFXSnds(data.isDisableFxSound);
+  sound->SetIsDisableVibrate(data.isDisableVibrate);
+}
 
 bool GData::SaveGameData() { return CProgressSave::Save(&userData(), savePath()); }
 

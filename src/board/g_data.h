@@ -134,6 +134,9 @@ class GData {
   static int GetNormal_itemCnt(int itemType, int addCnt);
   static bool IsEnoughGold(int cost);
 
+  // The sound manager takes the record's settings: music, effects and vibration on or off.
+  static void ApplySoundSettings();
+
   // The record's file: "{savePath}/User/UserData.txt".
   // Writes the record; a failure is logged, told to the player once and retried at the next save.
   static bool SaveGameData();

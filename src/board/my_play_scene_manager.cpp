@@ -79,10 +79,6 @@ void MyPlaySceneManager::Start() {
   CActivityIndicatorManager::Instance()->StopActivityIndicator();
   // At the end of the frame, once every component of the scene has started.
   Func::LateCallFunc(this, [](CComponent*) { ActionByLevel(); });
-  CSndManager* sound = CSndManager::Instance();
-  const UserData& data = GData::userData();
-  sound->SetIsMuteBGSnd(data.isDisableBgm);
-  sound->SetIsMuteFXSnds(data.isDisableFxSound);
-  sound->SetIsDisableVibrate(data.isDisableVibrate);
-  sound->PlayBGSnd(kPlayBgmPath, true);
+  GData::ApplySoundSettings();
+  CSndManager::Instance()->PlayBGSnd(kPlayBgmPath, true);
 }

@@ -32,12 +32,8 @@ void MyTitleSceneManager::Start() {
   CSceneManager::Start();
   if (!GData::isInitScene()) return;
   CActivityIndicatorManager::Instance()->StopActivityIndicator();
-  CSndManager* sound = CSndManager::Instance();
-  const UserData& data = GData::userData();
-  sound->SetIsMuteBGSnd(data.isDisableBgm);
-  sound->SetIsMuteFXSnds(data.isDisableFxSound);
-  sound->SetIsDisableVibrate(data.isDisableVibrate);
-  sound->PlayBGSnd(kTitleBgmPath, true);
+  GData::ApplySoundSettings();
+  CSndManager::Instance()->PlayBGSnd(kTitleBgmPath, true);
 }
 
 void MyTitleSceneManager::OnApplicationQuit() {
