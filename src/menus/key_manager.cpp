@@ -19,6 +19,8 @@
 namespace {
 // The list goes back to the title with the framework's usual step.
 constexpr float kBackToTitleSeconds = 0.15f;
+constexpr std::string_view kRewardPanelName = "RewardPanel";
+constexpr std::string_view kTakeRewardName = "GetBtn";
 }  // namespace
 
 void KeyManager::Start() {
@@ -39,7 +41,15 @@ void KeyManager::OnUpdate(float a_fDeltaTime) {
 void KeyManager::OnBackKey() {
   // A result on its way (or the exit question asked) takes precedence over the key.
   if (GAction::inputAction() != InputAction::DEFAULT) return;
-  if (PanelHandler::TopPanel()) {
+  if (qe::GameObject* top = PanelHandler::TopPanel()) {
+    // The reward panel shows a reward already earned: the key takes it as the panel's plain
+    // button does, rather than closing the panel and dropping the reward.
+    if (qe::GameObject* take = top->name() == kRewardPanelName ? top->findDescendant(kTakeRewardName) : nullptr) {
+      if (auto* button = take->getComponent<ButtonHandler>()) {
+        button->OnClickButton();
+        return;
+      }
+    }
     PanelHandler::PopOpendPanel();
     return;
   }

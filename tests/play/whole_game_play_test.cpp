@@ -6,6 +6,8 @@
 #include "board/cover_board.h"
 #include "framework/sound/c_snd_manager.h"
 #include "platform/anim/tween.h"
+#include "play/play_panel_hooks.h"
+#include "play/reward_handler.h"
 #include "player/user_data_file.h"
 #include "whole_game_play_support.h"
 
@@ -212,6 +214,28 @@ TEST_F(WholeGamePlayTest, ThePauseTogglesSetTheSoundAndTheRecord) {
   TapButton("PausePanel/Panel/RestartBtn");
   ASSERT_TRUE(WaitForBoard());
   EXPECT_TRUE(CSndManager::Instance()->IsMuteFXSnds());
+}
+
+}  // namespace
+
+namespace {
+
+// A reward on screen is taken, once, by the back key as by its plain button: the key never drops
+// the 200 coins of a chapter.
+TEST_F(WholeGamePlayTest, TheBackKeyOnARewardTakesItOnce) {
+  StartAt(1);
+  const int coins = GData::userData().gameGolds;
+  qe::GameObject* panel = Obj("RewardPanel");
+  ASSERT_TRUE(panel);
+  GAction::IS_SET_REWARD_GUAGE() = true;  // as the chapter's gauge leaves it
+  PlayPanelHooks::ShowPanel(panel);
+  panel->findDescendant("RewardAncr")->getComponent<RewardHandler>()->SetReward(200, 0, 0, 0);
+  ASSERT_TRUE(IsShown("RewardPanel"));
+  game.BackKey();
+  EXPECT_FALSE(IsShown("RewardPanel"));
+  EXPECT_EQ(GData::userData().gameGolds, coins + 200);
+  for (int i = 0; i < 5; ++i) game.BackKey();
+  EXPECT_EQ(GData::userData().gameGolds, coins + 200) << "paid once";
 }
 
 }  // namespace
