@@ -239,3 +239,24 @@ TEST_F(WholeGamePlayTest, TheBackKeyOnARewardTakesItOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// "Home" leads to the title, which keeps the record, and its start button plays the open level.
+TEST_F(WholeGamePlayTest, HomeLeadsToTheTitleAndStartPlaysTheOpenLevel) {
+  StartAt(1, 3);  // replaying 1-1 with 1-3 open
+  TapButton("PauseBtn");
+  TapButton("PausePanel/Panel/MainBtn");
+  ASSERT_TRUE(game.StepUntil([&] { return game.RootScene() == "01.TitleScene"; }, 600));
+  game.Seconds(0.5f);
+  const user_save::LoadResult saved = user_save::LoadGameData(GData::savePath());
+  ASSERT_EQ(saved.status, user_save::LoadResult::Status::LOADED) << "the title writes the record";
+  EXPECT_EQ(saved.data->openLevel, 3);
+  qe::GameObject* start = game.engine().findPath("StartBtn/ClickZone");
+  ASSERT_TRUE(start);
+  game.TapObj(*start);
+  ASSERT_TRUE(WaitForBoard());
+  EXPECT_EQ(GData::GetStrStage(), "1-3");
+}
+
+}  // namespace
