@@ -158,6 +158,7 @@ TEST_F(ButtonTest, AContinueForCoinsNeedsTwoHundred) {
     ButtonHandler* coin = Button("ContinueBtn_Coin", BtnType::BTN_RE_CONTINUE_COIN, lose_->gameObject());
     Press(coin);
     const bool enough = coins >= 200;
+    EXPECT_EQ(GData::userData().gameGolds, enough ? 0 : 199) << "the price is taken only when it is paid";
     EXPECT_EQ(Shown(lose_->gameObject()), !enough);
     EXPECT_EQ(OnStack(lose_->gameObject()), !enough);
     EXPECT_EQ(Shown(empty_->gameObject()), !enough);
@@ -316,14 +317,17 @@ TEST_F(ButtonTest, AnEmptyItemOpensTheLittleShopWhichSellsOneForAHundred) {
   EXPECT_EQ(KeyOf(notice->gameObject(), "Panel/TitleBg/Text"), "TAB_HINT");
   EXPECT_EQ(shop->itemType, BtnType::ITM_HINT);
 
-  // Exactly the price: the shop stays open for more.
+  // Exactly the price: one hint for all the coins, and the shop stays open for more.
   user.gameGolds = 100;
   ASSERT_TRUE(view->findChild("BuyBtn")->getComponent<qe::Button>()->press());
+  EXPECT_EQ(user.gameGolds, 0);
+  EXPECT_EQ(user.itemCnt_hint, 1);
   EXPECT_TRUE(Shown(view));
   EXPECT_FALSE(Shown(empty_->gameObject()));
-  // Short of it: the shop closes and the empty-coins notice shows.
-  user.gameGolds = 99;
+  // Short of it: nothing is bought, the shop closes and the empty-coins notice shows.
   shop->OnClickBuy();
+  EXPECT_EQ(user.gameGolds, 0);
+  EXPECT_EQ(user.itemCnt_hint, 1);
   EXPECT_FALSE(Shown(notice->panelObj.get()));
   EXPECT_TRUE(Shown(empty_->gameObject()));
   EXPECT_EQ(KeyOf(empty_->gameObject(), "NoticeTxt"), "DESC_GOLD_EMPTY");
