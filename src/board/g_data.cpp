@@ -123,6 +123,14 @@ std::optional<std::vector<int>> GData::GetLoopListFromStageLevel(int destChapter
   return list;
 }
 
+void GData::SetLevelStars(std::vector<int>& stars, int level, int starCount) {
+  // Levels open in order, so the list normally grows by one. A level further on (a stage
+  // started from a list or the editor, a record from another build) gets its own entry, the
+  // levels between at no stars: entry level - 1 is always level's.
+  if (static_cast<int>(stars.size()) < level) stars.resize(static_cast<size_t>(level), 0);
+  stars[level - 1] = starCount;
+}
+
 int GData::GetStarCnt(const StarCntMap& hasStarCnt, int chapter, int level) {
   const std::string key = std::to_string(chapter);
   for (const auto& [chapterKey, stars] : hasStarCnt) {
@@ -133,7 +141,9 @@ int GData::GetStarCnt(const StarCntMap& hasStarCnt, int chapter, int level) {
 }
 
 void GData::SetStarCnt(StarCntMap& hasStarCnt, int chapter, int level, int starCount) {
-  if (level < 1) {
+  // A chapter has 20 levels: anything else (a damaged record's open level) is no level, and
+  // must not grow a list without bound.
+  if (level < 1 || level > stageLimit) {
     BoardLog::Warning(fmt::format("no star record for level {} of chapter {}", level, chapter));
     return;
   }
@@ -146,11 +156,7 @@ void GData::SetStarCnt(StarCntMap& hasStarCnt, int chapter, int level, int starC
     hasStarCnt.emplace_back(key, std::vector<int>{0});
     stars = &hasStarCnt.back().second;
   }
-  if (CExtension::ExIsValidIdx(*stars, level - 1)) {
-    (*stars)[level - 1] = starCount;
-  } else {
-    stars->push_back(starCount);  // levels open in order, so the list grows by one
-  }
+  SetLevelStars(*stars, level, starCount);
 }
 
 int GData::GetStarCnt(int chapter, int level) {
@@ -161,7 +167,9 @@ int GData::GetStarCnt(int chapter, int level) {
 }
 
 void GData::SetStarCnt(int chapter, int level, int starCount) {
-  if (level < 1) {
+  // A chapter has 20 levels: anything else (a damaged record's open level) is no level, and
+  // must not grow a list without bound.
+  if (level < 1 || level > stageLimit) {
     BoardLog::Warning(fmt::format("no star record for level {} of chapter {}", level, chapter));
     return;
   }
@@ -169,12 +177,7 @@ void GData::SetStarCnt(int chapter, int level, int starCount) {
   if (!map) map.emplace();  // a record read from a file that held none
   const std::string key = std::to_string(chapter);
   if (!map->Find(key)) (*map)[key] = std::vector<int>{0};
-  std::vector<int>& stars = (*map)[key];
-  if (CExtension::ExIsValidIdx(stars, level - 1)) {
-    stars[level - 1] = starCount;
-  } else {
-    stars.push_back(starCount);  // levels open in order, so the list grows by one
-  }
+  SetLevelStars((*map)[key], level, starCount);
 }
 
 int GData::GetTotalRating(int totalPlay, int totalWin) {

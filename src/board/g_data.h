@@ -173,9 +173,12 @@ class GData {
   using StarCntMap = std::vector<std::pair<std::string, std::vector<int>>>;
   // The entry, or 0 when the chapter has no list or the list is too short.
   static int GetStarCnt(const StarCntMap& hasStarCnt, int chapter, int level);
-  // Overwrites the level's entry, or appends the count when the list is shorter; a chapter with
-  // no list first gets [0] (level 1, no stars).
+  // Overwrites the level's entry, filling a list that is too short with levels at no stars; a
+  // chapter with no list first gets [0] (level 1, no stars).
   static void SetStarCnt(StarCntMap& hasStarCnt, int chapter, int level, int starCount);
+  // Entry level - 1 of a chapter's list becomes the count; a list too short is filled to there
+  // with levels at no stars.
+  static void SetLevelStars(std::vector<int>& stars, int level, int starCount);
   // The same rules on the player record's stars.
   static int GetStarCnt(int chapter, int level);
   static void SetStarCnt(int chapter, int level, int starCount);

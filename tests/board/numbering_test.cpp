@@ -69,14 +69,17 @@ TEST(StarRecords, ReadAndWriteInLevelOrder) {
   GData::SetStarCnt(stars, 1, 2, 0);  // opening the next level appends
   GData::SetStarCnt(stars, 1, 2, 2);  // and finishing it overwrites
   EXPECT_EQ(stars, (GData::StarCntMap{{"1", {3, 2}}}));
-  // A level far past the end is appended at the end: levels are recorded in order.
+  // A level far past the end gets its own entry, the levels between none: entry 8 is level 9's.
   GData::SetStarCnt(stars, 1, 9, 1);
-  EXPECT_EQ(stars.front().second, (std::vector<int>{3, 2, 1}));
+  EXPECT_EQ(stars.front().second, (std::vector<int>{3, 2, 0, 0, 0, 0, 0, 0, 1}));
   // A new chapter starts with level 1 at no stars; writing level 2 appends behind it.
   GData::SetStarCnt(stars, 2, 2, 3);
-  EXPECT_EQ(stars, (GData::StarCntMap{{"1", {3, 2, 1}}, {"2", {0, 3}}}));
+  EXPECT_EQ(stars, (GData::StarCntMap{{"1", {3, 2, 0, 0, 0, 0, 0, 0, 1}}, {"2", {0, 3}}}));
+  GData::SetStarCnt(stars, 1, 3, 3);
 
   EXPECT_EQ(GData::GetStarCnt(stars, 1, 2), 2);
+  EXPECT_EQ(GData::GetStarCnt(stars, 1, 9), 1);
+  EXPECT_EQ(GData::GetStarCnt(stars, 1, 3), 3);
   EXPECT_EQ(GData::GetStarCnt(stars, 2, 1), 0);
   EXPECT_EQ(GData::GetStarCnt(stars, 2, 3), 0);  // list too short
   EXPECT_EQ(GData::GetStarCnt(stars, 5, 1), 0);  // no list
@@ -84,7 +87,9 @@ TEST(StarRecords, ReadAndWriteInLevelOrder) {
 
   LogCapture log;
   GData::SetStarCnt(stars, 1, 0, 3);  // no such level: nothing changes
-  EXPECT_EQ(stars.front().second, (std::vector<int>{3, 2, 1}));
+  GData::SetStarCnt(stars, 1, 21, 3);
+  GData::SetStarCnt(stars, 1, 2000000000, 3);
+  EXPECT_EQ(stars.front().second, (std::vector<int>{3, 2, 3, 0, 0, 0, 0, 0, 1}));
 }
 
 TEST(SaveDataRecord, AddingLayersKeepsInsertionOrder) {
