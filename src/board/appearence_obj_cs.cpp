@@ -144,8 +144,10 @@ void AppearenceObjCs::StartFlyIn(StageTileHandler& a_oStage) {
   // All layers take off together one frame later: a staggered take-off made the board build
   // itself piece by piece, which reads as slow on the stages with many layers.
   qe::Handle<StageTileHandler> stage(&a_oStage);
-  for (auto& [name, handle] : Shared().objs) {
-    Func::LateCallFunc(&a_oStage, 0.0f, [handle, name = name](CComponent*) { MoveObj(handle.get(), name); });
+  for (const auto& entry : Shared().objs) {
+    Func::LateCallFunc(&a_oStage, 0.0f, [layer = entry.second, name = entry.first](CComponent*) {
+      MoveObj(layer.get(), name);
+    });
   }
   // The cover-rule pass and the lifted cover, a full flight after take-off. A rebuild before
   // then (a fast restart) starts a new fly-in whose pass comes later; this one still lifts the
