@@ -1,5 +1,7 @@
 // The title in the whole game: the record it keeps when play came first, the app opening it
 // counts once per run, and the language a player chose surviving a restart.
+#include <sqlite3.h>
+
 #include <filesystem>
 
 #include "framework/tables/string_table.h"
@@ -7,6 +9,7 @@
 #include "menus/startup/agree_popup_cs.h"
 #include "play/whole_game_play_support.h"
 #include "player/user_data_file.h"
+#include "services/analytics/c_local_event_store.h"
 
 namespace {
 
@@ -14,6 +17,21 @@ void GoTo(GameSession& a_oGame, const char* a_pScene) {
   ButtonHandler::GoOtherScene(a_pScene, false);
   ASSERT_TRUE(a_oGame.StepUntil([&] { return a_oGame.RootScene() == a_pScene; }, 600)) << a_pScene;
   a_oGame.Seconds(0.5f);
+}
+
+// How often the analytics service has written the event so far.
+int AnalyticsEventCount(const char* a_pName) {
+  int count = -1;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(CLocalEventStore::DefaultPath().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* q = nullptr;
+    sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM events WHERE service = 'analytics' AND name = ?1", -1, &q, nullptr);
+    sqlite3_bind_text(q, 1, a_pName, -1, SQLITE_STATIC);
+    if (q && sqlite3_step(q) == SQLITE_ROW) count = sqlite3_column_int(q, 0);
+    sqlite3_finalize(q);
+  }
+  sqlite3_close(db);
+  return count;
 }
 
 // The first start goes straight into play; the win is saved by the result, and a change made
@@ -42,11 +60,13 @@ TEST_F(WholeGamePlayTest, TheFirstTitleAfterPlayKeepsTheRecordInMemoryAndCountsO
   EXPECT_EQ(GData::userData().appOpenCnt, 1);
   ASSERT_TRUE(GData::userData().appOpenTimeList.has_value());
   EXPECT_EQ(GData::userData().appOpenTimeList->size(), 1u);
+  EXPECT_EQ(AnalyticsEventCount("user"), 1);
 
   // Later titles of the same run count nothing more.
   GoTo(game, "02.PlayScene");
   GoTo(game, "01.TitleScene");
   EXPECT_EQ(GData::userData().appOpenCnt, 1);
+  EXPECT_EQ(AnalyticsEventCount("user"), 1);
   EXPECT_EQ(user_save::LoadGameData(GData::savePath()).data->gameGolds, coins);
 }
 
