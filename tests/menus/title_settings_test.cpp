@@ -11,7 +11,9 @@
 #include "framework/tables/config_tables.h"
 #include "framework/tables/string_table.h"
 #include "framework/tables/text_resource.h"
+#include "menus/key_manager.h"
 #include "menus/local_broad_caster.h"
+#include "menus/popup_handler.h"
 #include "menus/startup/att_panel.h"
 #include "menus/title/my_title_scene_manager.h"
 #include "menus/zo_tutorial_front.h"
@@ -237,9 +239,27 @@ TEST_F(TitleSettingsTest, LikeShowsItsNoticeOnTheTitleOnly) {
   EXPECT_FALSE(Shown(notice->gameObject()->findPath("Panel/FrontType/ExitGameFunc")));
 }
 
-TEST_F(TitleSettingsTest, ExitSavesTheRecordAndQuits) {
+// The back key on the title asks; the question's exit button saves and quits.
+TEST_F(TitleSettingsTest, TheExitQuestionsExitSavesTheRecordAndQuits) {
+  std::string error;
+  ASSERT_TRUE(engine().scenes().loadScene("01.TitleScene", qe::LoadSceneMode::Single, &error)) << error;
+  Obj("KeyManager")->addComponent<KeyManager>();
+  qe::GameObject* popups = Obj("Popups");
+  popups->setActive(false);
+  NoticePanel* notice = Notices({"ExitGameFunc", "LikeFunc"});
+  notice->gameObject()->setParent(popups);
+  qe::GameObject* question = notice->gameObject()->findPath("Panel/FrontType/ExitGameFunc");
+  ButtonHandler* exit = Button("ExitBtn", BtnType::BTN_EXIT, question, notice->gameObject());
+  popups->addComponent<PopupHandler>();
+  popups->setActive(true);
+  Frames(1);
+  PressBackKey();
+  Frames(1);
+  ASSERT_TRUE(Shown(question));
+  EXPECT_FALSE(engine().quitRequested());
+
   GData::userData().gameGolds = 1234;
-  Press(Button("ExitBtn", BtnType::BTN_EXIT));
+  Press(exit);
   EXPECT_TRUE(GData::isGameQuit());
   EXPECT_TRUE(engine().quitRequested());
   const user_save::LoadResult saved = user_save::LoadGameData(GData::savePath());
