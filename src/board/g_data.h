@@ -37,6 +37,7 @@ class GData {
     UserData userData;        // the player record: one instance for the run
     bool isLoadFirst = true;  // the record has not been read from its file in this run
     bool isGameQuit = false;
+    bool isAppOpen = true;      // the app-open history has not been updated in this run
     bool isPlayerWin = false;   // set by the bar when the board is empty; read by the result
     bool isPlayerLose = false;  // set by the bar when it is full; read by the result
     int adsPlayCnt = 0;         // qualifying result clicks since the last interstitial
@@ -112,6 +113,8 @@ class GData {
   static UserData& userData() { return Shared().userData; }
   static bool& isLoadFirst() { return Shared().isLoadFirst; }
   static bool& isGameQuit() { return Shared().isGameQuit; }
+  // Set while this run has not yet counted its app opening (the first title scene does).
+  static bool& isAppOpen() { return Shared().isAppOpen; }
   static bool& isPlayerWin() { return Shared().isPlayerWin; }
   static bool& isPlayerLose() { return Shared().isPlayerLose; }
   static int& adsPlayCnt() { return Shared().adsPlayCnt; }
@@ -133,6 +136,14 @@ class GData {
   // The stock plus addCnt within 0..999, for display; -1 for a type that is no item.
   static int GetNormal_itemCnt(int itemType, int addCnt);
   static bool IsEnoughGold(int cost);
+
+  // --- languages
+  // The language of a code: "Korean" for "KR", "English" for any other.
+  static std::string_view LanguageNameOf(std::string_view countryCode);
+  // The text table of that language: the common table's path with "_" and the language's name
+  // when such a table is shipped, else the English one. Loads it over the common table, so that
+  // no text of the language shown before stays behind. False when no table could be read.
+  static bool ChangeLanguage(std::string_view countryCode);
 
   // The sound manager takes the record's settings: music, effects and vibration on or off.
   static void ApplySoundSettings();

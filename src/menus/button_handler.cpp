@@ -1,5 +1,7 @@
 #include "menus/button_handler.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -11,16 +13,21 @@
 #include "board/my_play_scene_manager.h"
 #include "board/stage_tile_handler.h"
 #include "framework/core/c_schedule_manager.h"
+#include "framework/core/func.h"
 #include "framework/log/log_func.h"
 #include "framework/scene/c_scene_loader.h"
 #include "framework/scene/c_scene_manager.h"
 #include "framework/sound/c_snd_manager.h"
+#include "framework/storage/app_info_storage.h"
+#include "framework/tables/config_tables.h"
 #include "framework/tables/k_define.h"
 #include "framework/ui/c_activity_indicator_manager.h"
 #include "menus/little_shop.h"
 #include "menus/notice_panel.h"
 #include "menus/panel_handler.h"
+#include "menus/title/my_title_scene_manager.h"
 #include "menus/zo_tutorial_front.h"
+#include "platform/device/device.h"
 #include "platform/engine.h"
 #include "platform/scene/field_reader.h"
 #include "platform/ui/button.h"
@@ -58,6 +65,8 @@ constexpr std::array<std::pair<std::string_view, BtnType>, 18> kNamedTypes{{
     {"TitleGiftBtn", BtnType::BTN_GIFT_TITLE},
     {"StoreBtn", BtnType::BTN_STORE},
 }};
+
+constexpr std::string_view kSettingPanelName = "SettingPanel";
 
 bool InPlayScene() { return RootSceneName() == MyPlaySceneManager::kSceneName; }
 
@@ -395,18 +404,31 @@ void ButtonHandler::RunAction() {
         if (auto* panel = holder->getComponent<PanelHandler>()) panel->OnClickTab(btn.btnType);
       break;
     case BtnType::BTN_SUPPORT:
+      OnSupport();
+      break;
     case BtnType::BTN_LIKE:
+      OnLikeBtn();
+      break;
     case BtnType::BTN_TUTORIAL:
+      OnTutorialBtn();
+      break;
+    case BtnType::BTN_RATE_OK:
+      Func::OpenURL(CProjectInfoTable::Load().ProjectInfo().m_oStoreURL);
+      ClosePanel();
+      break;
+    case BtnType::BTN_MORE_GAMES:
+      Func::OpenURL(CProjectInfoTable::Load().ProjectInfo().m_oDeveloperURL);
+      break;
+    case BtnType::LAN_KO:
+    case BtnType::LAN_EN:
+      ChangeLanguage(btn.btnType);
+      break;
     case BtnType::BTN_SKIN_UI:
     case BtnType::BTN_LIST:
     case BtnType::BTN_CHAPTER_LIST:
     case BtnType::BTN_LEVEL_LIST:
     case BtnType::BTN_SKIN_UNLOCK:
     case BtnType::BTN_SAVE:
-    case BtnType::BTN_RATE_OK:
-    case BtnType::BTN_MORE_GAMES:
-    case BtnType::LAN_KO:
-    case BtnType::LAN_EN:
       // The title, list, shop, skin and editor screens bring these actions with them.
       ShowLog("ButtonHandler: {0} does nothing yet", qe::Color::white(), std::string(BtnTypeName(btn.btnType)));
       break;
@@ -578,6 +600,56 @@ void ButtonHandler::ChangeSounds(BtnType a_eType) {
     return;
   }
   ChangeOnOffImg(isOff);
+}
+
+// --- settings: language, support, like, tutorial
+
+void ButtonHandler::ChangeLanguage(BtnType a_eType) {
+  if (a_eType != BtnType::LAN_KO && a_eType != BtnType::LAN_EN) return;
+  std::string code(a_eType == BtnType::LAN_KO ? KDefine::B_KOREA_COUNTRY_CODE : KDefine::B_UNKNOWN_COUNTRY_CODE);
+  GData::userData().currentLanguage = code;
+  MyTitleSceneManager::ApplyLanguage(code);
+}
+
+std::string ButtonHandler::SupportMailBody(std::string_view a_oCountryCode, std::string_view a_oDeviceModel,
+                                           std::string_view a_oOS, std::string_view a_oVersion) {
+  const char* ask =
+      a_oCountryCode == KDefine::B_KOREA_COUNTRY_CODE ? "문의사항을 적어주세요: " : "Please write your questions: ";
+  return fmt::format("{0}\n\nDevice: {1}\nOS: {2}\nGame Version: {3}", ask, a_oDeviceModel, a_oOS, a_oVersion);
+}
+
+void ButtonHandler::OnSupport() {
+  const CProjectInfoTable& project = CProjectInfoTable::Load();
+  const qe::Device& device = qe::Engine::get().device();
+  const std::string body = SupportMailBody(CAppInfoStorage::Instance()->CountryCode(), device.deviceModel(),
+                                           device.operatingSystem(), project.ProjectInfo().m_oBuildVersion);
+  Func::SendMail(project.ProjectInfo().m_oSupportMail, "Support: [" + project.m_oProductName + "]", body);
+}
+
+void ButtonHandler::OnLikeBtn() {
+  if (RootSceneName() != MyTitleSceneManager::kSceneName) return;
+  auto& objs = MyTitleSceneManager::objs();
+  const auto found = objs.find("NoticePanel");
+  qe::GameObject* holder = found != objs.end() ? found->second.get() : nullptr;
+  if (auto* notice = holder ? holder->getComponent<NoticePanel>() : nullptr) notice->ShowNoticePanel("LikeFunc");
+}
+
+void ButtonHandler::OnTutorialBtn() {
+  for (qe::GameObject* o = gameObject()->parent(); o; o = o->parent()) {
+    if (o->name() != kSettingPanelName) continue;
+    PanelHandler::SetActivePanel(o, false);
+    break;
+  }
+  OnShowPanel();
+  qe::GameObject* panel = panelSet.panelObj.get();
+  if (!panel) return;
+  // The pages' keeper sits on "TutorialFront" itself or on an object above it in the panel.
+  ZoTutorialFront* front = nullptr;
+  if (qe::GameObject* pages = panel->findDescendant("TutorialFront"))
+    front = pages->getComponentInParent<ZoTutorialFront>();
+  if (!front || !front->gameObject()->isDescendantOf(panel))
+    front = panel->getComponentInChildren<ZoTutorialFront>(true);
+  if (front) front->SetupTutorials();
 }
 
 void ButtonHandler::ActionByAllBtns() {
