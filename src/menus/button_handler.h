@@ -61,6 +61,8 @@ class ButtonHandler : public CComponent {
   void GetRewardShowAd();
   void OnAdsOkBtn();
   void OnNextBtn();
+  // The skin the end of the chapter just unlocked becomes the player's choice.
+  static void ApplyUnlockedSkin();
   void ChangeSounds(BtnType a_eType);
   // The interstitial turn of a result button; true when an interstitial was asked for.
   bool ShowAdsOnBtn();

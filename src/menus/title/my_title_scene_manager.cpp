@@ -26,6 +26,7 @@ void MyTitleSceneManager::Awake() {
     SaveUserData();
   }
   GAction::IS_LOAD_OK() = true;
+  GData::LoadSkinUis();
 }
 
 void MyTitleSceneManager::Start() {
