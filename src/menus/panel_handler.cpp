@@ -170,9 +170,12 @@ void PanelHandler::OnShowPanel(bool a_bIsCloseParrent) { OnShowPanel(gameObject(
 
 void PanelHandler::OnShowPanel(qe::GameObject* a_oPanelObj, bool a_bIsCloseParrent) {
   if (!a_oPanelObj) return;
-  // A shop shown again registers itself again (its close forgot it) and redraws its rows, which
-  // a purchase since the last look may have changed.
-  if (a_oPanelObj == gameObject() && isAwake && IsShopPanel()) Load();
+  // A shop shown again starts on its default tab as on its first showing, registers itself
+  // again (its close forgot it) and redraws its rows, which a purchase since may have changed.
+  if (a_oPanelObj == gameObject() && isAwake && IsShopPanel()) {
+    if (titleTab.defaultTab != BtnType::DEFAULT) ChangeTabActiveAll(titleTab.defaultTab);
+    Load();
+  }
   if (a_bIsCloseParrent)
     if (qe::GameObject* top = TopPanel(); top && top != a_oPanelObj) {
       if (auto* handler = top->getComponent<PanelHandler>())
