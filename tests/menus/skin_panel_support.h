@@ -23,11 +23,8 @@ inline std::vector<qe::SpritePtr> Previews(const std::string& a_oKind, int a_nCo
   return out;
 }
 
-class SkinPanelTest : public PlaySceneTest {
- protected:
-  static constexpr const char* kCellTemplate = "Prefabs/Test/SkinCell";
-  // A skin cell 200 x 240; its picture at alpha 0.8 shows that a lock's shade keeps the alpha.
-  static constexpr const char* kCellJson = R"({"object": {"name": "SkinCell", "rect": {"size": [200, 240]},
+// A skin cell 200 x 240; its picture at alpha 0.8 shows that a lock's shade keeps the alpha.
+inline constexpr const char* kSkinCellJson = R"({"object": {"name": "SkinCell", "rect": {"size": [200, 240]},
   "components": [{"ButtonHandler": {"btnType": "BTN_SKIN_UI"}}],
   "children": [
     {"name": "BgImg", "components": [{"Image": {"color": [1, 1, 1, 0.8]}}]},
@@ -37,15 +34,23 @@ class SkinPanelTest : public PlaySceneTest {
     {"name": "ClickZone", "components": [{"Image": {}}, {"Button": {}}]}
   ]}})";
 
+// Writes the skin-cell template as a resource below an assets root.
+inline void WriteSkinCellTemplate(const std::filesystem::path& a_oRoot, const std::string& a_oPath) {
+  const std::filesystem::path file = a_oRoot / (a_oPath + ".json");
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file) << kSkinCellJson;
+}
+
+class SkinPanelTest : public PlaySceneTest {
+ protected:
+  static constexpr const char* kCellTemplate = "Prefabs/Test/SkinCell";
+
   void SetUp() override {
     PlaySceneTest::SetUp();
     qe::registerEngineComponents();
     qe::ComponentRegistry::add<qe::Button>("Button");
     RegisterMenuComponents();
-    const std::filesystem::path file =
-        std::filesystem::path(engine().resources().roots().front()) / (std::string(kCellTemplate) + ".json");
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file) << kCellJson;
+    WriteSkinCellTemplate(engine().resources().roots().front(), kCellTemplate);
   }
 
   // A tab button named "Tab_<kind>": its click zone, its cover and its localised label.
