@@ -170,12 +170,7 @@ void PanelHandler::OnShowPanel(bool a_bIsCloseParrent) { OnShowPanel(gameObject(
 
 void PanelHandler::OnShowPanel(qe::GameObject* a_oPanelObj, bool a_bIsCloseParrent) {
   if (!a_oPanelObj) return;
-  // A shop shown again starts on its default tab as on its first showing, registers itself
-  // again (its close forgot it) and redraws its rows, which a purchase since may have changed.
-  if (a_oPanelObj == gameObject() && isAwake && IsShopPanel()) {
-    if (titleTab.defaultTab != BtnType::DEFAULT) ChangeTabActiveAll(titleTab.defaultTab);
-    Load();
-  }
+  if (a_oPanelObj == gameObject() && isAwake) RedrawOnShow();
   if (a_bIsCloseParrent)
     if (qe::GameObject* top = TopPanel(); top && top != a_oPanelObj) {
       if (auto* handler = top->getComponent<PanelHandler>())
@@ -184,6 +179,15 @@ void PanelHandler::OnShowPanel(qe::GameObject* a_oPanelObj, bool a_bIsCloseParre
         SetActivePanel(top, false);
     }
   PushAndShow(a_oPanelObj);
+}
+
+// A shop or skin panel shown again starts on its default tab as on its first showing: a purchase
+// or a stage won since may have changed its rows or its locks. A shop registers itself again
+// (its close forgot it).
+void PanelHandler::RedrawOnShow() {
+  if (!IsShopPanel() && !skinUi.isUseSkinUI) return;
+  if (titleTab.defaultTab != BtnType::DEFAULT) OnClickTab(titleTab.defaultTab);
+  Load();
 }
 
 void PanelHandler::ClosePanel(qe::GameObject* a_oTargetObj) {

@@ -128,6 +128,7 @@ class PanelHandler : public CComponent {
  protected:
   void ReadSkinFields(const qe::FieldReader& a_oFields);
   void FindTitleText();
+  void RedrawOnShow();
   static void RemoveFromStack(qe::GameObject* a_oPanelObj);
 
  private:

@@ -116,6 +116,25 @@ TEST_F(SkinUiTest, AClickOnAnOpenSkinChoosesItAndALockedOneTakesNoClick) {
   EXPECT_TRUE(Shown(Cell(panel, 1), "F_Select"));
 }
 
+TEST_F(SkinUiTest, ThePanelShownAgainDrawsTheLocksOfTheProgressSinceOnItsFirstTab) {
+  PanelHandler* panel = SkinPanel(5, 5);
+  ButtonHandler* open = Button("SkinBtn", BtnType::DEFAULT, nullptr, panel->gameObject());
+  ButtonHandler* close = Button("CloseBtn", BtnType::DEFAULT, panel->gameObject());
+  UserData& user = GData::userData();
+  user.openChapter = 2;
+  ASSERT_TRUE(PressZone(open->gameObject()));
+  Frames(1);
+  ASSERT_TRUE(PressZone(TabButton(panel, "Tab_Tile")));
+  EXPECT_FALSE(Shown(Cell(panel, 1), "ClickZone"));
+  ASSERT_TRUE(PressZone(close->gameObject()));
+
+  user.openChapter = 9;  // chapters won meanwhile
+  ASSERT_TRUE(PressZone(open->gameObject()));
+  EXPECT_EQ(KeyOf(panel->gameObject(), "TitleBg/Text"), "TAB_SKIN");
+  EXPECT_EQ(PanelHandler::SkinUiImg(Cell(panel, 0)), panel->skinUi.uiImgs[BtnType::TAB_SKIN][0]);
+  for (size_t k = 0; k < 5; ++k) EXPECT_EQ(Shown(Cell(panel, k), "ClickZone"), k < 3) << k;
+}
+
 TEST_F(SkinUiTest, APictureOutsideTheTabsListOrOfNoKindChangesNothing) {
   PanelHandler* panel = SkinPanel(3, 3);
   GData::userData().openChapter = 100;
