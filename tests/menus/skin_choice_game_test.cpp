@@ -5,13 +5,16 @@
 #include <string>
 
 #include "board/back_img_handler.h"
+#include "board/stage_file_io.h"
 #include "board/tile_pool_handler.h"
 #include "board/tile_set_catalog.h"
+#include "framework/core/c_extension.h"
 #include "menus/panel_handler.h"
 #include "menus/skin_panel_support.h"
 #include "platform/sdl/image_codec.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
+#include "play/result_handler.h"
 #include "play/whole_game_play_support.h"
 
 namespace {
@@ -69,6 +72,19 @@ class SkinChoiceGameTest : public WholeGamePlayTest {
     ASSERT_TRUE(a_oButton->findChild("ClickZone")->getComponent<qe::Button>()->press()) << a_oButton->path();
   }
 
+  // Every board tile carries a picture of the named tile set.
+  void ExpectTilesOfSet(const std::string& a_oSet) {
+    const auto set = std::find_if(TilePoolHandler::tileSets().begin(), TilePoolHandler::tileSets().end(),
+                                  [&](const auto& entry) { return entry.first == a_oSet; });
+    ASSERT_NE(set, TilePoolHandler::tileSets().end());
+    ASSERT_FALSE(BoardTiles().empty());
+    for (const TileInstancePtr& tile : BoardTiles()) {
+      const qe::SpritePtr picture = tile->tile_handle->GetTileImg();
+      EXPECT_NE(std::find(set->second.begin(), set->second.end(), picture), set->second.end())
+          << (picture ? picture->name : "no picture");
+    }
+  }
+
   static constexpr const char* kCellTemplate = "Prefabs/Test/SkinCell";
   TempDir m_oFakes;
 };
@@ -98,15 +114,7 @@ TEST_F(SkinChoiceGameTest, TheChosenTileSetAndBackgroundAreTheNextStagesLook) {
   ASSERT_TRUE(game.Open("02.PlayScene"));
   ASSERT_TRUE(WaitForBoard());
 
-  const auto set = std::find_if(TilePoolHandler::tileSets().begin(), TilePoolHandler::tileSets().end(),
-                                [](const auto& entry) { return entry.first == "B"; });
-  ASSERT_NE(set, TilePoolHandler::tileSets().end());
-  ASSERT_FALSE(BoardTiles().empty());
-  for (const TileInstancePtr& tile : BoardTiles()) {
-    const qe::SpritePtr picture = tile->tile_handle->GetTileImg();
-    EXPECT_NE(std::find(set->second.begin(), set->second.end(), picture), set->second.end())
-        << (picture ? picture->name : "no picture");
-  }
+  ExpectTilesOfSet("B");
 
   qe::GameObject* backObj = game.engine().findPath("UIRoot/Canvas/UIs/BackImg");
   ASSERT_TRUE(backObj);
@@ -114,6 +122,31 @@ TEST_F(SkinChoiceGameTest, TheChosenTileSetAndBackgroundAreTheNextStagesLook) {
   ASSERT_TRUE(back);
   ASSERT_TRUE(back->backImg && back->backImg->sprite);
   EXPECT_EQ(back->backImg->sprite->name, "G_Bg_1");
+}
+
+TEST_F(SkinChoiceGameTest, TheTileSetUnlockedAtAChaptersEndIsAppliedFromItsNoticeAndPlayedNext) {
+  // A stage after 1-20, so that the win is no "coming soon".
+  const std::string next = m_oFakes.file("Save/Stage/Chapter_2/Stage_2.1.txt");
+  std::filesystem::create_directories(std::filesystem::path(next).parent_path());
+  ASSERT_TRUE(StageFileIO::WriteAllBytes(next, CExtension::ExToUTF16LE("[{\"0\":[0,1,2]},2,1,0,0,1]").value()));
+  GData::userData().openChapter = 6;  // the sixth chapter opened: tile set 1 is the reward
+  StartAt(20);
+  ExpectTilesOfSet("A");
+  // The stage counts as won, as the developer's skip button has it (a greedy player rarely clears
+  // the twentieth level).
+  GAction::inputAction() = InputAction::A_OPEN_RESULT;
+  GData::isPlayerWin() = true;
+  ASSERT_TRUE(game.StepUntil([&] { return IsShown("UnlockFunc"); }, 300));
+  EXPECT_EQ(ResultHandler::unlockType(), UnlockType::UNL_TILE_UI);
+  EXPECT_EQ(GData::userData().current_tileSetName.value_or("-"), "-") << "not applied before the click";
+  TapButton("UnlockFunc/ApplyBtn");
+  EXPECT_EQ(GData::userData().current_tileSetName, "B");
+  EXPECT_FALSE(IsShown("NoticePanel"));
+
+  GData::current_lv() = 1;
+  ASSERT_TRUE(game.Open("02.PlayScene"));
+  ASSERT_TRUE(WaitForBoard());
+  ExpectTilesOfSet("B");
 }
 
 }  // namespace
