@@ -9,6 +9,7 @@
 
 #include "framework/core/static_state.h"
 #include "platform/core/math.h"
+#include "platform/res/sprite.h"
 #include "player/user_data.h"
 
 // A stage by its chapter and its level within the chapter.
@@ -41,6 +42,10 @@ class GData {
     bool isPlayerWin = false;   // set by the bar when the board is empty; read by the result
     bool isPlayerLose = false;  // set by the bar when it is full; read by the result
     int adsPlayCnt = 0;         // qualifying result clicks since the last interstitial
+    // The skin previews, in resource order: background k and tile set k of the skin screens and
+    // of the unlock notice at the end of a chapter.
+    std::vector<qe::SpritePtr> bgUis;
+    std::vector<qe::SpritePtr> tileUis;
     bool operator==(const State&) const = default;
   };
 
@@ -120,6 +125,17 @@ class GData {
   static int& adsPlayCnt() { return Shared().adsPlayCnt; }
   // Every second qualifying result click asks for an interstitial.
   static constexpr int adsPerPlayCount = 2;
+
+  // --- the skin previews
+  static constexpr std::string_view bgUis_path = "Images/OtherUIs/01.BgSetUI";
+  static constexpr std::string_view tileUis_path = "Images/OtherUIs/00.TileSetUI";
+  static constexpr std::string_view kDefaultTileSetName = "A";
+  static std::vector<qe::SpritePtr>& bgUis() { return Shared().bgUis; }
+  static std::vector<qe::SpritePtr>& tileUis() { return Shared().tileUis; }
+  // Reads both preview lists from their folders, once per run (a list already read stays).
+  static void LoadSkinUis();
+  // The tile set a selection names: an unset one is the standard set "A".
+  static std::string GetTileSetName();
 
   // A new stage: no result, no pending back-key action.
   static void ResetGData();

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "board/cache_objs_cs.h"
 #include "board/g_data.h"
 #include "board/g_tile.h"
 #include "board/my_play_scene_manager.h"
@@ -25,6 +26,7 @@
 #include "menus/little_shop.h"
 #include "menus/notice_panel.h"
 #include "menus/panel_handler.h"
+#include "menus/skin_ui_handler.h"
 #include "menus/title/my_title_scene_manager.h"
 #include "menus/zo_tutorial_front.h"
 #include "platform/device/device.h"
@@ -33,6 +35,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
 #include "play/item_manager.h"
+#include "play/result_handler.h"
 #include "play/reward_handler.h"
 #include "play/root_scene.h"
 #include "play/timer_handler.h"
@@ -70,8 +73,23 @@ constexpr std::string_view kSettingPanelName = "SettingPanel";
 
 bool InPlayScene() { return RootSceneName() == MyPlaySceneManager::kSceneName; }
 
+// Too few coins: the root scene's own "EmptyPanel" (the title's or the play scene's) says so.
 void ShowEmptyCoins() {
-  if (auto& show = MyPlaySceneManager::Hooks().m_oShowEmptyPanel) show("TAB_NOTICE", "DESC_GOLD_EMPTY");
+  CacheObjsCs::ObjTable* table = CacheObjsCs::TableFor(RootSceneName());
+  const auto found = table ? table->find("EmptyPanel") : CacheObjsCs::ObjTable::iterator();
+  qe::GameObject* object = table && found != table->end() ? found->second.get() : nullptr;
+  auto* panel = object ? object->getComponent<PanelHandler>() : nullptr;
+  if (!panel) return;
+  panel->Setup();
+  panel->SetTitleText("TAB_NOTICE", true);
+  panel->SetMessageText("NoticeTxt", "DESC_GOLD_EMPTY", true);
+  panel->OnShowPanel(false);
+}
+
+qe::GameObject* NearestPanelHandler(qe::GameObject* a_oFrom) {
+  for (qe::GameObject* o = a_oFrom ? a_oFrom->parent() : nullptr; o; o = o->parent())
+    if (o->getComponent<PanelHandler>()) return o;
+  return nullptr;
 }
 
 int StoredItemCnt(BtnType a_eType) { return GData::GetItemCnt(static_cast<int>(a_eType), 0); }
@@ -185,13 +203,8 @@ void ButtonHandler::UnlockItem() {
 }
 
 void ButtonHandler::SetupTitleTabs() {
-  const std::string& name = gameObject()->name();
-  if (name.rfind("Tab_", 0) != 0) return;
-  const std::string_view kind = std::string_view(name).substr(4);
-  if (kind == "Skin") btn.btnType = BtnType::TAB_SKIN;
-  if (kind == "Tile") btn.btnType = BtnType::TAB_TILE;
-  if (kind == "Store") btn.btnType = BtnType::TAB_STORE;
-  if (kind == "Coin") btn.btnType = BtnType::TAB_COIN;
+  if (const BtnType tab = PanelHandler::TitleTabTypeOf(gameObject()->name()); tab != BtnType::DEFAULT)
+    btn.btnType = tab;
 }
 
 void ButtonHandler::ChangeButtonActive(bool a_bIsActive, bool a_bIsAlwaysOnBtnTxt) {
@@ -399,9 +412,19 @@ void ButtonHandler::RunAction() {
     case BtnType::TAB_SKIN:
     case BtnType::TAB_TILE:
     case BtnType::TAB_STORE:
-    case BtnType::TAB_COIN:
-      if (qe::GameObject* holder = panelSet.clickHandlerObj.get())
-        if (auto* panel = holder->getComponent<PanelHandler>()) panel->OnClickTab(btn.btnType);
+    case BtnType::TAB_COIN: {
+      // A tab the scene gave no panel switches the panel it sits in.
+      qe::GameObject* holder =
+          panelSet.clickHandlerObj ? panelSet.clickHandlerObj.get() : NearestPanelHandler(gameObject());
+      if (auto* panel = holder ? holder->getComponent<PanelHandler>() : nullptr) panel->OnClickTab(btn.btnType);
+      break;
+    }
+    case BtnType::BTN_SKIN_UI:
+      SkinUiHandler::SelectSkinUi(panelSet.clickHandlerObj.get(), gameObject());
+      break;
+    case BtnType::BTN_SKIN_UNLOCK:
+      if (InPlayScene()) ApplyUnlockedSkin();
+      ClosePanel();
       break;
     case BtnType::BTN_SUPPORT:
       OnSupport();
@@ -423,11 +446,9 @@ void ButtonHandler::RunAction() {
     case BtnType::LAN_EN:
       ChangeLanguage(btn.btnType);
       break;
-    case BtnType::BTN_SKIN_UI:
     case BtnType::BTN_LIST:
     case BtnType::BTN_CHAPTER_LIST:
     case BtnType::BTN_LEVEL_LIST:
-    case BtnType::BTN_SKIN_UNLOCK:
     case BtnType::BTN_SAVE:
       // The title, list, shop, skin and editor screens bring these actions with them.
       ShowLog("ButtonHandler: {0} does nothing yet", qe::Color::white(), std::string(BtnTypeName(btn.btnType)));
@@ -486,6 +507,18 @@ void ButtonHandler::OnBuyItemBtn() {
   ItemManager::OnAddItems(-price, btn.goodsType == BtnType::ITM_UNDO ? count : 0,
                           btn.goodsType == BtnType::ITM_HINT ? count : 0,
                           btn.goodsType == BtnType::ITM_SHUFFLE ? count : 0, false);
+}
+
+void ButtonHandler::ApplyUnlockedSkin() {
+  UserData& user = GData::userData();
+  const int idx = ResultHandler::skinIdx();
+  if (ResultHandler::unlockType() == UnlockType::UNL_TILE_UI) {
+    const auto& pictures = GData::tileUis();
+    if (idx >= 0 && idx < static_cast<int>(pictures.size()) && pictures[static_cast<size_t>(idx)])
+      user.current_tileSetName = SkinUiHandler::LastNamePart(pictures[static_cast<size_t>(idx)]->name);
+  } else if (ResultHandler::unlockType() == UnlockType::UNL_BG_UI) {
+    user.current_bgIdx = idx;
+  }
 }
 
 void ButtonHandler::OnNextBtn() {

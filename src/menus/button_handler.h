@@ -61,6 +61,8 @@ class ButtonHandler : public CComponent {
   void GetRewardShowAd();
   void OnAdsOkBtn();
   void OnNextBtn();
+  // The skin the end of the chapter just unlocked becomes the player's choice.
+  static void ApplyUnlockedSkin();
   void ChangeSounds(BtnType a_eType);
   // LAN_KO stores "KR", LAN_EN "Unknown" as the player's language; then every text shows it.
   void ChangeLanguage(BtnType a_eType);

@@ -16,6 +16,7 @@
 #include "menus/popup_handler.h"
 #include "menus/reward_ads_flow.h"
 #include "menus/reward_get_buttons.h"
+#include "menus/skin_ui_handler.h"
 #include "menus/text_auto_update.h"
 #include "menus/text_handler.h"
 #include "menus/zo_game_coin.h"
@@ -85,6 +86,7 @@ void RegisterMenuComponents() {
   qe::ComponentRegistry::add<MyButtonUx>("MyButtonUx");
   qe::ComponentRegistry::add<ButtonHandler>("ButtonHandler");
   qe::ComponentRegistry::add<PanelHandler>("PanelHandler");
+  qe::ComponentRegistry::add<SkinUiHandler>("SkinUiHandler");
   qe::ComponentRegistry::add<NoticePanel>("NoticePanel");
   qe::ComponentRegistry::add<PopupHandler>("PopupHandler");
   qe::ComponentRegistry::add<LocalBroadCaster>("LocalBroadCaster");

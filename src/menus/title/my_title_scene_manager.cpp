@@ -30,6 +30,7 @@ void MyTitleSceneManager::Awake() {
   else
     SaveUserData();
   GAction::IS_LOAD_OK() = true;
+  GData::LoadSkinUis();
 }
 
 void MyTitleSceneManager::ReadOrCreateRecord() {
