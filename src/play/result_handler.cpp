@@ -179,7 +179,13 @@ void ResultHandler::ShowResultObjs(bool a_bIsPlayerWin) {
   SendWinEvents();
   PlayPanelHooks::ShowPanel(shown);
   if (GAction::IS_NOTHING_NEXT_STAGE())
-    Func::LateCallFunc(this, kLateNoticeDelay, [](CComponent*) { PlayPanelHooks::ShowNotice("NoticeComingSoon"); });
+    Func::LateCallFunc(this, kLateNoticeDelay, [](CComponent*) {
+      // A notice already up (a skin just unlocked, the like question) is not replaced: its skin
+      // is recorded as given, so hiding it would lose the skin for good.
+      qe::GameObject* notice = MyPlaySceneManager::GetObj("NoticePanel");
+      if (notice && notice->activeInHierarchy()) return;
+      PlayPanelHooks::ShowNotice("NoticeComingSoon");
+    });
 }
 
 void ResultHandler::ShowWonStars(qe::GameObject& a_oWinPanel) const {

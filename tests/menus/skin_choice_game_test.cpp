@@ -149,4 +149,18 @@ TEST_F(SkinChoiceGameTest, TheTileSetUnlockedAtAChaptersEndIsAppliedFromItsNotic
   ExpectTilesOfSet("B");
 }
 
+TEST_F(SkinChoiceGameTest, OnTheLastStageTheComingSoonNoticeLeavesAnUnlockUp) {
+  // 1-20 is the last stage: the win also announces that more is coming, after a moment.
+  GData::userData().openChapter = 6;
+  StartAt(20);
+  GAction::inputAction() = InputAction::A_OPEN_RESULT;
+  GData::isPlayerWin() = true;
+  ASSERT_TRUE(game.StepUntil([&] { return IsShown("UnlockFunc"); }, 300));
+  game.Seconds(1.0f);
+  EXPECT_TRUE(IsShown("UnlockFunc")) << "the skin's notice stays until the player answers it";
+  EXPECT_FALSE(IsShown("NoticeComingSoon"));
+  TapButton("UnlockFunc/ApplyBtn");
+  EXPECT_EQ(GData::userData().current_tileSetName, "B");
+}
+
 }  // namespace
