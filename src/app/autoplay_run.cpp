@@ -48,13 +48,8 @@ bool ListStages(const StageSpan& span, std::vector<std::pair<int, int>>& stages,
   return true;
 }
 
-bool PlayStage(qe::Engine& engine, qe::ScriptDriver& driver, PolicyBridge& bridge,
-               const qe::ScriptDriver::FrameFn& frame, const std::string& policy, int chapter, int level, uint64_t seed,
-               StagePlay& play, std::string& error) {
-  play = {};
-  play.chapter = chapter;
-  play.level = level;
-  play.seed = seed;
+bool StartStage(qe::Engine& engine, PolicyBridge& bridge, const qe::ScriptDriver::FrameFn& frame, int chapter,
+                int level, uint64_t seed, std::string& error) {
   // As the list starts a level: the stage is open, its chapter and level are the current ones.
   // The tutorial pages count as seen, so none stands over the board.
   UserData& user = GData::userData();
@@ -72,6 +67,17 @@ bool PlayStage(qe::Engine& engine, qe::ScriptDriver& driver, PolicyBridge& bridg
   if (!engine.scenes().loadScene(std::string(MyPlaySceneManager::kSceneName), qe::LoadSceneMode::Single, &error))
     return false;
   frame();
+  return true;
+}
+
+bool PlayStage(qe::Engine& engine, qe::ScriptDriver& driver, PolicyBridge& bridge,
+               const qe::ScriptDriver::FrameFn& frame, const std::string& policy, int chapter, int level, uint64_t seed,
+               StagePlay& play, std::string& error) {
+  play = {};
+  play.chapter = chapter;
+  play.level = level;
+  play.seed = seed;
+  if (!StartStage(engine, bridge, frame, chapter, level, seed, error)) return false;
   qe::ScriptDriver::AutoplayResult result;
   if (!driver.autoplay(engine, frame, policy, std::numeric_limits<int>::max(), result, error)) return false;
   play.won = result.end == qe::AutoplayPort::Phase::kWon;
@@ -81,11 +87,15 @@ bool PlayStage(qe::Engine& engine, qe::ScriptDriver& driver, PolicyBridge& bridg
   return true;
 }
 
-int RunAutoplay(qe::Engine& engine, qe::ScriptDriver& driver, PolicyBridge& bridge,
-                const qe::ScriptDriver::FrameFn& frame, const GameOptions& options, std::FILE* out) {
+bool WaitForGameScene(qe::Engine& engine, const qe::ScriptDriver::FrameFn& frame) {
   const double until = engine.time().realtimeSinceStartup() + kMaxStartupSeconds;
   while (!InGameScene(engine) && engine.time().realtimeSinceStartup() < until && !engine.quitRequested()) frame();
-  if (!InGameScene(engine)) {
+  return InGameScene(engine);
+}
+
+int RunAutoplay(qe::Engine& engine, qe::ScriptDriver& driver, PolicyBridge& bridge,
+                const qe::ScriptDriver::FrameFn& frame, const GameOptions& options, std::FILE* out) {
+  if (!WaitForGameScene(engine, frame)) {
     std::fprintf(stderr, "quenlode: --autoplay: the start-up never reached a game scene\n");
     return 1;
   }

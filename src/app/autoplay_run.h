@@ -31,9 +31,18 @@ struct StagePlay {
 // the span is missing (an end, or a gap in a chapter).
 bool ListStages(const StageSpan& span, std::vector<std::pair<int, int>>& stages, std::string& error);
 
-// Plays one stage as the list starts it: the chapter and level set, the tutorials counted as
+// Runs frames until the start-up chain has reached the title or the play scene; false when it
+// never does.
+bool WaitForGameScene(qe::Engine& engine, const qe::ScriptDriver::FrameFn& frame);
+
+// Starts one stage as the list starts it: the chapter and level set, the tutorials counted as
 // seen, the engine's random source seeded with `seed` so that the board is the deal of that seed,
-// then "02.PlayScene" loaded. False with the reason in error when it could not be played.
+// then "02.PlayScene" loaded. The player's source is set for that deal too.
+bool StartStage(qe::Engine& engine, PolicyBridge& bridge, const qe::ScriptDriver::FrameFn& frame, int chapter,
+                int level, uint64_t seed, std::string& error);
+
+// Starts the stage and plays it to its end with the driver's autoplay. False with the reason in
+// error when it could not be played.
 bool PlayStage(qe::Engine& engine, qe::ScriptDriver& driver, PolicyBridge& bridge,
                const qe::ScriptDriver::FrameFn& frame, const std::string& policy, int chapter, int level, uint64_t seed,
                StagePlay& play, std::string& error);
