@@ -420,6 +420,10 @@ bool ScriptDriver::autoplay(Engine& e, const FrameFn& frame, std::string_view po
     return false;
   }
   Phase phase = settle(e, frame);
+  if (phase == Phase::kWon || phase == Phase::kLost) {
+    result.end = phase;  // over already: nothing to play
+    return true;
+  }
   if (phase != Phase::kReady) {
     error = "autoplay: expected a stage at rest to play, got " + phaseName(phase);
     return false;

@@ -50,8 +50,8 @@ class ScriptDriver {
   };
   // Plays the stage in the scene with `policy` until it is won or lost, or `maxTaps` taps were
   // made: waits for the board to be at rest, asks the game for the tile, presses and releases
-  // the pointer on it. False with the reason in error when the game cannot be played: no stage,
-  // a stage that never comes to rest, a tap that takes nothing.
+  // the pointer on it. A stage that is over already plays no tap. False with the reason in error when the game cannot
+  // be played: no stage, a stage that never comes to rest, a tap that takes nothing.
   bool autoplay(Engine& engine, const FrameFn& frame, std::string_view policy, int maxTaps, AutoplayResult& result,
                 std::string& error);
 
