@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
       {"--seed", "N", "seed of the random source (default 1)"},
       {"--fixed-dt", "SECONDS", "fixed frame step (default 1/60 when headless)"},
       {"--safe-area", "L,T,R,B", "simulated safe-area insets in design pixels"},
-      {"--autoplay", "POLICY", "a simulated player plays --stages and prints each result (with --headless)"},
+      {"--autoplay", "POLICY", "a simulated player plays --stages headless and prints each result"},
       {"--stages", "C-L..C-L", "the stages --autoplay plays, in order"},
   };
   std::vector<std::string> texts(checked.size());
