@@ -105,7 +105,7 @@ BoardView ReadBoardView(const StageTileHandler& stage, const InventoryHandler& b
     const qe::SpritePtr picture = GTile::IsValidTileInstance(tile) ? tile->tile_handle->GetTileImg() : nullptr;
     tiles.push_back({barDepth, barCells[i], PictureIndex(stage, picture, others)});
   }
-  if (boardTiles == 0 && tiles.empty()) {
+  if (tiles.empty()) {
     error = "no tile on the board";
     return view;
   }
