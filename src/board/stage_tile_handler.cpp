@@ -7,6 +7,7 @@
 #include "board/appearence_obj_cs.h"
 #include "board/board_log.h"
 #include "board/cover_rule.h"
+#include "board/g_action.h"
 #include "board/g_data.h"
 #include "board/my_play_scene_manager.h"
 #include "board/stage_blind_board.h"
@@ -97,6 +98,9 @@ bool StageTileHandler::LoadStage(int chapter, int level, bool isTest) {
 
 void StageTileHandler::BeginPlay() {
   GData::ResetGData();
+  // A stage just built is not over: the last stage's result (left by "Next" into a new scene)
+  // must not make this stage's buttons act as on a result panel.
+  GAction::IS_GAME_OVER() = false;
   if (CSndManager* sound = CSndManager::Instance()) sound->PlayFXSnd(kStageStartSound, 0, false);
   MFunc::SendLog("i_scene_play", LogParams{{"option1", GData::GetStrStage()}});
   GData::ComputePlayCount();

@@ -41,6 +41,7 @@ TEST_F(WholeGamePlayTest, FirstStartShowsTheFirstTutorialPageAndAWinIsKept) {
   TapButton("WinPanel/Panel/NextBtn");
   ASSERT_TRUE(WaitForBoard());
   EXPECT_EQ(GData::GetStrStage(), "1-2");
+  EXPECT_FALSE(GAction::IS_GAME_OVER()) << "the new stage is not over";
   EXPECT_TRUE(GTile::history().empty()) << "a new stage starts with no undo record";
   EXPECT_TRUE(Bar()->inven_list.empty());
 }
