@@ -17,6 +17,8 @@
 #include "framework/sound/c_snd_manager.h"
 #include "framework/tables/k_define.h"
 #include "framework/ui/c_activity_indicator_manager.h"
+#include "menus/list/list_actions.h"
+#include "menus/list/my_list_scene_manager.h"
 #include "menus/little_shop.h"
 #include "menus/notice_panel.h"
 #include "menus/panel_handler.h"
@@ -394,13 +396,19 @@ void ButtonHandler::RunAction() {
       if (qe::GameObject* holder = panelSet.clickHandlerObj.get())
         if (auto* panel = holder->getComponent<PanelHandler>()) panel->OnClickTab(btn.btnType);
       break;
+    case BtnType::BTN_LIST:
+      if (MyListSceneManager::IsListScene()) list_actions::OnListBtn();
+      break;
+    case BtnType::BTN_CHAPTER_LIST:
+      if (MyListSceneManager::IsListScene()) list_actions::OnChapterListBtn(gameObject());
+      break;
+    case BtnType::BTN_LEVEL_LIST:
+      if (MyListSceneManager::IsListScene()) list_actions::OnLevelListBtn(gameObject());
+      break;
     case BtnType::BTN_SUPPORT:
     case BtnType::BTN_LIKE:
     case BtnType::BTN_TUTORIAL:
     case BtnType::BTN_SKIN_UI:
-    case BtnType::BTN_LIST:
-    case BtnType::BTN_CHAPTER_LIST:
-    case BtnType::BTN_LEVEL_LIST:
     case BtnType::BTN_SKIN_UNLOCK:
     case BtnType::BTN_SAVE:
     case BtnType::BTN_RATE_OK:
