@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "menus/list_scene_support.h"
+#include "play/result_handler.h"
 
 namespace {
 
@@ -85,6 +86,36 @@ TEST_F(ListSceneTest, ThePagerArrowsTurnTheChapterPages) {
   Frames(1);
   EXPECT_EQ(list->currentPage, 1);
   EXPECT_EQ(LabelOf(list->listBtns[0].get(), "LvTxt"), "Level 1");
+}
+
+// Every third odd chapter shows the background it unlocks, every sixth the tile set; other
+// chapters, and skins that are not there, show the empty icon.
+TEST_F(ListSceneTest, AChapterButtonShowsTheIconOfTheSkinItUnlocks) {
+  PackageChapters(12, 12);
+  auto icon = [](const std::string& name) {
+    auto sprite = std::make_shared<qe::Sprite>();
+    sprite->name = name;
+    return qe::SpritePtr(sprite);
+  };
+  ResultHandler::bgUis() = {icon("Bg_0"), icon("Bg_1"), icon("Bg_2")};
+  ResultHandler::tileUis() = {icon("Tile_0"), icon("Tile_1")};
+  ListButtonsHandler* list = MakeChapterList(3, 2);
+  StartScene();
+  auto iconOf = [&](size_t cell) {
+    qe::GameObject* on = list->listBtns[cell]->findDescendant("SkinUI")->findChild("ImgOn");
+    const qe::SpritePtr& sprite = on->getComponent<qe::Image>()->sprite;
+    return sprite ? sprite->name : std::string("empty");
+  };
+  const std::vector<std::vector<std::string>> pages{
+      {"empty", "empty", "Bg_1", "empty", "empty", "Tile_1"},
+      {"empty", "empty", "Bg_2", "empty", "empty", "empty"}};  // chapter 12's tile set 2 is not there
+  for (int page = 1; page <= 2; ++page) {
+    list->currentPage = page;
+    list->ReLoadChapterBtn(ListType::LST_CHAPTER_BTN);
+    for (size_t cell = 0; cell < 6; ++cell) {
+      EXPECT_EQ(iconOf(cell), pages[page - 1][cell]) << "chapter " << 6 * (page - 1) + cell + 1;
+    }
+  }
 }
 
 TEST_F(ListSceneTest, WithoutAChapterCountTheGridShowsNoChapter) {
