@@ -17,6 +17,7 @@
 #include "framework/core/static_state.h"
 #include "menus/button_handler.h"
 #include "menus/list/arrow_buttons.h"
+#include "menus/list/ev_stage_list.h"
 #include "menus/list/list_actions.h"
 #include "menus/list/list_buttons_handler.h"
 #include "menus/list/list_components.h"

@@ -118,6 +118,26 @@ TEST_F(ListSceneTest, AChapterButtonShowsTheIconOfTheSkinItUnlocks) {
   }
 }
 
+TEST_F(ListSceneTest, TheProgressLabelFollowsTheOpenStage) {
+  qe::GameObject* object = engine().createObject("StageList", nullptr);
+  object->setActive(false);
+  auto* label = engine().createObject("Text", engine().createObject("TxtAnchor", object))->addComponent<qe::Text>();
+  label->text = "Stage 0-0 reached";
+  object->addComponent<EvStageList>();
+  object->setActive(true);
+  GData::userData().openChapter = 3;
+  GData::userData().openLevel = 7;
+  Frames(2);
+  EXPECT_EQ(label->text, "Stage 3-7 reached");
+  // Written only on a change: a text set meanwhile stays until the progress moves.
+  label->text = "Stage x";
+  Frames(1);
+  EXPECT_EQ(label->text, "Stage x");
+  GData::userData().openLevel = 8;
+  Frames(1);
+  EXPECT_EQ(label->text, "Stage 3-8");
+}
+
 TEST_F(ListSceneTest, WithoutAChapterCountTheGridShowsNoChapter) {
   PackageChapters(0, 0);
   ListButtonsHandler* list = MakeChapterList(3, 2);
