@@ -38,7 +38,7 @@ class ListWholeGameTest : public ::testing::Test {
   }
   void TapCell(ListButtonsHandler* a_oList, size_t a_nCell) {
     ASSERT_LT(a_nCell, a_oList->listBtns.size());
-    qe::GameObject* zone = a_oList->listBtns[a_nCell]->findChild("ClickZone");
+    qe::GameObject* zone = a_oList->listBtns[a_nCell]->findDescendant("ClickZone");
     ASSERT_TRUE(zone && zone->activeInHierarchy());
     game.TapObj(*zone);
   }
