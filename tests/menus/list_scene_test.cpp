@@ -51,7 +51,9 @@ TEST_P(ChapterPages, APageShowsItsChaptersAndThePagerOnlyWhereItLeads) {
   EXPECT_EQ(Shown(arrows_->prevBtn.get()), c.page > 1);
   EXPECT_EQ(Shown(arrows_->nextBtn.get()), c.page < c.maxPage);
   EXPECT_EQ(Shown(arrows_->numText->gameObject()), c.anyArrow);
-  if (c.anyArrow) EXPECT_EQ(arrows_->numText->text, std::to_string(c.page) + "/" + std::to_string(c.maxPage));
+  if (c.anyArrow) {
+    EXPECT_EQ(arrows_->numText->text, std::to_string(c.page) + "/" + std::to_string(c.maxPage));
+  }
   EXPECT_EQ(MyListSceneManager::startChapter(), 6 * (c.page - 1) + 1);
 }
 
