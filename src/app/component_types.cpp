@@ -5,6 +5,7 @@
 #include "framework/sound/sound_components.h"
 #include "framework/tables/framework_services.h"
 #include "framework/ui/register_framework_ui_components.h"
+#include "menus/list/list_components.h"
 #include "menus/menu_components.h"
 #include "menus/startup/startup_scene_controllers.h"
 #include "menus/startup/startup_screen_components.h"
@@ -30,6 +31,7 @@ void RegisterComponentTypes() {
   RegisterBoardComponents();
   RegisterPlayComponents();
   RegisterMenuComponents();
+  RegisterListComponents();
   RegisterSceneControllers();
   RegisterStartupScreenComponents();
   RegisterDemoComponents();

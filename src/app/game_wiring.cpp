@@ -11,6 +11,7 @@
 #include "framework/tables/k_define.h"
 #include "framework/ui/c_activity_indicator_manager.h"
 #include "framework/ui/touch/c_touch_snd_player.h"
+#include "menus/list/my_list_scene_manager.h"
 #include "menus/title/my_title_scene_manager.h"
 #include "services/analytics/analytics_identity.h"
 #include "services/native/c_native_msg_sender.h"
@@ -72,7 +73,9 @@ void InstallGameHooks() {
   };
   CAnalyticsIdentity::SetProvider(&CurrentIdentity);
   CacheObjsCs::TableHook() = [](std::string_view a_oSceneName) -> CacheObjsCs::ObjTable* {
-    return a_oSceneName == MyTitleSceneManager::kSceneName ? &MyTitleSceneManager::objs() : nullptr;
+    if (a_oSceneName == MyTitleSceneManager::kSceneName) return &MyTitleSceneManager::objs();
+    if (a_oSceneName == MyListSceneManager::kSceneName) return &MyListSceneManager::objs();
+    return nullptr;
   };
 }
 

@@ -23,6 +23,8 @@
 #include "framework/tables/config_tables.h"
 #include "framework/tables/k_define.h"
 #include "framework/ui/c_activity_indicator_manager.h"
+#include "menus/list/list_actions.h"
+#include "menus/list/my_list_scene_manager.h"
 #include "menus/little_shop.h"
 #include "menus/notice_panel.h"
 #include "menus/panel_handler.h"
@@ -426,6 +428,15 @@ void ButtonHandler::RunAction() {
       if (InPlayScene()) ApplyUnlockedSkin();
       ClosePanel();
       break;
+    case BtnType::BTN_LIST:
+      if (MyListSceneManager::IsListScene()) list_actions::OnListBtn();
+      break;
+    case BtnType::BTN_CHAPTER_LIST:
+      if (MyListSceneManager::IsListScene()) list_actions::OnChapterListBtn(gameObject());
+      break;
+    case BtnType::BTN_LEVEL_LIST:
+      if (MyListSceneManager::IsListScene()) list_actions::OnLevelListBtn(gameObject());
+      break;
     case BtnType::BTN_SUPPORT:
       OnSupport();
       break;
@@ -446,11 +457,8 @@ void ButtonHandler::RunAction() {
     case BtnType::LAN_EN:
       ChangeLanguage(btn.btnType);
       break;
-    case BtnType::BTN_LIST:
-    case BtnType::BTN_CHAPTER_LIST:
-    case BtnType::BTN_LEVEL_LIST:
     case BtnType::BTN_SAVE:
-      // The title, list, shop, skin and editor screens bring these actions with them.
+      // The stage editor brings this action with it.
       ShowLog("ButtonHandler: {0} does nothing yet", qe::Color::white(), std::string(BtnTypeName(btn.btnType)));
       break;
     default:

@@ -29,6 +29,7 @@
 #include "framework/ui/c_activity_indicator_manager.h"
 #include "framework/ui/touch/c_touch_snd_player.h"
 #include "menus/button_handler.h"
+#include "menus/list/my_list_scene_manager.h"
 #include "menus/panel_handler.h"
 #include "menus/startup/my_loading_scene_manager.h"
 #include "menus/title/my_title_scene_manager.h"
@@ -85,6 +86,7 @@ void ForEachState(const std::shared_ptr<IHouseAdsPresenter>& a_oFallbackPresente
   check(IsFresh<ButtonHandler::State>(), "ButtonHandler");
   check(IsFresh<MyPlaySceneManager::State>(), "MyPlaySceneManager");
   check(IsFresh<MyTitleSceneManager::State>(), "MyTitleSceneManager");
+  check(IsFresh<MyListSceneManager::State>(), "MyListSceneManager");
   check(IsFresh<ObjManager::State>(), "ObjManager");
   check(IsFresh<AppearenceObjCs::State>(), "AppearenceObjCs");
   check(IsFresh<CacheObjsCs::State>(), "CacheObjsCs");
@@ -186,6 +188,8 @@ TEST(GameStateReset, OneCallPutsEveryStaticClassBack) {
   ButtonHandler::tempBtnHandler() = object->addComponent<ButtonHandler>();
   MyPlaySceneManager::objs()["Inventory"] = object;
   MyTitleSceneManager::objs()["StartBtn"] = object;
+  MyListSceneManager::objs()["StarCounter"] = object;
+  MyListSceneManager::maxView() = 6;
   ObjManager::objs()["Any"] = object;
   AppearenceObjCs::Shared().sourPosIdx = 3;
   CacheObjsCs::TableHook() = [](std::string_view) -> CacheObjsCs::ObjTable* { return nullptr; };

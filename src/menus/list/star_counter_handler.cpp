@@ -1,0 +1,28 @@
+#include "menus/list/star_counter_handler.h"
+
+#include <fmt/format.h>
+
+#include "board/g_data.h"
+#include "menus/list/list_buttons_handler.h"
+#include "menus/list/list_words.h"
+#include "menus/list/my_list_scene_manager.h"
+#include "platform/core/game_object.h"
+#include "platform/ui/graphic.h"
+
+void StarCounterHandler::Awake() {
+  CComponent::Awake();
+  if (qe::GameObject* label = gameObject()->findChild("StarTxt")) starTxt = label->getComponent<qe::Text>();
+}
+
+void StarCounterHandler::ReLoadStarCnt(int a_nCurrentPage, int a_nMaxView) {
+  const StarCountMap& stars = list_words::PlayerStars();
+  if (!stars.Find(std::to_string(GData::current_chapter()))) return;
+  // Only chapters that can be played count: the run stops at the first one without a level 1.
+  const auto [first, last] = GData::GetLastOpendChapter(a_nCurrentPage, a_nMaxView);
+  currentCnt = 0;
+  for (int chapter = first; chapter <= last; ++chapter) currentCnt += list_words::StarSum(stars, chapter);
+  if (MyListSceneManager::IsListScene())
+    totalCnt = ((last - first) * GData::stageLimit + GData::stageLimit) * ListButtonsHandler::kStarsPerLevel;
+  if (qe::Text* label = starTxt.get())
+    label->text = list_words::WithWord(label->text, 1, fmt::format("{}/{}", currentCnt, totalCnt));
+}
