@@ -17,7 +17,6 @@
 #include "platform/scene/field_reader.h"
 #include "platform/scene/scene_file.h"
 #include "platform/ui/graphic.h"
-#include "play/result_handler.h"
 
 namespace {
 
