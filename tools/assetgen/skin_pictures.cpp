@@ -416,6 +416,12 @@ bool menuIcons(const fs::path& ui) {
       {"G_IconGames", [](Canvas& c) { iconGames(c, kNavy); }},
       {"G_IconGlobe", [](Canvas& c) { iconGlobe(c, kNavy); }},
       {"G_IconLike", [](Canvas& c) { iconThumb(c, kNavy); }},
+      // White twins for the coloured pills of the settings.
+      {"G_IconMailW", [](Canvas& c) { iconMail(c, kWhite); }},
+      {"G_IconBookW", [](Canvas& c) { iconBook(c, kWhite); }},
+      {"G_IconRateW", [](Canvas& c) { iconStarSmall(c, kWhite); }},
+      {"G_IconGamesW", [](Canvas& c) { iconGames(c, kWhite); }},
+      {"G_IconGlobeW", [](Canvas& c) { iconGlobe(c, kWhite); }},
       {"G_IconNoAds", iconNoAds},
   };
   bool ok = true;
