@@ -326,10 +326,13 @@ void iconSkin(Canvas& c) {  // a painter's palette
   c.circle(58, 62, 7, {0, 0, 0, 0.25f});
 }
 
-void iconGear(Canvas& c, Rgba col) {
-  c.polygon(starPoints(48, 48, 34, 26, 8), col);
+void iconGear(Canvas& c, Rgba col) {  // eight square-ended teeth round a wheel with a hole
+  for (int i = 0; i < 8; ++i) {
+    const float a = i * kPi / 4, x = std::cos(a), y = std::sin(a);
+    c.line(48 + 20 * x, 48 + 20 * y, 48 + 32 * x, 48 + 32 * y, 13, col);
+  }
   c.circle(48, 48, 26, col);
-  c.circle(48, 48, 10, {0.33f, 0.6f, 0.95f, 1});
+  c.circle(48, 48, 10, {0.9f, 0.92f, 0.98f, 1});
 }
 
 void iconMail(Canvas& c, Rgba col) {
