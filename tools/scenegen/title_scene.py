@@ -93,10 +93,11 @@ def setting_panel():
         # The language views are notices: the language button opens them over the settings.
         setting_row("LanguageBtn", "BTN_LANGUAGE", "Images/UI/G_IconGlobeW", 130, "BTN_LANGUAGE", "NoticePanel"),
         setting_row("TutorialBtn", "BTN_TUTORIAL", "Images/UI/G_IconBookW", 30, panel_name="TutorialPanel"),
-        setting_row("SupportBtn", "BTN_SUPPORT", "Images/UI/G_IconMailW", -70, "BTN_SUPPORT"),
-        setting_row("RateBtn", "BTN_RATE", "Images/UI/G_IconRateW", -170, "BTN_RATE_OK", color=GREEN),
-        setting_row("MoreGamesBtn", "BTN_MORE_GAMES", "Images/UI/G_IconGamesW", -270, "BTN_MORE_GAMES",
-                    color=VIOLET),
+        # These leave the game for a while; the settings stay open for the player's return.
+        setting_row("SupportBtn", "BTN_SUPPORT", "Images/UI/G_IconMailW", -70, "BTN_SUPPORT", None),
+        setting_row("RateBtn", "BTN_RATE", "Images/UI/G_IconRateW", -170, "BTN_RATE_OK", None, GREEN),
+        setting_row("MoreGamesBtn", "BTN_MORE_GAMES", "Images/UI/G_IconGamesW", -270, "BTN_MORE_GAMES", None,
+                    VIOLET),
         localized("Version", "TXT_THANKS", (0, -380), (480, 40), 24, SOFT_INK),
         close_button("SettingPanel", corner(h)),
     ])])
@@ -162,12 +163,14 @@ def shop_panel():
     ], r=rect((0, 0), (0, 0)), active=False)
     scroll = obj("ScrollView", children=[obj("Viewport", children=[store, coins], r=rect((0, 0), (580, 700)))],
                  r=rect((0, -40), (580, 700)))
+    # The shop finds its pages as its own child "ScrollView/Viewport": beside the window, over it.
     return panel("ShopPanel", [{"PanelHandler": {"isUseTitleTabs": True, "defaultTab": "TAB_STORE"}}], [
         window(h, "TAB_STORE", [
             tabs("ShopPanel", (("Store", "TAB_STORE", -125), ("Coin", "TAB_COIN", 125)), 380),
-            scroll,
             close_button("ShopPanel", corner(h)),
-        ])])
+        ]),
+        scroll,
+    ])
 
 
 def skin_panel():
