@@ -116,6 +116,7 @@ bool StageTileHandler::BuildStage(const GTile::SaveData& record) {
 
   ClearTileLayerList(tileLayers);
   GTile::history().clear();
+  m_bIsLanded = false;  // the layers are about to fly in apart: every tile is drawn
   sData = record;
   GTile::LoadPlayInfo(sData);
   const StageBuilder::Build build = StageBuilder::BuildStage(sData, static_cast<int>(tileImgs.size()),
@@ -217,6 +218,25 @@ void StageTileHandler::SetBlindOneLayer(int depth) {
   CoverRule::SetBlindOneLayer(board, depth);
 }
 
+void StageTileHandler::OnBoardLanded() {
+  SetBlindAllLayers();
+  m_bIsLanded = true;
+  UpdateHiddenTiles();
+}
+
+void StageTileHandler::UpdateHiddenTiles() {
+  for (int d = 0; d < static_cast<int>(tileLayers.size()); ++d)
+    for (int cell : GTile::GetTileIdx1D(tileLayers[d])) UpdateHiddenTile(d, cell);
+}
+
+void StageTileHandler::UpdateHiddenTile(int depth, int cell) {
+  if (!GTile::IsValidTileIdx(tileLayers, depth, cell)) return;
+  const TileInstancePtr& tile = tileLayers[depth].tileList[cell];
+  if (!GTile::IsValidTileInstance(tile)) return;
+  // Layers of the same parity stack exactly, so a tile two layers up covers this one whole.
+  tile->tile_handle->SetTileHidden(m_bIsLanded && GTile::IsValidTileIdx(tileLayers, depth + 2, cell));
+}
+
 void StageTileHandler::SetBlindAllLayers() {
   StageBlindBoard board(tileLayers);
   CoverRule::SetBlindAllLayers(board);
@@ -232,5 +252,8 @@ TileInstancePtr StageTileHandler::TakeTileOffBoard(int depth, int cell) {
   StageBlindBoard board(tileLayers);
   CoverRule::SetTileBlockListByClick(board, TileCell{depth, cell});
   tileLayers[depth].tileList[cell] = nullptr;
+  // On its way to the bar it is drawn whatever lay above it, and the tile it stood on shows.
+  handler.SetTileHidden(false);
+  UpdateHiddenTile(depth - 2, cell);
   return tile;
 }

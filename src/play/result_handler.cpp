@@ -220,7 +220,7 @@ void ResultHandler::ShowEndingPopup(CComponent*) {
   qe::SpritePtr picture;
   if (open % 3 == 0 && open % 2 == 1) {
     skinIdx() = (open + 3) / 6;
-    const auto& pictures = bgUis();
+    const auto& pictures = GData::bgUis();
     if (skinIdx() >= 0 && skinIdx() < static_cast<int>(pictures.size()) && pictures[skinIdx()]) {
       picture = pictures[skinIdx()];
       unlockType() = UnlockType::UNL_BG_UI;
@@ -228,7 +228,7 @@ void ResultHandler::ShowEndingPopup(CComponent*) {
   }
   if (open % 6 == 0) {
     skinIdx() = open / 6;
-    const auto& pictures = tileUis();
+    const auto& pictures = GData::tileUis();
     if (skinIdx() >= 0 && skinIdx() < static_cast<int>(pictures.size()) && pictures[skinIdx()]) {
       picture = pictures[skinIdx()];
       unlockType() = UnlockType::UNL_TILE_UI;

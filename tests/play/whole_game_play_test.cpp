@@ -260,3 +260,39 @@ TEST_F(WholeGamePlayTest, HomeLeadsToTheTitleAndStartPlaysTheOpenLevel) {
 }
 
 }  // namespace
+
+namespace {
+
+// A board draws only what can be seen: a tile that a tile two layers up stands on is hidden once
+// the layers have landed, and shows again as soon as the one above it is taken.
+TEST_F(WholeGamePlayTest, TilesUnderATileTwoLayersUpAreNotDrawn) {
+  StartAt(1);
+  StageSaveData record;
+  record.chapter = 1;
+  record.stageLevel = 1;
+  const std::vector<int> cells = {30, 31, 39, 40};
+  for (int d = 0; d < 4; ++d) record.AddTileList(d, cells);
+  ASSERT_TRUE(Stage()->BuildStage(record));
+  for (const TileInstancePtr& tile : BoardTiles()) EXPECT_FALSE(tile->tile_handle->IsHidden()) << "flying in";
+  ASSERT_TRUE(WaitForBoard());
+  CountStageTiles();
+  EXPECT_EQ(Invariants(), "");
+  // The stacks of the four cells hide their two lower tiles; the extra tiles that make the count a
+  // multiple of three stand in cells of their own and show.
+  int hidden = 0;
+  for (const TileInstancePtr& tile : BoardTiles()) {
+    const TileHandler& h = *tile->tile_handle;
+    const bool stacked = h.layerDepth < 2 && std::find(cells.begin(), cells.end(), h.fieldIdx) != cells.end();
+    EXPECT_EQ(h.IsHidden(), stacked) << h.layerDepth << ":" << h.fieldIdx;
+    hidden += h.IsHidden();
+  }
+  EXPECT_EQ(hidden, 8);
+  const TileInstancePtr top = Stage()->tileLayers[3].tileList[30];
+  ASSERT_TRUE(top && !top->tile_handle->IsBlind());
+  TapTile(top);
+  EXPECT_FALSE(Stage()->tileLayers[1].tileList[30]->tile_handle->IsHidden());
+  EXPECT_FALSE(top->tile_handle->IsHidden());
+  EXPECT_EQ(Invariants(), "");
+}
+
+}  // namespace
