@@ -27,7 +27,7 @@ def grid_origin(size, gap, grid):
 
 def list_buttons(list_type, size, gap, grid, template):
     fields = {"listType": list_type, "widthCount": grid[0], "heightCount": grid[1], "widthBlank": gap[0],
-              "heightBlank": gap[1], "btnTemplate": template}
+              "heightBlank": gap[1], "listBtn": template}
     return obj("ListButtons", [{"ListButtonsHandler": fields}], [
         obj("InitPos", r=rect(grid_origin(size, gap, grid), (0, 0)))], r=rect((0, 0), (0, 0)))
 
