@@ -61,7 +61,8 @@ def level_button():
     face = obj("BtnBg", children=[
         pic("ImgOn", "Images/UI/G_LevelOn", (0, 0), (w, w), type="Sliced"),
         obj("ImgOff", [image("Images/UI/G_LevelOff", type="Sliced")], [
-            pic("Lock", "Images/UI/G_IconLock", (0, -2), (40, 48))], r=rect((0, 0), (w, w)), active=False),
+            # The lock sits in the corner so that the level's number stays readable.
+            pic("Lock", "Images/UI/G_IconLock", (36, -34), (30, 36))], r=rect((0, 0), (w, w)), active=False),
     ], r=rect((0, 12), (w, w)))
     stars = obj("Stars", children=[
         obj(f"Star{i + 1}", [image("Images/UI/G_StarOff")], [pic("StarFg", "Images/UI/G_StarOn", (0, 0), (36, 36))],
@@ -84,8 +85,8 @@ def pager():
 
     return obj("ArrowButtons", [{"ArrowButtons": {}}], [
         arrow("PrevBtn", "Images/UI/G_IconArrowL", -200),
-        obj("PageBg", [image("Images/UI/G_Pill", type="Sliced")], r=rect((0, 0), (150, 60))),
-        number("Text", "1/1", (0, 2), (130, 44), 30),
+        # The pager hides its page text when there is only one page, so the text stands alone.
+        number("Text", "1/1", (0, 2), (200, 50), 36, INK),
         arrow("NextBtn", "Images/UI/G_IconArrowR", 200),
     ], r=rect((0, -400), (0, 0)))
 
