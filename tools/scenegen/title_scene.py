@@ -56,8 +56,8 @@ def top_ui():
 def middle():
     return [obj("Bg", [image("Images/Backgrounds/G_Bg_0")], r=rect((0, 0), (720, 1280))), obj("TitleUI", [
         {"CacheObjsCs": {"isCacheSelf": False}}], [
-        obj("Logo", [image("Images/UI/Logo")], r=rect((0, 300), (654, 100))),
-        localized("TitleText", "TXT_PRODUCT_NAME", (0, 190), (600, 60), 40, INK, bold=True),
+        obj("Logo", [image("Images/UI/Logo")], r=rect((0, 270), (654, 100))),
+        localized("TitleText", "TXT_PRODUCT_NAME", (0, 165), (600, 60), 40, INK, bold=True),
         open_stage(),
         text_button("StartBtn", "BTN_START", (0, -120), (440, 128), GREEN, "BTN_TITLE_START", font=44,
                     icon="Images/UI/G_IconPlay"),
