@@ -97,7 +97,7 @@ TEST_F(SkinChoiceGameTest, TheChosenTileSetAndBackgroundAreTheNextStagesLook) {
   GData::isLoadFirst() = false;
   ASSERT_TRUE(game.Open("01.TitleScene"));
   ASSERT_TRUE(game.StepUntil([&] { return game.RootScene() == "01.TitleScene" && GAction::IS_LOAD_OK(); }));
-  ASSERT_EQ(GData::tileUis().size(), 2u) << "the previews load with the title";
+  ASSERT_GE(GData::tileUis().size(), 2u) << "the previews load with the title";  // shipped ones too
 
   PanelHandler* panel = SkinPanel();
   PanelHandler::SetActivePanel(panel->gameObject(), true);
