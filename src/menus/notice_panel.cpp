@@ -27,3 +27,9 @@ qe::GameObject* NoticePanel::GetNoticePanel(std::string_view a_oNoticeType) cons
     if (qe::GameObject* view = notice.get(); view && view->name().find(a_oNoticeType) != std::string::npos) return view;
   return nullptr;
 }
+
+void NoticePanel::ClosePanel(qe::GameObject* a_oTargetObj) {
+  PanelHandler::ClosePanel(a_oTargetObj);
+  if (a_oTargetObj && a_oTargetObj != panelObj.get()) return;
+  SetActivePanel(gameObject(), false);
+}

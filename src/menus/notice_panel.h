@@ -20,4 +20,7 @@ class NoticePanel : public PanelHandler {
   qe::GameObject* GetNoticePanel(std::string_view a_oNoticeType) const;
 
   void SetupPanel() override;
+  // Closing the window (the back key pops it off the stack) closes the whole notice: its holder
+  // and the dim behind the window would otherwise stay up and swallow every touch.
+  void ClosePanel(qe::GameObject* a_oTargetObj = nullptr) override;
 };

@@ -99,6 +99,20 @@ TEST_F(PanelStackTest, HidingTheNoticePanelPutsItsTitleBack) {
   EXPECT_FALSE(OnStack(notice->panelObj.get())) << "its window went with it";
 }
 
+TEST_F(PanelStackTest, TheBackKeyOnANoticeClosesTheWholeNotice) {
+  NoticePanel* notice = Notices({"ExitGameFunc"});
+  notice->ShowNoticePanel("ExitGameFunc");
+  ASSERT_TRUE(OnStack(notice->panelObj.get()));
+  PressBackKey();
+  EXPECT_FALSE(Shown(notice->gameObject())) << "no dim left up to swallow the touches";
+  EXPECT_FALSE(OnStack(notice->gameObject()));
+  EXPECT_FALSE(OnStack(notice->panelObj.get()));
+  // And it opens again as before.
+  notice->ShowNoticePanel("ExitGameFunc");
+  EXPECT_TRUE(Shown(notice->gameObject()));
+  EXPECT_TRUE(Shown(notice->panelObj.get()));
+}
+
 TEST_F(PanelStackTest, FrontViewsAreChosenByTheirExactName) {
   qe::GameObject* front = Obj("Front");
   for (const char* name : {"SaveFunc", "LanguageFunc", "LanguageFuncOld"}) Obj(name, front);
