@@ -4,8 +4,12 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <thread>
 
+#include "app/autoplay_bridge.h"
+#include "app/autoplay_run.h"
 #include "app/component_types.h"
 #include "app/game_wiring.h"
 #include "platform/core/engine_log.h"
@@ -67,6 +71,28 @@ bool LockDataFolder(const std::string& dataDir, std::unique_ptr<qe::io::Instance
   return true;
 }
 
+// An autoplay run with no data folder of its own plays in a fresh temporary one, removed at the
+// end: the simulated player's stars and progress must never land in the player's own record.
+class AutoplayDataFolder {
+ public:
+  explicit AutoplayDataFolder(GameOptions& o) {
+    if (o.autoplay.empty() || !o.dataDir.empty()) return;
+    std::string pattern = (std::filesystem::temp_directory_path() / "quenlode-autoplay-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return;
+    path_ = pattern;
+    o.dataDir = path_;
+  }
+  ~AutoplayDataFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+  AutoplayDataFolder(const AutoplayDataFolder&) = delete;
+  AutoplayDataFolder& operator=(const AutoplayDataFolder&) = delete;
+
+ private:
+  std::string path_;
+};
+
 }  // namespace
 
 bool ApplyServiceSettings(const GameOptions& o, std::string& error) {
@@ -86,7 +112,15 @@ bool ApplyServiceSettings(const GameOptions& o, std::string& error) {
   return true;
 }
 
-int RunGame(const GameOptions& options) {
+int RunGame(const GameOptions& given) {
+  GameOptions options = given;
+  // The autoplay plays headless, in fixed steps, and in a country that asks for no consent
+  // unless told otherwise, so no consent page stands in its way.
+  if (!options.autoplay.empty()) {
+    options.headless = true;
+    if (options.country.empty()) options.country = "US";
+  }
+  const AutoplayDataFolder autoplayData(options);
   std::string settingsError;
   if (!ApplyServiceSettings(options, settingsError)) {
     std::fprintf(stderr, "quenlode: %s\n", settingsError.c_str());
@@ -95,6 +129,9 @@ int RunGame(const GameOptions& options) {
   // The script is read before anything starts, so a bad one stops the run before the data
   // folder is touched.
   qe::ScriptDriver driver;
+  auto bridge = std::make_unique<PolicyBridge>();
+  PolicyBridge& autoplayBridge = *bridge;
+  driver.setAutoplay(std::move(bridge));
   std::string err;
   if (!options.script.empty() && !driver.load(options.script, err)) {
     std::fprintf(stderr, "%s\n", err.c_str());
@@ -174,6 +211,11 @@ int RunGame(const GameOptions& options) {
     }
   };
 
+  if (!options.autoplay.empty()) {
+    const int status = RunAutoplay(engine, driver, autoplayBridge, frame, options, stdout);
+    engine.quit();
+    return status;
+  }
   if (!options.script.empty()) {
     const int status = driver.run(engine, frame, err);
     if (status != 0) std::fprintf(stderr, "%s\n", err.c_str());

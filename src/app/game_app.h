@@ -7,6 +7,13 @@
 
 namespace quenlode {
 
+// A run of stages from one chapter and level to another, both included ("1-1..1-20").
+struct StageSpan {
+  int fromChapter = 0, fromLevel = 0;
+  int toChapter = 0, toLevel = 0;
+  bool IsSet() const { return fromChapter > 0; }
+};
+
 struct GameOptions {
   std::string scene = "00.InitScene";  // the scene the engine opens first
   std::string dataDir;                 // empty: the platform's preference folder
@@ -17,6 +24,10 @@ struct GameOptions {
   bool hasSafeArea = false;
   float safeArea[4] = {0, 0, 0, 0};  // left, top, right, bottom in design pixels
   std::string script;
+  // A simulated player ("random", "greedy", "careful") that plays `stages` one after another,
+  // printing each result; empty: the game is played by hand or by the script.
+  std::string autoplay;
+  StageSpan stages;
   // The phone's stand-ins: the country the device reports (empty: the system locale), whether
   // ads load ("fill", "none", "fail"), and whether the game runs as on a phone or a desktop.
   std::string country;

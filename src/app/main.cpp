@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
       {"--seed", "N", "seed of the random source (default 1)"},
       {"--fixed-dt", "SECONDS", "fixed frame step (default 1/60 when headless)"},
       {"--safe-area", "L,T,R,B", "simulated safe-area insets in design pixels"},
+      {"--autoplay", "POLICY", "a simulated player plays --stages headless and prints each result"},
+      {"--stages", "C-L..C-L", "the stages --autoplay plays, in order"},
   };
   std::vector<std::string> texts(checked.size());
   for (size_t i = 0; i < checked.size(); ++i) {
@@ -44,6 +46,10 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "quenlode: %s\n", error.c_str());
       return 2;
     }
+  }
+  if (std::string error; !quenlode::CheckOptionSet(o, error)) {
+    std::fprintf(stderr, "quenlode: %s\n", error.c_str());
+    return 2;
   }
   return quenlode::RunGame(o);
 }

@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <limits>
 
+#include "board/g_data.h"
 #include "platform/device/screen.h"
+#include "solver/player_policy.h"
 
 namespace quenlode {
 namespace {
@@ -43,6 +45,34 @@ bool ParseSafeArea(const std::string& text, float out[4]) {
   return true;
 }
 
+// "C-L": a chapter and a level within the ranges a stage number takes.
+bool ParseStage(std::string_view text, int& chapter, int& level) {
+  const size_t dash = text.find('-');
+  if (dash == std::string_view::npos) return false;
+  return ParseWhole(text.substr(0, dash), chapter) && ParseWhole(text.substr(dash + 1), level) && chapter >= 1 &&
+         chapter <= kMaxStageChapter && level >= 1 && level <= GData::stageLimit;
+}
+
+bool ParseStages(const std::string& text, StageSpan& out) {
+  StageSpan span;
+  const size_t dots = text.find("..");
+  const std::string_view all(text);
+  const std::string_view first = all.substr(0, dots);
+  const std::string_view last = dots == std::string::npos ? first : all.substr(dots + 2);
+  if (!ParseStage(first, span.fromChapter, span.fromLevel) || !ParseStage(last, span.toChapter, span.toLevel))
+    return false;
+  if (span.toChapter * GData::stageLimit + span.toLevel < span.fromChapter * GData::stageLimit + span.fromLevel)
+    return false;
+  out = span;
+  return true;
+}
+
+std::string PolicyNames() {
+  std::string names;
+  for (PolicyKind kind : AllPolicies()) names += (names.empty() ? "" : ", ") + std::string(PolicyName(kind));
+  return names;
+}
+
 }  // namespace
 
 std::string OptionRange(std::string_view option) {
@@ -52,6 +82,11 @@ std::string OptionRange(std::string_view option) {
   if (option == "--safe-area") {
     return fmt::format("LEFT,TOP,RIGHT,BOTTOM: four finite numbers >= 0 with LEFT + RIGHT <= {} and TOP + BOTTOM <= {}",
                        kMaxInsetShare * qe::Screen::kDesignWidth, kMaxInsetShare * qe::Screen::kDesignHeight);
+  }
+  if (option == "--autoplay") return "a player: " + PolicyNames();
+  if (option == "--stages") {
+    return fmt::format("C-L or C-L..C-L: chapters 1 to {}, levels 1 to {}, the first stage not after the last",
+                       kMaxStageChapter, GData::stageLimit);
   }
   return "";
 }
@@ -75,12 +110,30 @@ bool SetOption(std::string_view option, const std::string& text, GameOptions& op
   } else if (option == "--safe-area") {
     ok = ParseSafeArea(text, options.safeArea);
     if (ok) options.hasSafeArea = true;
+  } else if (option == "--autoplay") {
+    ok = ParsePolicy(text).has_value();
+    if (ok) options.autoplay = text;
+  } else if (option == "--stages") {
+    ok = ParseStages(text, options.stages);
   } else {
     error = fmt::format("{}: not an option read here", option);
     return false;
   }
   if (!ok) error = fmt::format("{}: expected {}, got \"{}\"", option, OptionRange(option), text);
   return ok;
+}
+
+bool CheckOptionSet(const GameOptions& options, std::string& error) {
+  if (!options.autoplay.empty() && !options.stages.IsSet()) {
+    error = "--autoplay: expected --stages C-L..C-L with it";
+  } else if (options.autoplay.empty() && options.stages.IsSet()) {
+    error = "--stages: expected --autoplay POLICY with it";
+  } else if (!options.autoplay.empty() && !options.script.empty()) {
+    error = "--autoplay: expected no --script with it (the run is its own script)";
+  } else {
+    return true;
+  }
+  return false;
 }
 
 }  // namespace quenlode

@@ -22,14 +22,24 @@ inline constexpr double kMaxFixedDt = 1.0;
 // leaves the game a screen to lay out in.
 inline constexpr float kMaxInsetShare = 0.5f;
 
+// The highest chapter --stages may name. The stage index of the build decides which exist; this
+// only keeps the numbers small enough to be stage numbers at all (a chapter holds 20 levels).
+inline constexpr int kMaxStageChapter = 999;
+
 // The accepted range of one of the options below in words, for --help and the error messages.
 std::string OptionRange(std::string_view option);
 
 // Reads the text given for one option into the options: --data-dir and --assets (a folder, not
 // empty), --seed (an integer from 0 to 2^64 - 1), --fixed-dt (seconds within [kMinFixedDt,
-// kMaxFixedDt]) and --safe-area (LEFT,TOP,RIGHT,BOTTOM: four finite numbers >= 0 that leave the
-// game part of the screen). False with "--OPTION: expected RANGE, got TEXT" in error when the
+// kMaxFixedDt]), --safe-area (LEFT,TOP,RIGHT,BOTTOM: four finite numbers >= 0 that leave the
+// game part of the screen), --autoplay (a player of the simulator: random, greedy or careful) and
+// --stages (C-L or C-L..C-L, chapters 1 to kMaxStageChapter, levels 1 to 20, the first not after
+// the last). False with "--OPTION: expected RANGE, got TEXT" in error when the
 // text is outside what the game can honour; the options are then unchanged.
 bool SetOption(std::string_view option, const std::string& text, GameOptions& options, std::string& error);
+
+// The options that only make sense together: --autoplay needs --stages and the reverse, and an
+// autoplay run plays no script. False with the reason in error.
+bool CheckOptionSet(const GameOptions& options, std::string& error);
 
 }  // namespace quenlode

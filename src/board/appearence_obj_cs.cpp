@@ -145,15 +145,14 @@ void AppearenceObjCs::StartFlyIn(StageTileHandler& a_oStage) {
   // itself piece by piece, which reads as slow on the stages with many layers.
   qe::Handle<StageTileHandler> stage(&a_oStage);
   for (const auto& entry : Shared().objs) {
-    Func::LateCallFunc(&a_oStage, 0.0f, [layer = entry.second, name = entry.first](CComponent*) {
-      MoveObj(layer.get(), name);
-    });
+    Func::LateCallFunc(&a_oStage, 0.0f,
+                       [layer = entry.second, name = entry.first](CComponent*) { MoveObj(layer.get(), name); });
   }
   // The cover-rule pass and the lifted cover, a full flight after take-off. A rebuild before
   // then (a fast restart) starts a new fly-in whose pass comes later; this one still lifts the
   // cover only after its board is in place, and the rule is recomputed from the board as it is.
   Func::LateCallFunc(&a_oStage, Shared().defaultApearDuration, [stage](CComponent*) {
-    if (StageTileHandler* s = stage.get()) s->SetBlindAllLayers();
+    if (StageTileHandler* s = stage.get()) s->OnBoardLanded();
     RemoveObjsAll();
   });
 }

@@ -15,6 +15,7 @@
 #include "framework/core/c_extension.h"
 #include "platform/device/device.h"
 #include "platform/engine.h"
+#include "platform/res/resources.h"
 #include "player/progress_save.h"
 #include "player/user_data_file.h"
 
@@ -256,4 +257,16 @@ bool GData::IsSaveExist() { return user_save::IsSaveExist(savePath()); }
 void GData::EnsureUserDataLoaded() {
   if (!isLoadFirst()) return;
   LoadGameData();
+}
+
+void GData::LoadSkinUis() {
+  if (!qe::Engine::exists()) return;
+  qe::Resources& resources = qe::Engine::get().resources();
+  if (bgUis().empty()) bgUis() = resources.loadAllSprites(bgUis_path);
+  if (tileUis().empty()) tileUis() = resources.loadAllSprites(tileUis_path);
+}
+
+std::string GData::GetTileSetName() {
+  const std::optional<std::string>& name = userData().current_tileSetName;
+  return name && !name->empty() ? *name : std::string(kDefaultTileSetName);
 }

@@ -9,6 +9,7 @@
 
 #include "framework/core/static_state.h"
 #include "platform/core/math.h"
+#include "platform/res/sprite.h"
 #include "player/user_data.h"
 
 // A stage by its chapter and its level within the chapter.
@@ -37,9 +38,14 @@ class GData {
     UserData userData;        // the player record: one instance for the run
     bool isLoadFirst = true;  // the record has not been read from its file in this run
     bool isGameQuit = false;
+    bool isAppOpen = true;      // the app-open history has not been updated in this run
     bool isPlayerWin = false;   // set by the bar when the board is empty; read by the result
     bool isPlayerLose = false;  // set by the bar when it is full; read by the result
     int adsPlayCnt = 0;         // qualifying result clicks since the last interstitial
+    // The skin previews, in resource order: background k and tile set k of the skin screens and
+    // of the unlock notice at the end of a chapter.
+    std::vector<qe::SpritePtr> bgUis;
+    std::vector<qe::SpritePtr> tileUis;
     bool operator==(const State&) const = default;
   };
 
@@ -112,11 +118,24 @@ class GData {
   static UserData& userData() { return Shared().userData; }
   static bool& isLoadFirst() { return Shared().isLoadFirst; }
   static bool& isGameQuit() { return Shared().isGameQuit; }
+  // Set while this run has not yet counted its app opening (the first title scene does).
+  static bool& isAppOpen() { return Shared().isAppOpen; }
   static bool& isPlayerWin() { return Shared().isPlayerWin; }
   static bool& isPlayerLose() { return Shared().isPlayerLose; }
   static int& adsPlayCnt() { return Shared().adsPlayCnt; }
   // Every second qualifying result click asks for an interstitial.
   static constexpr int adsPerPlayCount = 2;
+
+  // --- the skin previews
+  static constexpr std::string_view bgUis_path = "Images/OtherUIs/01.BgSetUI";
+  static constexpr std::string_view tileUis_path = "Images/OtherUIs/00.TileSetUI";
+  static constexpr std::string_view kDefaultTileSetName = "A";
+  static std::vector<qe::SpritePtr>& bgUis() { return Shared().bgUis; }
+  static std::vector<qe::SpritePtr>& tileUis() { return Shared().tileUis; }
+  // Reads both preview lists from their folders, once per run (a list already read stays).
+  static void LoadSkinUis();
+  // The tile set a selection names: an unset one is the standard set "A".
+  static std::string GetTileSetName();
 
   // A new stage: no result, no pending back-key action.
   static void ResetGData();
@@ -133,6 +152,14 @@ class GData {
   // The stock plus addCnt within 0..999, for display; -1 for a type that is no item.
   static int GetNormal_itemCnt(int itemType, int addCnt);
   static bool IsEnoughGold(int cost);
+
+  // --- languages
+  // The language of a code: "Korean" for "KR", "English" for any other.
+  static std::string_view LanguageNameOf(std::string_view countryCode);
+  // The text table of that language: the common table's path with "_" and the language's name
+  // when such a table is shipped, else the English one. Loads it over the common table, so that
+  // no text of the language shown before stays behind. False when no table could be read.
+  static bool ChangeLanguage(std::string_view countryCode);
 
   // The sound manager takes the record's settings: music, effects and vibration on or off.
   static void ApplySoundSettings();

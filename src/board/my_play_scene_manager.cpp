@@ -2,6 +2,7 @@
 
 #include "board/g_action.h"
 #include "board/g_data.h"
+#include "board/tile_pool_handler.h"
 #include "framework/core/func.h"
 #include "framework/sound/c_snd_manager.h"
 #include "framework/ui/c_activity_indicator_manager.h"
@@ -71,6 +72,10 @@ void MyPlaySceneManager::Awake() {
   // started in this scene) plays on the stored progress; every component set up after this one
   // reads the record (the background, the item buttons, the tutorials).
   GData::EnsureUserDataLoaded();
+  // The player's skins: the tile pool takes the chosen set, the background reads its index from
+  // the record; the previews are needed by the unlock at the end of a chapter.
+  TilePoolHandler::playerTileSetName() = GData::userData().current_tileSetName;
+  GData::LoadSkinUis();
 }
 
 void MyPlaySceneManager::Start() {

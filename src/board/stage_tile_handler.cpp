@@ -7,6 +7,7 @@
 #include "board/appearence_obj_cs.h"
 #include "board/board_log.h"
 #include "board/cover_rule.h"
+#include "board/g_action.h"
 #include "board/g_data.h"
 #include "board/my_play_scene_manager.h"
 #include "board/stage_blind_board.h"
@@ -97,6 +98,9 @@ bool StageTileHandler::LoadStage(int chapter, int level, bool isTest) {
 
 void StageTileHandler::BeginPlay() {
   GData::ResetGData();
+  // A stage just built is not over: the last stage's result (left by "Next" into a new scene)
+  // must not make this stage's buttons act as on a result panel.
+  GAction::IS_GAME_OVER() = false;
   if (CSndManager* sound = CSndManager::Instance()) sound->PlayFXSnd(kStageStartSound, 0, false);
   MFunc::SendLog("i_scene_play", LogParams{{"option1", GData::GetStrStage()}});
   GData::ComputePlayCount();
@@ -116,6 +120,7 @@ bool StageTileHandler::BuildStage(const GTile::SaveData& record) {
 
   ClearTileLayerList(tileLayers);
   GTile::history().clear();
+  m_bIsLanded = false;  // the layers are about to fly in apart: every tile is drawn
   sData = record;
   GTile::LoadPlayInfo(sData);
   const StageBuilder::Build build = StageBuilder::BuildStage(sData, static_cast<int>(tileImgs.size()),
@@ -217,6 +222,25 @@ void StageTileHandler::SetBlindOneLayer(int depth) {
   CoverRule::SetBlindOneLayer(board, depth);
 }
 
+void StageTileHandler::OnBoardLanded() {
+  SetBlindAllLayers();
+  m_bIsLanded = true;
+  UpdateHiddenTiles();
+}
+
+void StageTileHandler::UpdateHiddenTiles() {
+  for (int d = 0; d < static_cast<int>(tileLayers.size()); ++d)
+    for (int cell : GTile::GetTileIdx1D(tileLayers[d])) UpdateHiddenTile(d, cell);
+}
+
+void StageTileHandler::UpdateHiddenTile(int depth, int cell) {
+  if (!GTile::IsValidTileIdx(tileLayers, depth, cell)) return;
+  const TileInstancePtr& tile = tileLayers[depth].tileList[cell];
+  if (!GTile::IsValidTileInstance(tile)) return;
+  // Layers of the same parity stack exactly, so a tile two layers up covers this one whole.
+  tile->tile_handle->SetTileHidden(m_bIsLanded && GTile::IsValidTileIdx(tileLayers, depth + 2, cell));
+}
+
 void StageTileHandler::SetBlindAllLayers() {
   StageBlindBoard board(tileLayers);
   CoverRule::SetBlindAllLayers(board);
@@ -232,5 +256,8 @@ TileInstancePtr StageTileHandler::TakeTileOffBoard(int depth, int cell) {
   StageBlindBoard board(tileLayers);
   CoverRule::SetTileBlockListByClick(board, TileCell{depth, cell});
   tileLayers[depth].tileList[cell] = nullptr;
+  // On its way to the bar it is drawn whatever lay above it, and the tile it stood on shows.
+  handler.SetTileHidden(false);
+  UpdateHiddenTile(depth - 2, cell);
   return tile;
 }

@@ -64,6 +64,12 @@ class StageTileHandler : public CComponent {
   // --- cover state
   void SetBlindOneLayer(int depth);
   void SetBlindAllLayers();
+  // The board has flown in and stands still: the cover pass, and the tiles that a tile two layers
+  // up stands exactly on are no longer drawn.
+  void OnBoardLanded();
+  // Hides exactly the tiles that a tile two layers up stands on, once the board has landed.
+  void UpdateHiddenTiles();
+  bool IsBoardLanded() const { return m_bIsLanded; }
   // Takes the tile in that slot off the board the way a pick does: it stops being a field tile
   // and stops taking touches, the tiles below lose it as a cover (and those with no cover left
   // become takeable), and its slot is emptied. The tile is returned, still a live object, for the
@@ -120,6 +126,9 @@ class StageTileHandler : public CComponent {
   void UnlockItems();
 
   int m_nKindLimit = 0;
+  bool m_bIsLanded = false;  // the layers stand at home: a hidden tile is hidden by the one above
+  // Shows or hides the tile of a cell by whether a tile two layers up stands on it.
+  void UpdateHiddenTile(int depth, int cell);
   // Raised by every restart: delayed item steps of an earlier play see it and stop.
   int m_nPlayGeneration = 0;
   // Undone tiles on their way back: they hang under their layer's container but in no slot, so

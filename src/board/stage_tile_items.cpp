@@ -146,6 +146,7 @@ void StageTileHandler::AfterUndoOneTile(const GTile::TileInfo& record, const Til
     // The other tiles' lists are right as they stand (every pick released its cover); the pass
     // adds the returned tile to the tiles it covers and gives it its own list.
     SetBlindAllLayers();
+    UpdateHiddenTiles();  // the returned tile stands on the one two layers below it again
   }
   UnlockItems();
 }

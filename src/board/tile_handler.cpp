@@ -74,6 +74,16 @@ void TileHandler::SetTileBlind(bool isBlind) {
 
 bool TileHandler::IsBlind() const { return stopClick && stopClick->activeSelf(); }
 
+void TileHandler::SetTileHidden(bool isHidden) {
+  FindParts();
+  m_bIsHidden = isHidden;
+  if (tileImg) tileImg->setEnabled(!isHidden);
+  if (blockImg) blockImg->setEnabled(!isHidden);
+  if (stopClick) {
+    if (auto* shade = stopClick->getComponent<qe::Image>()) shade->setEnabled(!isHidden);
+  }
+}
+
 void TileHandler::ClearMotion() {
   moveDestination = {};
   totalDistance = {};

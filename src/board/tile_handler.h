@@ -110,6 +110,10 @@ class TileHandler : public CComponent {
   // Blind: the overlay shows and touches are not received.
   void SetTileBlind(bool isBlind);
   bool IsBlind() const;
+  // Hidden: nothing of the tile is drawn, because a tile two layers up stands exactly on it (the
+  // board draws only what can be seen; a tall board would otherwise draw every layer in full).
+  void SetTileHidden(bool isHidden);
+  bool IsHidden() const { return m_bIsHidden; }
   // Back to no motion: no destination, no step, no direction, no parent, no bar slot.
   void ClearMotion();
 
@@ -131,4 +135,5 @@ class TileHandler : public CComponent {
 
   qe::TweenHandle m_oHilightTween;
   qe::Vec3 m_stLayerLocalPos;  // where the tile lay in its layer when it was lifted
+  bool m_bIsHidden = false;
 };

@@ -211,6 +211,7 @@ void TilePoolHandler::InitTile(const TileInstancePtr& tile, bool isActive) {
   handler.ClearMotion();
   handler.blindSearchList.clear();
   handler.SetTileBlind(!isActive);
+  handler.SetTileHidden(false);
 }
 
 TileInstancePtr TilePoolHandler::GetTileFromPool(int depth, qe::GameObject* parent, const qe::SpritePtr& picture) {

@@ -1,20 +1,26 @@
 #include "menus/button_handler.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <string>
 #include <utility>
 
+#include "board/cache_objs_cs.h"
 #include "board/g_data.h"
 #include "board/g_tile.h"
 #include "board/my_play_scene_manager.h"
 #include "board/stage_tile_handler.h"
 #include "framework/core/c_schedule_manager.h"
+#include "framework/core/func.h"
 #include "framework/log/log_func.h"
 #include "framework/scene/c_scene_loader.h"
 #include "framework/scene/c_scene_manager.h"
 #include "framework/sound/c_snd_manager.h"
+#include "framework/storage/app_info_storage.h"
+#include "framework/tables/config_tables.h"
 #include "framework/tables/k_define.h"
 #include "framework/ui/c_activity_indicator_manager.h"
 #include "menus/list/list_actions.h"
@@ -22,12 +28,16 @@
 #include "menus/little_shop.h"
 #include "menus/notice_panel.h"
 #include "menus/panel_handler.h"
+#include "menus/skin_ui_handler.h"
+#include "menus/title/my_title_scene_manager.h"
 #include "menus/zo_tutorial_front.h"
+#include "platform/device/device.h"
 #include "platform/engine.h"
 #include "platform/scene/field_reader.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
 #include "play/item_manager.h"
+#include "play/result_handler.h"
 #include "play/reward_handler.h"
 #include "play/root_scene.h"
 #include "play/timer_handler.h"
@@ -61,10 +71,27 @@ constexpr std::array<std::pair<std::string_view, BtnType>, 18> kNamedTypes{{
     {"StoreBtn", BtnType::BTN_STORE},
 }};
 
+constexpr std::string_view kSettingPanelName = "SettingPanel";
+
 bool InPlayScene() { return RootSceneName() == MyPlaySceneManager::kSceneName; }
 
+// Too few coins: the root scene's own "EmptyPanel" (the title's or the play scene's) says so.
 void ShowEmptyCoins() {
-  if (auto& show = MyPlaySceneManager::Hooks().m_oShowEmptyPanel) show("TAB_NOTICE", "DESC_GOLD_EMPTY");
+  CacheObjsCs::ObjTable* table = CacheObjsCs::TableFor(RootSceneName());
+  const auto found = table ? table->find("EmptyPanel") : CacheObjsCs::ObjTable::iterator();
+  qe::GameObject* object = table && found != table->end() ? found->second.get() : nullptr;
+  auto* panel = object ? object->getComponent<PanelHandler>() : nullptr;
+  if (!panel) return;
+  panel->Setup();
+  panel->SetTitleText("TAB_NOTICE", true);
+  panel->SetMessageText("NoticeTxt", "DESC_GOLD_EMPTY", true);
+  panel->OnShowPanel(false);
+}
+
+qe::GameObject* NearestPanelHandler(qe::GameObject* a_oFrom) {
+  for (qe::GameObject* o = a_oFrom ? a_oFrom->parent() : nullptr; o; o = o->parent())
+    if (o->getComponent<PanelHandler>()) return o;
+  return nullptr;
 }
 
 int StoredItemCnt(BtnType a_eType) { return GData::GetItemCnt(static_cast<int>(a_eType), 0); }
@@ -178,13 +205,8 @@ void ButtonHandler::UnlockItem() {
 }
 
 void ButtonHandler::SetupTitleTabs() {
-  const std::string& name = gameObject()->name();
-  if (name.rfind("Tab_", 0) != 0) return;
-  const std::string_view kind = std::string_view(name).substr(4);
-  if (kind == "Skin") btn.btnType = BtnType::TAB_SKIN;
-  if (kind == "Tile") btn.btnType = BtnType::TAB_TILE;
-  if (kind == "Store") btn.btnType = BtnType::TAB_STORE;
-  if (kind == "Coin") btn.btnType = BtnType::TAB_COIN;
+  if (const BtnType tab = PanelHandler::TitleTabTypeOf(gameObject()->name()); tab != BtnType::DEFAULT)
+    btn.btnType = tab;
 }
 
 void ButtonHandler::ChangeButtonActive(bool a_bIsActive, bool a_bIsAlwaysOnBtnTxt) {
@@ -392,9 +414,19 @@ void ButtonHandler::RunAction() {
     case BtnType::TAB_SKIN:
     case BtnType::TAB_TILE:
     case BtnType::TAB_STORE:
-    case BtnType::TAB_COIN:
-      if (qe::GameObject* holder = panelSet.clickHandlerObj.get())
-        if (auto* panel = holder->getComponent<PanelHandler>()) panel->OnClickTab(btn.btnType);
+    case BtnType::TAB_COIN: {
+      // A tab the scene gave no panel switches the panel it sits in.
+      qe::GameObject* holder =
+          panelSet.clickHandlerObj ? panelSet.clickHandlerObj.get() : NearestPanelHandler(gameObject());
+      if (auto* panel = holder ? holder->getComponent<PanelHandler>() : nullptr) panel->OnClickTab(btn.btnType);
+      break;
+    }
+    case BtnType::BTN_SKIN_UI:
+      SkinUiHandler::SelectSkinUi(panelSet.clickHandlerObj.get(), gameObject());
+      break;
+    case BtnType::BTN_SKIN_UNLOCK:
+      if (InPlayScene()) ApplyUnlockedSkin();
+      ClosePanel();
       break;
     case BtnType::BTN_LIST:
       if (MyListSceneManager::IsListScene()) list_actions::OnListBtn();
@@ -406,16 +438,27 @@ void ButtonHandler::RunAction() {
       if (MyListSceneManager::IsListScene()) list_actions::OnLevelListBtn(gameObject());
       break;
     case BtnType::BTN_SUPPORT:
+      OnSupport();
+      break;
     case BtnType::BTN_LIKE:
+      OnLikeBtn();
+      break;
     case BtnType::BTN_TUTORIAL:
-    case BtnType::BTN_SKIN_UI:
-    case BtnType::BTN_SKIN_UNLOCK:
-    case BtnType::BTN_SAVE:
+      OnTutorialBtn();
+      break;
     case BtnType::BTN_RATE_OK:
+      Func::OpenURL(CProjectInfoTable::Load().ProjectInfo().m_oStoreURL);
+      ClosePanel();
+      break;
     case BtnType::BTN_MORE_GAMES:
+      Func::OpenURL(CProjectInfoTable::Load().ProjectInfo().m_oDeveloperURL);
+      break;
     case BtnType::LAN_KO:
     case BtnType::LAN_EN:
-      // The title, list, shop, skin and editor screens bring these actions with them.
+      ChangeLanguage(btn.btnType);
+      break;
+    case BtnType::BTN_SAVE:
+      // The stage editor brings this action with it.
       ShowLog("ButtonHandler: {0} does nothing yet", qe::Color::white(), std::string(BtnTypeName(btn.btnType)));
       break;
     default:
@@ -472,6 +515,18 @@ void ButtonHandler::OnBuyItemBtn() {
   ItemManager::OnAddItems(-price, btn.goodsType == BtnType::ITM_UNDO ? count : 0,
                           btn.goodsType == BtnType::ITM_HINT ? count : 0,
                           btn.goodsType == BtnType::ITM_SHUFFLE ? count : 0, false);
+}
+
+void ButtonHandler::ApplyUnlockedSkin() {
+  UserData& user = GData::userData();
+  const int idx = ResultHandler::skinIdx();
+  if (ResultHandler::unlockType() == UnlockType::UNL_TILE_UI) {
+    const auto& pictures = GData::tileUis();
+    if (idx >= 0 && idx < static_cast<int>(pictures.size()) && pictures[static_cast<size_t>(idx)])
+      user.current_tileSetName = SkinUiHandler::LastNamePart(pictures[static_cast<size_t>(idx)]->name);
+  } else if (ResultHandler::unlockType() == UnlockType::UNL_BG_UI) {
+    user.current_bgIdx = idx;
+  }
 }
 
 void ButtonHandler::OnNextBtn() {
@@ -586,6 +641,56 @@ void ButtonHandler::ChangeSounds(BtnType a_eType) {
     return;
   }
   ChangeOnOffImg(isOff);
+}
+
+// --- settings: language, support, like, tutorial
+
+void ButtonHandler::ChangeLanguage(BtnType a_eType) {
+  if (a_eType != BtnType::LAN_KO && a_eType != BtnType::LAN_EN) return;
+  std::string code(a_eType == BtnType::LAN_KO ? KDefine::B_KOREA_COUNTRY_CODE : KDefine::B_UNKNOWN_COUNTRY_CODE);
+  GData::userData().currentLanguage = code;
+  MyTitleSceneManager::ApplyLanguage(code);
+}
+
+std::string ButtonHandler::SupportMailBody(std::string_view a_oCountryCode, std::string_view a_oDeviceModel,
+                                           std::string_view a_oOS, std::string_view a_oVersion) {
+  const char* ask =
+      a_oCountryCode == KDefine::B_KOREA_COUNTRY_CODE ? "문의사항을 적어주세요: " : "Please write your questions: ";
+  return fmt::format("{0}\n\nDevice: {1}\nOS: {2}\nGame Version: {3}", ask, a_oDeviceModel, a_oOS, a_oVersion);
+}
+
+void ButtonHandler::OnSupport() {
+  const CProjectInfoTable& project = CProjectInfoTable::Load();
+  const qe::Device& device = qe::Engine::get().device();
+  const std::string body = SupportMailBody(CAppInfoStorage::Instance()->CountryCode(), device.deviceModel(),
+                                           device.operatingSystem(), project.ProjectInfo().m_oBuildVersion);
+  Func::SendMail(project.ProjectInfo().m_oSupportMail, "Support: [" + project.m_oProductName + "]", body);
+}
+
+void ButtonHandler::OnLikeBtn() {
+  if (RootSceneName() != MyTitleSceneManager::kSceneName) return;
+  auto& objs = MyTitleSceneManager::objs();
+  const auto found = objs.find("NoticePanel");
+  qe::GameObject* holder = found != objs.end() ? found->second.get() : nullptr;
+  if (auto* notice = holder ? holder->getComponent<NoticePanel>() : nullptr) notice->ShowNoticePanel("LikeFunc");
+}
+
+void ButtonHandler::OnTutorialBtn() {
+  for (qe::GameObject* o = gameObject()->parent(); o; o = o->parent()) {
+    if (o->name() != kSettingPanelName) continue;
+    PanelHandler::SetActivePanel(o, false);
+    break;
+  }
+  OnShowPanel();
+  qe::GameObject* panel = panelSet.panelObj.get();
+  if (!panel) return;
+  // The pages' keeper sits on "TutorialFront" itself or on an object above it in the panel.
+  ZoTutorialFront* front = nullptr;
+  if (qe::GameObject* pages = panel->findDescendant("TutorialFront"))
+    front = pages->getComponentInParent<ZoTutorialFront>();
+  if (!front || !front->gameObject()->isDescendantOf(panel))
+    front = panel->getComponentInChildren<ZoTutorialFront>(true);
+  if (front) front->SetupTutorials();
 }
 
 void ButtonHandler::ActionByAllBtns() {

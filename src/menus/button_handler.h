@@ -61,7 +61,19 @@ class ButtonHandler : public CComponent {
   void GetRewardShowAd();
   void OnAdsOkBtn();
   void OnNextBtn();
+  // The skin the end of the chapter just unlocked becomes the player's choice.
+  static void ApplyUnlockedSkin();
   void ChangeSounds(BtnType a_eType);
+  // LAN_KO stores "KR", LAN_EN "Unknown" as the player's language; then every text shows it.
+  void ChangeLanguage(BtnType a_eType);
+  // The support mail to the maker, with the device and the game's version in its body.
+  void OnSupport();
+  static std::string SupportMailBody(std::string_view a_oCountryCode, std::string_view a_oDeviceModel,
+                                     std::string_view a_oOS, std::string_view a_oVersion);
+  // The title's like button: the notice asking for a rating.
+  void OnLikeBtn();
+  // The settings' tutorial button: the settings close and the tutorial opens with its pages set up.
+  void OnTutorialBtn();
   // The interstitial turn of a result button; true when an interstitial was asked for.
   bool ShowAdsOnBtn();
   static void AfterAdsOkBtn();

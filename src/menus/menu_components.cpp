@@ -9,12 +9,14 @@
 #include "menus/go_title_btn_handler.h"
 #include "menus/key_manager.h"
 #include "menus/little_shop.h"
+#include "menus/local_broad_caster.h"
+#include "menus/my_button_ux.h"
 #include "menus/notice_panel.h"
 #include "menus/panel_handler.h"
 #include "menus/popup_handler.h"
 #include "menus/reward_ads_flow.h"
 #include "menus/reward_get_buttons.h"
-#include "menus/my_button_ux.h"
+#include "menus/skin_ui_handler.h"
 #include "menus/text_auto_update.h"
 #include "menus/text_handler.h"
 #include "menus/zo_game_coin.h"
@@ -84,8 +86,10 @@ void RegisterMenuComponents() {
   qe::ComponentRegistry::add<MyButtonUx>("MyButtonUx");
   qe::ComponentRegistry::add<ButtonHandler>("ButtonHandler");
   qe::ComponentRegistry::add<PanelHandler>("PanelHandler");
+  qe::ComponentRegistry::add<SkinUiHandler>("SkinUiHandler");
   qe::ComponentRegistry::add<NoticePanel>("NoticePanel");
   qe::ComponentRegistry::add<PopupHandler>("PopupHandler");
+  qe::ComponentRegistry::add<LocalBroadCaster>("LocalBroadCaster");
   qe::ComponentRegistry::add<KeyManager>("KeyManager");
   qe::ComponentRegistry::add<LittleShop>("LittleShop");
   qe::ComponentRegistry::add<RewardGetButtons>("RewardGetButtons");

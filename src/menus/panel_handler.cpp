@@ -5,6 +5,7 @@
 
 #include "board/g_data.h"
 #include "framework/tables/localizer.h"
+#include "menus/button_handler.h"
 #include "platform/scene/field_reader.h"
 #include "platform/ui/graphic.h"
 
@@ -17,19 +18,14 @@ bool Contains(std::string_view a_oText, std::string_view a_oPart) {
   return a_oText.find(a_oPart) != std::string_view::npos;
 }
 
-// "Tab_Skin" -> TAB_SKIN, and so on; DEFAULT for any other name.
-BtnType TabTypeOf(std::string_view a_oName) {
-  if (a_oName == "Tab_Skin") return BtnType::TAB_SKIN;
-  if (a_oName == "Tab_Tile") return BtnType::TAB_TILE;
-  if (a_oName == "Tab_Store") return BtnType::TAB_STORE;
-  if (a_oName == "Tab_Coin") return BtnType::TAB_COIN;
-  return BtnType::DEFAULT;
-}
-
+// Every descendant named with "Tab_" under the type its button has or will take from its name
+// (tab buttons type themselves when they first start, after the panel's set-up).
 void CollectTabs(qe::GameObject* a_oObject, std::map<BtnType, qe::Handle<qe::GameObject>>& a_oTabs) {
   for (const auto& child : a_oObject->children()) {
     if (Contains(child->name(), "Tab_")) {
-      const BtnType type = TabTypeOf(child->name());
+      BtnType type = PanelHandler::TitleTabTypeOf(child->name());
+      if (type == BtnType::DEFAULT)
+        if (auto* button = child->getComponent<ButtonHandler>()) type = button->btn.btnType;
       if (type != BtnType::DEFAULT) a_oTabs[type] = child.get();  // a later tab replaces an earlier
     }
     CollectTabs(child.get(), a_oTabs);
@@ -49,10 +45,12 @@ void PanelHandler::readFields(const qe::FieldReader& a_oFields) {
   titleTab.defaultTab = ReadBtnType(a_oFields, "defaultTab", titleTab.defaultTab);
   a_oFields.read("isUseFrontPanel", frontPanel.isUseFrontPanel);
   a_oFields.read("visibleFrontName", frontPanel.visibleFrontName);
+  ReadSkinFields(a_oFields);
 }
 
 void PanelHandler::resolveReferences(const qe::FieldReader& a_oFields) {
   if (a_oFields.has("frontObj")) frontPanel.frontObj = a_oFields.getObject("frontObj");
+  if (a_oFields.has("initPosObj")) skinUi.initPosObj = a_oFields.getObject("initPosObj");
 }
 
 void PanelHandler::Awake() {
@@ -67,12 +65,17 @@ void PanelHandler::Setup() {
   Load();
 }
 
+void PanelHandler::FindTitleText() {
+  if (qe::GameObject* title = gameObject()->findDescendant("TitleBg"))
+    if (qe::GameObject* label = title->findDescendant("Text")) titleText = label->getComponent<CLocalizer>();
+}
+
 void PanelHandler::SetupPanel() {
   if (titleTab.isUseTitleTabs) {
     CollectTabs(gameObject(), titleTabs);
-    if (qe::GameObject* title = gameObject()->findDescendant("TitleBg"))
-      if (qe::GameObject* label = title->findDescendant("Text")) titleText = label->getComponent<CLocalizer>();
+    FindTitleText();
   }
+  if (skinUi.isUseSkinUI) SetupSkinUi();
   if (titleTab.defaultTab != BtnType::DEFAULT) OnClickTab(titleTab.defaultTab);
 }
 
@@ -167,6 +170,7 @@ void PanelHandler::OnShowPanel(bool a_bIsCloseParrent) { OnShowPanel(gameObject(
 
 void PanelHandler::OnShowPanel(qe::GameObject* a_oPanelObj, bool a_bIsCloseParrent) {
   if (!a_oPanelObj) return;
+  if (a_oPanelObj == gameObject() && isAwake) RedrawOnShow();
   if (a_bIsCloseParrent)
     if (qe::GameObject* top = TopPanel(); top && top != a_oPanelObj) {
       if (auto* handler = top->getComponent<PanelHandler>())
@@ -175,6 +179,15 @@ void PanelHandler::OnShowPanel(qe::GameObject* a_oPanelObj, bool a_bIsCloseParre
         SetActivePanel(top, false);
     }
   PushAndShow(a_oPanelObj);
+}
+
+// A shop or skin panel shown again starts on its default tab as on its first showing: a purchase
+// or a stage won since may have changed its rows or its locks. A shop registers itself again
+// (its close forgot it).
+void PanelHandler::RedrawOnShow() {
+  if (!IsShopPanel() && !skinUi.isUseSkinUI) return;
+  if (titleTab.defaultTab != BtnType::DEFAULT) OnClickTab(titleTab.defaultTab);
+  Load();
 }
 
 void PanelHandler::ClosePanel(qe::GameObject* a_oTargetObj) {
@@ -190,7 +203,23 @@ void PanelHandler::PopOpendPanel() {
   SetActivePanel(top, false);
 }
 
-void PanelHandler::OnClickTab(BtnType a_eType) { ChangeTabActiveAll(a_eType); }
+void PanelHandler::OnClickTab(BtnType a_eType) {
+  ChangeTabActiveAll(a_eType);
+  if (skinUi.isUseSkinUI) LoadSkinUis(a_eType);
+  LoadShopPanel(a_eType);
+}
+
+BtnType PanelHandler::TitleTabTypeOf(std::string_view a_oName) {
+  const size_t first = a_oName.find('_');
+  if (first == std::string_view::npos || a_oName.substr(0, first) != "Tab") return BtnType::DEFAULT;
+  std::string_view kind = a_oName.substr(first + 1);
+  kind = kind.substr(0, kind.find('_'));
+  if (kind == "Skin") return BtnType::TAB_SKIN;
+  if (kind == "Tile") return BtnType::TAB_TILE;
+  if (kind == "Store") return BtnType::TAB_STORE;
+  if (kind == "Coin") return BtnType::TAB_COIN;
+  return BtnType::DEFAULT;
+}
 
 void PanelHandler::ChangeTabActiveAll(BtnType a_eTarget) {
   for (const auto& [type, tab] : titleTabs) ChangeTabActive(type, type == a_eTarget);
@@ -206,6 +235,9 @@ void PanelHandler::ChangeTabActive(BtnType a_eType, bool a_bIsActive) {
     return;
   }
   tab->setAsLastSibling();
+  // A tab chosen before the panel's set-up (its default, from the set-up itself) still finds
+  // the title to rename.
+  if (!titleText && !isAwake) FindTitleText();
   if (!titleText) return;
   qe::GameObject* label = tab->findDescendant("Text");
   if (auto* key = label ? label->getComponent<CLocalizer>() : nullptr) {

@@ -11,6 +11,7 @@
 #include "framework/core/c_component.h"
 #include "framework/core/static_state.h"
 #include "menus/btn_type.h"
+#include "menus/skin_ui.h"
 #include "platform/core/handle.h"
 
 class CLocalizer;
@@ -50,6 +51,7 @@ class PanelHandler : public CComponent {
   qe::Handle<CLocalizer> titleText;
   bool isAwake = false;
   PanelType panelType = PanelType::DEFAULT;
+  SkinUI skinUi;
   TitleTab titleTab;
   FrontPanel frontPanel;
 
@@ -72,6 +74,35 @@ class PanelHandler : public CComponent {
   void OnClickTab(BtnType a_eType);
   void ChangeTabActiveAll(BtnType a_eTarget);
   void ChangeTabActive(BtnType a_eType, bool a_bIsActive);
+  // The tab a tab object's name gives: "Tab_" and "Skin", "Tile", "Store" or "Coin" (the name
+  // split at "_"); DEFAULT for any other name.
+  static BtnType TitleTabTypeOf(std::string_view a_oName);
+
+  // --- shop panels (the name contains "Shop"): the page of TAB_STORE or TAB_COIN under
+  // "ScrollView/Viewport", without the rows the player has bought away.
+  void LoadShopPanel(BtnType a_eType);
+  bool IsShopPanel() const;
+
+  // --- skin cells (skinUi.isUseSkinUI): 12 cells from the cell template, each showing one
+  // preview picture of the chosen tab, the selected one framed, the locked ones grey with the
+  // stage that opens them.
+  void SetupSkinUi();
+  void LoadSkinUis(BtnType a_eType);
+  // The pictures under a_oResPath become the tab's; a tab already read keeps its pictures.
+  void LoadResource(BtnType a_eType, std::string_view a_oResPath);
+  static void ChangeSkinUiImg(const std::vector<qe::Handle<qe::GameObject>>& a_oUiObjs,
+                              const std::vector<qe::SpritePtr>& a_oImgs);
+  static void ChangeSkinUiImg(qe::GameObject* a_oUiObj, const qe::SpritePtr& a_oImg);
+  void ChangeSkinUiSelectedAll(BtnType a_eType);
+  static void ChangeSkinUiSelected(qe::GameObject* a_oUiObj, bool a_bIsSelected);
+  void ChangeSkinUiEnabledAll(BtnType a_eType);
+  static void ChangeSkinUiEnabled(qe::GameObject* a_oUiObj, BtnType a_eType, bool a_bIsEnabled, int a_nLockChapter,
+                                  int a_nLockLevel);
+  // The chapter whose first level opens skin cell a_nIdx of the tab: 6k for tile sets, 6k - 3
+  // for backgrounds (so cell 0 of each is always open).
+  static int SkinLockChapter(BtnType a_eType, int a_nIdx);
+  // The preview picture a skin cell shows, or null.
+  static qe::SpritePtr SkinUiImg(const qe::GameObject* a_oUiObj);
 
   qe::GameObject* LoadFrontPanel();
   qe::GameObject* LoadFrontPanel(std::string_view a_oFrontName);
@@ -81,7 +112,8 @@ class PanelHandler : public CComponent {
   // The panel's set-up: SetupPanel, then Load. Runs once.
   void Setup();
   virtual void SetupPanel();
-  virtual void Load() {}
+  // A shop panel registers itself as the item manager's open shop and shows its default page.
+  virtual void Load();
 
   void Awake() override;
   void readFields(const qe::FieldReader& a_oFields) override;
@@ -94,6 +126,9 @@ class PanelHandler : public CComponent {
   static void SetLabel(qe::GameObject* a_oLabel, std::string_view a_oValue, bool a_bIsLocalText);
 
  protected:
+  void ReadSkinFields(const qe::FieldReader& a_oFields);
+  void FindTitleText();
+  void RedrawOnShow();
   static void RemoveFromStack(qe::GameObject* a_oPanelObj);
 
  private:

@@ -29,7 +29,18 @@ void GiftHandler::Start() {
   CComponent::Start();
   if (!GData::isInitScene()) return;
   startTask(ShakeNowAndThen());
+  startTask(WaitForTheAd());
   SetAnimationActive(true);
+}
+
+qe::Task GiftHandler::WaitForTheAd() {
+  // Half a second between looks: soon enough that the box wakes with the ad, rare enough to cost
+  // nothing.
+  constexpr float kLookEvery = 0.5f;
+  while (true) {
+    co_await qe::Wait(kLookEvery);
+    if (m_bIsOffered && isAnimationOff && IsRewardAdsReady()) SetAnimationActive(true);
+  }
 }
 
 qe::Task GiftHandler::ShakeNowAndThen() {
@@ -45,6 +56,7 @@ qe::Task GiftHandler::ShakeNowAndThen() {
 }
 
 void GiftHandler::SetAnimationActive(bool a_bIsActive) {
+  m_bIsOffered = a_bIsActive;
   const bool usable = a_bIsActive && IsRewardAdsReady();
   if (qe::GameObject* zone = gameObject()->findChild("ClickZone")) zone->setActive(usable);
   if (qe::GameObject* stop = gameObject()->findChild("StopClick")) stop->setActive(!usable);

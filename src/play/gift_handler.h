@@ -16,6 +16,8 @@ class GiftHandler : public CComponent {
   // Usable (and shaking) only when asked and a rewarded ad is loaded; otherwise blocked and
   // still.
   void SetAnimationActive(bool a_bIsActive);
+  // Whether the box has been asked to be usable and not used since (a restart asks again).
+  bool IsOffered() const { return m_bIsOffered; }
 
   void Awake() override;
   void Start() override;
@@ -23,4 +25,9 @@ class GiftHandler : public CComponent {
 
  private:
   qe::Task ShakeNowAndThen();
+  // An ad that loads after the box was offered (ads load a moment after the scene starts) makes
+  // the box usable then, instead of leaving it blocked for the whole stage.
+  qe::Task WaitForTheAd();
+
+  bool m_bIsOffered = false;
 };

@@ -179,7 +179,13 @@ void ResultHandler::ShowResultObjs(bool a_bIsPlayerWin) {
   SendWinEvents();
   PlayPanelHooks::ShowPanel(shown);
   if (GAction::IS_NOTHING_NEXT_STAGE())
-    Func::LateCallFunc(this, kLateNoticeDelay, [](CComponent*) { PlayPanelHooks::ShowNotice("NoticeComingSoon"); });
+    Func::LateCallFunc(this, kLateNoticeDelay, [](CComponent*) {
+      // A notice already up (a skin just unlocked, the like question) is not replaced: its skin
+      // is recorded as given, so hiding it would lose the skin for good.
+      qe::GameObject* notice = MyPlaySceneManager::GetObj("NoticePanel");
+      if (notice && notice->activeInHierarchy()) return;
+      PlayPanelHooks::ShowNotice("NoticeComingSoon");
+    });
 }
 
 void ResultHandler::ShowWonStars(qe::GameObject& a_oWinPanel) const {
@@ -220,7 +226,7 @@ void ResultHandler::ShowEndingPopup(CComponent*) {
   qe::SpritePtr picture;
   if (open % 3 == 0 && open % 2 == 1) {
     skinIdx() = (open + 3) / 6;
-    const auto& pictures = bgUis();
+    const auto& pictures = GData::bgUis();
     if (skinIdx() >= 0 && skinIdx() < static_cast<int>(pictures.size()) && pictures[skinIdx()]) {
       picture = pictures[skinIdx()];
       unlockType() = UnlockType::UNL_BG_UI;
@@ -228,7 +234,7 @@ void ResultHandler::ShowEndingPopup(CComponent*) {
   }
   if (open % 6 == 0) {
     skinIdx() = open / 6;
-    const auto& pictures = tileUis();
+    const auto& pictures = GData::tileUis();
     if (skinIdx() >= 0 && skinIdx() < static_cast<int>(pictures.size()) && pictures[skinIdx()]) {
       picture = pictures[skinIdx()];
       unlockType() = UnlockType::UNL_TILE_UI;

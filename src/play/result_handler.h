@@ -20,16 +20,10 @@ class ResultHandler : public CComponent {
   struct State {
     UnlockType unlockType = UnlockType::DEFAULT;  // the last skin unlock, for the skins screen
     int skinIdx = -1;
-    // The skin preview pictures ("Images/OtherUIs/01.BgSetUI", "Images/OtherUIs/00.TileSetUI"),
-    // filled at start-up; empty pictures mean no unlock notice.
-    std::vector<qe::SpritePtr> bgUis;
-    std::vector<qe::SpritePtr> tileUis;
     bool operator==(const State&) const = default;
   };
   static UnlockType& unlockType() { return Shared().unlockType; }
   static int& skinIdx() { return Shared().skinIdx; }
-  static std::vector<qe::SpritePtr>& bgUis() { return Shared().bgUis; }
-  static std::vector<qe::SpritePtr>& tileUis() { return Shared().tileUis; }
 
   static constexpr std::string_view kWinSoundPath = "Sounds/Game Win 3";
   // The second look at the ending popups, and the coming-soon notice, wait for the win panel.

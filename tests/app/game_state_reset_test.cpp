@@ -170,6 +170,8 @@ TEST(GameStateReset, OneCallPutsEveryStaticClassBack) {
   GData::chapterIndex() = 11;
   GData::current_editLayer() = 12;
   GData::isInitScene() = true;
+  GData::bgUis() = {std::make_shared<qe::Sprite>()};
+  GData::tileUis() = {std::make_shared<qe::Sprite>()};
   GAction::hilightDuration() = 0.3f;
   GAction::moveDuration() = 0.7f;
   GTile::PushTileToHistory(GTile::TileInfo{2, {80, -80}, object, nullptr});

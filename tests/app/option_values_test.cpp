@@ -57,6 +57,25 @@ TEST(OptionValues, RefuseWhatTheGameCannotHonour) {
       {"--safe-area", "0,0,,0", false},
       {"--safe-area", "0, 0,0,0", false},
       {"--safe-area", "", false},
+      {"--autoplay", "greedy", true},
+      {"--autoplay", "careful", true},
+      {"--autoplay", "Greedy", false},
+      {"--autoplay", "", false},
+      {"--stages", "1-1..1-20", true},
+      {"--stages", "1-5", true},
+      {"--stages", "1-20..2-1", true},
+      {"--stages", "999-20", true},
+      {"--stages", "1-2..1-1", false},  // the first after the last
+      {"--stages", "1-21", false},      // a chapter has 20 levels
+      {"--stages", "1-0", false},
+      {"--stages", "0-1", false},
+      {"--stages", "1000-1", false},
+      {"--stages", "1-1..", false},
+      {"--stages", "1-1...1-2", false},
+      {"--stages", "1-1-1", false},
+      {"--stages", "-1-1", false},
+      {"--stages", "1", false},
+      {"--stages", "", false},
   };
   for (const OptionCase& c : cases) {
     SCOPED_TRACE(std::string(c.option) + " \"" + c.text + "\"");
@@ -71,6 +90,8 @@ TEST(OptionValues, RefuseWhatTheGameCannotHonour) {
     EXPECT_EQ(options.fixedDt, before.fixedDt);
     EXPECT_EQ(options.hasSafeArea, before.hasSafeArea);
     EXPECT_EQ(options.dataDir, before.dataDir);
+    EXPECT_EQ(options.autoplay, before.autoplay);
+    EXPECT_FALSE(options.stages.IsSet());
   }
 }
 
@@ -84,6 +105,40 @@ TEST(OptionValues, AcceptedValuesAreTakenOver) {
   ASSERT_TRUE(quenlode::SetOption("--safe-area", "1,2,3,4", o, error));
   EXPECT_TRUE(o.hasSafeArea);
   EXPECT_EQ(o.safeArea[3], 4.f);
+  ASSERT_TRUE(quenlode::SetOption("--stages", "1-20..2-3", o, error));
+  EXPECT_EQ(o.stages.fromChapter, 1);
+  EXPECT_EQ(o.stages.fromLevel, 20);
+  EXPECT_EQ(o.stages.toChapter, 2);
+  EXPECT_EQ(o.stages.toLevel, 3);
+}
+
+// --autoplay and --stages only together, and never with a script.
+TEST(OptionValues, AutoplayTakesStagesAndNoScript) {
+  struct Case {
+    const char* autoplay;
+    const char* stages;
+    const char* script;
+    const char* refusal;  // null: accepted
+  } cases[] = {
+      {"", "", "", nullptr},
+      {"greedy", "1-1..1-3", "", nullptr},
+      {"greedy", "", "", "--autoplay: expected --stages C-L..C-L with it"},
+      {"", "1-1", "", "--stages: expected --autoplay POLICY with it"},
+      {"greedy", "1-1", "x.qscript", "--autoplay: expected no --script with it (the run is its own script)"},
+  };
+  for (const Case& c : cases) {
+    quenlode::GameOptions o;
+    std::string error;
+    if (*c.stages) {
+      ASSERT_TRUE(quenlode::SetOption("--stages", c.stages, o, error)) << error;
+    }
+    o.autoplay = c.autoplay;
+    o.script = c.script;
+    EXPECT_EQ(quenlode::CheckOptionSet(o, error), c.refusal == nullptr) << c.autoplay << " " << c.stages;
+    if (c.refusal) {
+      EXPECT_EQ(error, c.refusal);
+    }
+  }
 }
 
 // The real game, given a bad value, says so and exits nonzero before it starts, so it writes
@@ -114,12 +169,35 @@ TEST(OptionValues, TheGameRefusesABadValueBeforeItStarts) {
   } cases[] = {
       {"--seed -1 --script " + quit, 2, "--seed: expected an integer from 0 to 18446744073709551615, got \"-1\""},
       {"--script " + endless, 1, "script line 1: wait: expected seconds from 0 to 3600, got \"inf\""},
+      {"--autoplay greedy --stages 1-21", 2, "--stages: expected C-L or C-L..C-L"},
+      {"--autoplay greedy", 2, "--autoplay: expected --stages C-L..C-L with it"},
+      {"--autoplay best --stages 1-1", 2, "--autoplay: expected a player: random, greedy, careful, got \"best\""},
   };
   for (const Case& c : cases) {
     const auto [status, output] = RunGame("--data-dir " + data + " " + c.args);
     EXPECT_EQ(status, c.status) << c.args << ": " << output;
     EXPECT_NE(output.find(c.message), std::string::npos) << output;
     EXPECT_FALSE(std::filesystem::exists(data)) << c.args;
+  }
+}
+
+// A run of stages prints one line per stage and a total, and plays in a folder of its own when
+// given none; a span naming a stage the build lacks is refused once the stage index is read.
+TEST(OptionValues, AutoplayPlaysAndPrintsEachStage) {
+  TempDir dir;
+  const std::string data = dir.file("data");
+  {
+    const auto [status, output] = RunGame("--data-dir " + data + " --autoplay greedy --stages 1-1..1-2");
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("stage   won    taps stars  seconds"), std::string::npos) << output;
+    EXPECT_NE(output.find("1-1     won       6     3"), std::string::npos) << output;
+    EXPECT_NE(output.find("1-2     won      12     3"), std::string::npos) << output;
+    EXPECT_NE(output.find("# won 2 of 2"), std::string::npos) << output;
+  }
+  {
+    const auto [status, output] = RunGame("--data-dir " + data + " --autoplay greedy --stages 1-20..999-1");
+    EXPECT_EQ(status, 2) << output;
+    EXPECT_NE(output.find("--stages: there is no stage"), std::string::npos) << output;
   }
 }
 

@@ -99,8 +99,8 @@ TEST_F(ListSceneTest, AChapterButtonShowsTheIconOfTheSkinItUnlocks) {
     sprite->name = name;
     return qe::SpritePtr(sprite);
   };
-  ResultHandler::bgUis() = {icon("Bg_0"), icon("Bg_1"), icon("Bg_2")};
-  ResultHandler::tileUis() = {icon("Tile_0"), icon("Tile_1")};
+  GData::bgUis() = {icon("Bg_0"), icon("Bg_1"), icon("Bg_2")};
+  GData::tileUis() = {icon("Tile_0"), icon("Tile_1")};
   ListButtonsHandler* list = MakeChapterList(3, 2);
   StartScene();
   auto iconOf = [&](size_t cell) {

@@ -45,6 +45,14 @@ TEST(ScriptDriverParse, RefusesNumbersOutOfRangeNamingCommandLineAndRange) {
       {"press 0 inf", "script line 2: press: expected a design y from -100000 to 100000, got \"inf\""},
       {"move 1e9 0", "script line 2: move: expected a design x"},
       {"release 0 x", "script line 2: release: expected a design y"},
+      {"autoplay greedy", ""},
+      {"autoplay greedy 0", ""},
+      {"autoplay greedy 10000", ""},
+      {"autoplay greedy 10001", "script line 2: autoplay: expected a whole number of taps from 0 to 10000"},
+      {"autoplay greedy -1", "script line 2: autoplay: expected a whole number of taps"},
+      {"autoplay greedy 2.5", "script line 2: autoplay: expected a whole number of taps"},
+      {"autoplay", "script line 2: \"autoplay\" takes 1 to 2 argument(s)"},
+      {"autoplay greedy 1 2", "script line 2: \"autoplay\" takes 1 to 2 argument(s)"},
   };
   for (const ScriptCase& c : cases) {
     SCOPED_TRACE(c.line);
@@ -140,6 +148,82 @@ TEST_F(ScriptDriverRun, AFailedDumpOrShotIsAnErrorWithItsReason) {
   EXPECT_GT(std::filesystem::file_size(dir.file("out.png")), 0u);
   chmod(readOnly.c_str(), 0700);
   engine.setRenderer(nullptr);
+}
+
+// A stand-in for the game: `tiles` tiles, a chosen one taken by the frames of the tap, then busy
+// for a few polls before the next may be chosen; won when the last has gone. With `takes` false a
+// tap takes nothing.
+class FakeStage : public qe::AutoplayPort {
+ public:
+  FakeStage(qe::Engine& engine, int tiles, bool takes) : engine_(engine), tiles_(tiles), takes_(takes) {}
+  bool knowsPolicy(std::string_view policy) const override { return policy == "fake"; }
+  std::string policies() const override { return "fake"; }
+  bool begin(std::string_view, std::string&) override { return true; }
+  Phase phase() override {
+    if (busyPolls_ > 0) {
+      --busyPolls_;
+      return Phase::kBusy;
+    }
+    return tilesOnBoard() == 0 ? Phase::kWon : Phase::kReady;
+  }
+  std::optional<Choice> choose() override {
+    busyPolls_ = 5;
+    chosenAt_ = engine_.time().frameCount();
+    return Choice{{100, 200}, "0:0"};
+  }
+  int tilesOnBoard() override {
+    if (chosenAt_ >= 0 && engine_.time().frameCount() > chosenAt_) {
+      tiles_ -= takes_ ? 1 : 0;
+      chosenAt_ = -1;
+    }
+    return tiles_;
+  }
+
+ private:
+  qe::Engine& engine_;
+  int tiles_;
+  bool takes_;
+  int busyPolls_ = 0;
+  int64_t chosenAt_ = -1;
+};
+
+TEST_F(ScriptDriverRun, AutoplayPlaysUntilTheStageEndsOrTheTapsRunOut) {
+  struct Case {
+    int tiles;
+    bool takes;
+    std::string script;
+    int status;
+    const char* error;  // the start of the message, when the run fails
+  } cases[] = {
+      {4, true, "autoplay fake\n", 0, ""},
+      {4, true, "autoplay fake 2\n", 0, ""},
+      {4, false, "autoplay fake\n", 1,
+       "script line 1: autoplay: expected tap 1 on tile 0:0 at (100, 200) to take it, got nothing taken"},
+      {0, true, "autoplay fake\n", 0, ""},  // a stage already over plays no tap
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    qe::ScriptDriver driver;
+    auto stage = std::make_unique<FakeStage>(engine, c.tiles, c.takes);
+    FakeStage& fake = *stage;
+    driver.setAutoplay(std::move(stage));
+    ASSERT_TRUE(driver.parse(c.script, error)) << error;
+    error.clear();
+    EXPECT_EQ(driver.run(
+                  engine, [this] { steps(1); }, error),
+              c.status);
+    EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+    if (c.status == 0) {
+      EXPECT_EQ(fake.tilesOnBoard(), c.script.find(" 2") != std::string::npos ? 2 : 0);
+    }
+  }
+  // The player's name is checked when the script is read; with no game, when the line runs.
+  qe::ScriptDriver withGame;
+  withGame.setAutoplay(std::make_unique<FakeStage>(engine, 1, true));
+  EXPECT_FALSE(withGame.parse("frames 1\nautoplay best\n", error));
+  EXPECT_EQ(error, "script line 2: autoplay: expected a player (fake), got \"best\"");
+  EXPECT_EQ(play("autoplay best\n"), 1);
+  EXPECT_EQ(error, "script line 1: autoplay: expected a game to play, got none");
 }
 
 }  // namespace

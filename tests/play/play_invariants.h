@@ -17,8 +17,7 @@
 #include "board/tile_handler.h"
 #include "play/inventory_handler.h"
 
-inline std::string PlayInvariants(const StageTileHandler& a_oStage, const InventoryHandler& a_oBar,
-                                  int a_nStageTiles) {
+inline std::string PlayInvariants(const StageTileHandler& a_oStage, const InventoryHandler& a_oBar, int a_nStageTiles) {
   std::string problems;
   auto problem = [&](const std::string& what) { problems += what + "\n"; };
   std::map<const qe::GameObject*, std::string> placeOf;
@@ -50,6 +49,11 @@ inline std::string PlayInvariants(const StageTileHandler& a_oStage, const Invent
                             fresh.IsBlind(static_cast<int>(d), c) ? "covered" : "free"));
       if (tile.IsBlind() == (tile.clickZone && tile.clickZone->activeSelf()))
         problem(fmt::format("tile {}:{} takes touches while covered, or refuses them while free", d, c));
+      // Drawn unless a tile two layers up stands on it, once the board has landed.
+      const bool hidden = a_oStage.IsBoardLanded() && GTile::IsValidTileIdx(a_oStage.tileLayers, d + 2, c);
+      if (tile.IsHidden() != hidden)
+        problem(fmt::format("tile {}:{} is {} but should {}", d, c, tile.IsHidden() ? "hidden" : "drawn",
+                            hidden ? "be hidden" : "show"));
     }
   }
 
@@ -61,6 +65,7 @@ inline std::string PlayInvariants(const StageTileHandler& a_oStage, const Invent
     const TileInstancePtr& tile = a_oBar.inven_list[i];
     if (!place(tile, fmt::format("in bar slot {}", i))) continue;
     ++inBar;
+    if (tile->tile_handle->IsHidden()) problem(fmt::format("bar slot {} is not drawn", i));
     const qe::Sprite* picture = tile->tile_handle->GetTileImg().get();
     if (picture != last && !runsSeen.insert(picture).second)
       problem(fmt::format("the bar holds {} in two runs", picture ? picture->name : "?"));

@@ -254,7 +254,7 @@ TEST_F(ResultTest, FinishingAChapterUnlocksItsSkinOnce) {
   qe::GameObject* notice = Notices({"UnlockFunc"})->GetNoticePanel("UnlockFunc");
   Obj("SkinUiBgImg", notice)->addComponent<qe::Image>();
   auto picture = std::make_shared<qe::Sprite>();
-  ResultHandler::bgUis() = {nullptr, picture};
+  GData::bgUis() = {nullptr, picture};
   PackageStage(3, 1);
   UserData& user = GData::userData();
   user.openChapter = 2;

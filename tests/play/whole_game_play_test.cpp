@@ -41,6 +41,7 @@ TEST_F(WholeGamePlayTest, FirstStartShowsTheFirstTutorialPageAndAWinIsKept) {
   TapButton("WinPanel/Panel/NextBtn");
   ASSERT_TRUE(WaitForBoard());
   EXPECT_EQ(GData::GetStrStage(), "1-2");
+  EXPECT_FALSE(GAction::IS_GAME_OVER()) << "the new stage is not over";
   EXPECT_TRUE(GTile::history().empty()) << "a new stage starts with no undo record";
   EXPECT_TRUE(Bar()->inven_list.empty());
 }
@@ -257,6 +258,42 @@ TEST_F(WholeGamePlayTest, HomeLeadsToTheTitleAndStartPlaysTheOpenLevel) {
   game.TapObj(*start);
   ASSERT_TRUE(WaitForBoard());
   EXPECT_EQ(GData::GetStrStage(), "1-3");
+}
+
+}  // namespace
+
+namespace {
+
+// A board draws only what can be seen: a tile that a tile two layers up stands on is hidden once
+// the layers have landed, and shows again as soon as the one above it is taken.
+TEST_F(WholeGamePlayTest, TilesUnderATileTwoLayersUpAreNotDrawn) {
+  StartAt(1);
+  StageSaveData record;
+  record.chapter = 1;
+  record.stageLevel = 1;
+  const std::vector<int> cells = {30, 31, 39, 40};
+  for (int d = 0; d < 4; ++d) record.AddTileList(d, cells);
+  ASSERT_TRUE(Stage()->BuildStage(record));
+  for (const TileInstancePtr& tile : BoardTiles()) EXPECT_FALSE(tile->tile_handle->IsHidden()) << "flying in";
+  ASSERT_TRUE(WaitForBoard());
+  CountStageTiles();
+  EXPECT_EQ(Invariants(), "");
+  // The stacks of the four cells hide their two lower tiles; the extra tiles that make the count a
+  // multiple of three stand in cells of their own and show.
+  int hidden = 0;
+  for (const TileInstancePtr& tile : BoardTiles()) {
+    const TileHandler& h = *tile->tile_handle;
+    const bool stacked = h.layerDepth < 2 && std::find(cells.begin(), cells.end(), h.fieldIdx) != cells.end();
+    EXPECT_EQ(h.IsHidden(), stacked) << h.layerDepth << ":" << h.fieldIdx;
+    hidden += h.IsHidden();
+  }
+  EXPECT_EQ(hidden, 8);
+  const TileInstancePtr top = Stage()->tileLayers[3].tileList[30];
+  ASSERT_TRUE(top && !top->tile_handle->IsBlind());
+  TapTile(top);
+  EXPECT_FALSE(Stage()->tileLayers[1].tileList[30]->tile_handle->IsHidden());
+  EXPECT_FALSE(top->tile_handle->IsHidden());
+  EXPECT_EQ(Invariants(), "");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "canvas.h"
 #include "play_pictures.h"
+#include "skin_pictures.h"
 #include "sounds.h"
 
 namespace fs = std::filesystem;
@@ -28,6 +29,13 @@ const char* const kSetA[23] = {
     "\U0001F34E", "\U0001F34A", "\U0001F34B", "\U0001F347", "\U0001F353", "\U0001F352", "\U0001F351", "\U0001F34D",
     "\U0001F95D", "\U0001F349", "\U0001F34C", "\U0001F955", "\U0001F33D", "\U0001F344", "\U0001F338", "\U0001F33B",
     "\U0001F340", "\u2B50",     "\U0001F319", "\U0001F514", "\U0001F388", "\U0001F41F", "\U0001F36D",
+};
+
+// The 23 pictures of tile set "C": animal faces, each with its own colour and ears.
+const char* const kSetC[23] = {
+    "\U0001F436", "\U0001F431", "\U0001F42D", "\U0001F439", "\U0001F430", "\U0001F98A", "\U0001F43B", "\U0001F43C",
+    "\U0001F428", "\U0001F42F", "\U0001F981", "\U0001F42E", "\U0001F437", "\U0001F438", "\U0001F435", "\U0001F414",
+    "\U0001F427", "\U0001F426", "\U0001F424", "\U0001F989", "\U0001F419", "\U0001F98B", "\U0001F422",
 };
 
 const char* findFont(const std::vector<const char*>& candidates) {
@@ -61,6 +69,25 @@ void drawBlock(Canvas& c, Rgba top, Rgba bottom, Rgba rim) {
   c.roundRect(5, 4, kTileSize - 10, 10, 5, {1, 1, 1, 0.35f}, {1, 1, 1, 0});
 }
 
+// One set of 23 emoji pictures named "TileSet_<symbol><index>".
+bool drawEmojiSet(TTF_Font* font, const char* const (&set)[23], char symbol, const fs::path& out) {
+  for (int i = 0; i < 23; ++i) {
+    SDL_Surface* glyph = TTF_RenderUTF8_Blended(font, set[i], SDL_Color{255, 255, 255, 255});
+    if (!glyph) {
+      std::fprintf(stderr, "assetgen: cannot draw picture %c%d: %s\n", symbol, i, TTF_GetError());
+      return false;
+    }
+    Canvas c(kTileSize, kTileSize);
+    c.paste(glyph, kTileSize / 2.0f, kTileSize / 2.0f - 3, kEmojiBox);
+    SDL_FreeSurface(glyph);
+    char name[64];
+    // Grouping by 23 takes the key after the last "_" less its two-digit index: "A".
+    std::snprintf(name, sizeof name, "TileSet_%c%02d.png", symbol, i);
+    if (!saveOrComplain(c, out / "Images/TileSets" / name)) return false;
+  }
+  return true;
+}
+
 bool makeTileSet(const fs::path& out) {
   const char* emojiPath = findFont({"/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"});
   if (!emojiPath) {
@@ -74,22 +101,7 @@ bool makeTileSet(const fs::path& out) {
   }
   fs::create_directories(out / "Images/TileSets");
   fs::create_directories(out / "Images/Blocks");
-  bool ok = true;
-  for (int i = 0; i < 23 && ok; ++i) {
-    SDL_Surface* glyph = TTF_RenderUTF8_Blended(font, kSetA[i], SDL_Color{255, 255, 255, 255});
-    if (!glyph) {
-      std::fprintf(stderr, "assetgen: cannot draw picture %d: %s\n", i, TTF_GetError());
-      ok = false;
-      break;
-    }
-    Canvas c(kTileSize, kTileSize);
-    c.paste(glyph, kTileSize / 2.0f, kTileSize / 2.0f - 3, kEmojiBox);
-    SDL_FreeSurface(glyph);
-    char name[64];
-    // Grouping by 23 takes the key after the last "_" less its two-digit index: "A".
-    std::snprintf(name, sizeof name, "TileSet_A%02d.png", i);
-    ok = saveOrComplain(c, out / "Images/TileSets" / name);
-  }
+  const bool ok = drawEmojiSet(font, kSetA, 'A', out) && drawEmojiSet(font, kSetC, 'C', out);
   TTF_CloseFont(font);
   Canvas block(kTileSize, kTileSize);
   drawBlock(block, {1.0f, 0.98f, 0.92f, 1}, {0.96f, 0.91f, 0.80f, 1}, {0.72f, 0.60f, 0.45f, 1});
@@ -200,7 +212,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   fs::create_directories(out / "Sounds/Global");
-  bool ok = makeTileSet(out) && makeInterface(out) && makeLogo(out) && makePlayPictures(out);
+  bool ok = makeTileSet(out) && makeInterface(out) && makeLogo(out) && makePlayPictures(out) && makeSkinPictures(out);
   if (ok && !writeAllSounds((out / "Sounds").string())) {
     std::fprintf(stderr, "assetgen: cannot write the sounds\n");
     ok = false;

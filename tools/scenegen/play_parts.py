@@ -70,15 +70,16 @@ def feedback():
 
 
 def text_button(name, key, pos, size=(360, 96), color=GREEN, btn_type=None, panel=None, icon=None, font=34,
-                extra=(), active=True, **fields):
-    """A coloured pill with a localised label ("BtnText") and, when given, an icon on its left."""
+                extra=(), active=True, label="BtnText", **fields):
+    """A coloured pill with a localised label ("BtnText") and, when given, an icon on its left.
+    A button whose owner switches it with its "BtnText" hidden names its label otherwise."""
     w, h = size
     kids = [click_zone(size)]
     label_x, label_w = 0, w - 40
     if icon:
         kids.append(pic("Icon", icon, (-w / 2 + 20 + h * 0.32, 3), (h * 0.56, h * 0.56)))
         label_x, label_w = h * 0.3, w - h * 0.6 - 40
-    kids.append(localized("BtnText", key, (label_x, 3), (label_w, h - 26), font, WHITE, bold=True))
+    kids.append(localized(label, key, (label_x, 3), (label_w, h - 26), font, WHITE, bold=True))
     kids.extend(extra)
     kids.append(stop_click(size, icon=False))
     return obj(name, [image("Images/UI/Button", color, False, type="Sliced"), handler(btn_type, panel, **fields),

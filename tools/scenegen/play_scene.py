@@ -215,9 +215,12 @@ def reward_panel():
             reward_cell("RwHint", "G_Button_Hint", (0, -150), active=False),
             reward_cell("RwShuffle", "G_Button_Shuffle", (130, -150), active=False),
         ], r=rect((0, 130), (0, 0))),
+        # The reward panel switches these two with their "BtnText" hidden: their labels are named
+        # apart, so the player always reads what each one does.
         text_button("GetAdsBtn", "BTN_GET_DOUBLE", (0, -120), (440, 104), VIOLET, "BTN_GET_REWARD_SHOW_AD",
-                    "RewardPanel", icon="Images/UI/G_IconAd"),
-        text_button("GetBtn", "BTN_GET", (0, -250), (440, 96), GREEN, "BTN_GET_REWARD", "RewardPanel"),
+                    "RewardPanel", icon="Images/UI/G_IconAd", label="Label"),
+        text_button("GetBtn", "BTN_GET", (0, -250), (440, 96), GREEN, "BTN_GET_REWARD", "RewardPanel",
+                    label="Label"),
     ])])
 
 

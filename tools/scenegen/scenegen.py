@@ -21,8 +21,11 @@ import pathlib
 import shutil
 import sys
 
-from play_parts import GREEN, resolve_refs, text_button
+import list_scene as list_module
+import title_scene as title_module
+from list_scene import chapter_button, level_button, list_scene
 from play_scene import play_scene
+from title_scene import skin_cell, title_scene
 from scene_tree import BLUE, ROOT, image, label, obj, rect, scene, text
 
 # Types a layout copy keeps: the engine's, the framework's and the start-up's, and the board's
@@ -32,6 +35,11 @@ LAYOUT_TYPES = {"Image", "Text", "Canvas", "Camera", "Light", "SpriteRenderer", 
                 "StageTileHandler", "MySubInitScene", "CSubSplashSceneManager", "CSubStartSceneManager",
                 "MySubSetupScene", "CSubAgreeSceneManager", "CSubIntroSceneManager", "CSubLoadingSceneManager",
                 "MyTitleSceneManager", "MyPlaySceneManager", "MyLoadingSceneManager"}
+# Scenes whose grids are built at run time get sample copies of their cells in a layout copy.
+LAYOUT_SAMPLES = {"Scenes/01.TitleScene": title_module.layout_samples, "Scenes/03.ListScene": list_module.layout_samples}
+# A scene controller not written yet is stood in for by the title's in a layout copy, so that the
+# scene still starts through the start-up chain and its containers follow the screen's edges.
+LAYOUT_CONTROLLER = "MyTitleSceneManager"
 # Fields of kept types that their components do not read yet.
 LAYOUT_DROP_FIELDS = {"StageTileHandler.invenHandle"}
 
@@ -122,12 +130,12 @@ def files():
         obj("Bg", [image("Images/UI/White", BLUE)], r=rect((0, 0), (2000, 3000))), gauge((0, -420))])
     out[sc + "04.GameLoadingScene"] = scene("MyLoadingSceneManager", fix_ui=[
         obj("Bg", [image("Images/UI/White", BLUE)], r=rect((0, 0), (2000, 3000))), logo((0, 120)), gauge((0, -420))])
-    out[sc + "01.TitleScene"] = resolve_refs(scene("MyTitleSceneManager", fix_ui=[
-        obj("Bg", [image("Images/Backgrounds/G_Bg_0")], r=rect((0, 0), (720, 1280))), logo((0, 300)),
-        label("TitleText", "Quenlode", (0, 140), (600, 60), 40, (0.2, 0.24, 0.38, 1), "TXT_PRODUCT_NAME"),
-        text_button("StartBtn", "BTN_START", (0, -220), (440, 128), GREEN, "BTN_TITLE_START", font=44,
-                    icon="Images/UI/G_IconPlay")]))
+    out[sc + "01.TitleScene"] = title_scene()
     out[sc + "02.PlayScene"] = play_scene()
+    out[sc + "03.ListScene"] = list_scene()
+    out["Prefabs/Title/SkinCell"] = skin_cell()
+    out["Prefabs/List/ChapterBtn"] = chapter_button()
+    out["Prefabs/List/LevelBtn"] = level_button()
     out["Prefabs/InitScene/IS_ScreenBlindUI"] = screen_ui("BlindUI", "ScreenBlindUIs", 3)
     out["Prefabs/InitScene/IS_ScreenBlindImg"] = {"object": obj("BlindImg", [image()], r=rect((0, 0), (100, 100)))}
     out["Prefabs/SetupScene/SS_ScreenPopupUI"] = screen_ui("PopupUI", "ScreenPopupUIs", 0)
@@ -156,7 +164,12 @@ def layout_only(o):
         for c in node.get("children", []):
             strip(c)
 
-    for top in o.get("objects", [o.get("object")] if "object" in o else []):
+    tops = o.get("objects", [o.get("object")] if "object" in o else [])
+    if tops and tops[0]["name"] == "SceneManager":
+        controller = next(iter(tops[0]["components"][0]))
+        if controller not in LAYOUT_TYPES:
+            tops[0]["components"] = [{LAYOUT_CONTROLLER: {}}]
+    for top in tops:
         strip(top)
     return o
 
@@ -182,6 +195,8 @@ def write_layout(out_dir, names):
     shutil.copytree(ROOT, out_dir)
     for path, data in files().items():
         data = layout_only(data)
+        if path in LAYOUT_SAMPLES:
+            LAYOUT_SAMPLES[path](data)
         show_objects(data, names)
         target = out_dir / (path + ".json")
         target.parent.mkdir(parents=True, exist_ok=True)

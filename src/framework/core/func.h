@@ -1,9 +1,12 @@
 #pragma once
-// Timing utilities. Each runs as a stepwise task owned by the given component and ends without
-// calling back when that component is destroyed or its object deactivated.
+// Timing utilities, and the outbound links (addresses and support mail). Each timing utility runs as a stepwise task
+// owned by the given component and ends without calling back when that component is destroyed or its object
+// deactivated.
 #include <functional>
 #include <memory>
 #include <stop_token>
+#include <string>
+#include <string_view>
 
 #include "framework/core/c_component.h"
 #include "platform/scene/scene.h"
@@ -29,4 +32,13 @@ class Func {
   // after that, a new task is refused. Main thread only.
   static void WaitAsyncTask(std::function<void(std::stop_token)> a_oTask, std::function<void()> a_oCallback);
   static void WaitAsyncTask(std::function<void()> a_oTask, std::function<void()> a_oCallback);
+
+  // --- outbound links, through the device's "open an address"
+  // False when there is nothing to open (no address configured) or the device refuses it.
+  static bool OpenURL(const std::string& a_oURL);
+  // Opens "mailto:{recipient}?subject={subject}&body={body}" with subject and body escaped.
+  static bool SendMail(const std::string& a_oRecipient, std::string_view a_oSubject, std::string_view a_oBody);
+  // Percent-escapes every byte of the UTF-8 text except the unreserved letters, digits and
+  // "-._~": a space is "%20" (never "+", which mail clients show as it is), a newline "%0A".
+  static std::string EscapeURI(std::string_view a_oText);
 };

@@ -8,6 +8,10 @@
 
 void CLocalizer::Awake() {
   CComponent::Awake();
+  Init();
+}
+
+void CLocalizer::Init() {
   m_oText = gameObject()->getComponent<qe::Text>();
   m_oInputField = gameObject()->getComponent<qe::InputField>();
 }

@@ -16,7 +16,10 @@ class CLocalizer : public CComponent {
  public:
   std::string_view typeName() const override { return "CLocalizer"; }
 
-  void Awake() override;  // finds the label and the input field of its object
+  void Awake() override;  // Init()
+  // Finds the label and the input field of its object; also for a text under a hidden object,
+  // which has not woken yet.
+  void Init();
   void Start() override;  // shows the key's text
   void onMessage(std::string_view a_oMethod) override;
   void readFields(const qe::FieldReader& a_oFields) override;

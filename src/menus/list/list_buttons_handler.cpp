@@ -17,7 +17,6 @@
 #include "platform/scene/field_reader.h"
 #include "platform/scene/scene_file.h"
 #include "platform/ui/graphic.h"
-#include "play/result_handler.h"
 
 namespace {
 
@@ -51,8 +50,8 @@ qe::SpritePtr IconAt(const std::vector<qe::SpritePtr>& a_oIcons, double a_dIdx) 
 // one its page's count points at.
 qe::SpritePtr ChapterSkinIcon(int a_nChapter, int a_nPageSize) {
   const double page = a_nPageSize;
-  if (a_nChapter % 3 == 0 && a_nChapter % 2 == 1) return IconAt(ResultHandler::bgUis(), (a_nChapter + 3) / page);
-  if (a_nChapter % 6 == 0) return IconAt(ResultHandler::tileUis(), a_nChapter / page);
+  if (a_nChapter % 3 == 0 && a_nChapter % 2 == 1) return IconAt(GData::bgUis(), (a_nChapter + 3) / page);
+  if (a_nChapter % 6 == 0) return IconAt(GData::tileUis(), a_nChapter / page);
   return EmptySkinIcon();
 }
 
@@ -157,7 +156,7 @@ void ListButtonsHandler::FillChapterCell(qe::GameObject* a_oButton, int a_nIdx) 
   if (auto text = list_words::LabelText(a_oButton, "LvTxt"))
     list_words::SetLabelText(a_oButton, "LvTxt", list_words::WithWord(*text, 1, std::to_string(a_nIdx + 1)));
   SetChapterStarCount(a_oButton, a_nIdx);
-  const auto& icons = ResultHandler::bgUis();
+  const auto& icons = GData::bgUis();
   SetSkinIcon(a_oButton, a_nIdx < static_cast<int>(icons.size()) && icons[a_nIdx] ? icons[a_nIdx] : EmptySkinIcon());
   ChangeListBtnActive(a_oButton, ListType::LST_CHAPTER_BTN, true);
 }

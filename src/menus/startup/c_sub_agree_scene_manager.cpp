@@ -1,5 +1,7 @@
 #include "menus/startup/c_sub_agree_scene_manager.h"
 
+#include "board/g_data.h"
+#include "framework/storage/app_info_storage.h"
 #include "framework/ui/c_activity_indicator_manager.h"
 #include "menus/startup/agree_popup_cs.h"
 #include "platform/device/device.h"
@@ -7,8 +9,14 @@
 #include "player/save_file.h"
 #include "player/user_log.h"
 
-void CSubAgreeSceneManager::ShowAgreePopup(const std::string& a_oServiceString,
-                                           const std::string& a_oPersonalString) {
+void CSubAgreeSceneManager::Awake() {
+  CAgreeSceneManager::Awake();
+  // The consent texts and buttons speak the country's language, whatever the player chose
+  // before: the title brings the player's own choice back.
+  if (IsInit()) GData::ChangeLanguage(CAppInfoStorage::Instance()->CountryCode());
+}
+
+void CSubAgreeSceneManager::ShowAgreePopup(const std::string& a_oServiceString, const std::string& a_oPersonalString) {
   qe::GameObject* popupObj = gameObject()->scene()->find("AgreePopup");
   if (!popupObj) return;
   popupObj->setActive(true);

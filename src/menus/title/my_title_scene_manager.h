@@ -1,10 +1,12 @@
 #pragma once
-// "01.TitleScene": the title. The first visit of a run reads the player record (or writes the
-// fresh one, so the save exists from then on); every later visit writes the record in memory.
-// The start button plays the open level. The title's menus, settings and tutorial come with the
-// title's own work.
+// "01.TitleScene": the hub the game returns to. The first visit of a run reads the player record
+// (or writes the fresh one, so the save exists from then on); every later visit, and a quit
+// while the title is loaded, writes the record in memory. At its first start the title shows
+// the player's language, applies the sound settings, plays its music and counts the app opening
+// once per run.
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "framework/core/static_state.h"
 #include "framework/scene/c_scene_manager.h"
@@ -28,8 +30,18 @@ class MyTitleSceneManager : public CSceneManager {
   static bool LoadUserData();
   static bool SaveUserData();
 
+  // The player's chosen language, else the device's country.
+  static void SetupLanguage();
+  // Loads the language's text table and tells every object of every loaded scene to show it.
+  static void ApplyLanguage(std::string_view a_oCode);
+  // The app-open history and its events, once per run; the record is saved at its next save point.
+  static void CountAppOpen();
+
  protected:
   void Awake() override;
   void Start() override;
   void OnApplicationQuit() override;
+
+ private:
+  static void ReadOrCreateRecord();
 };

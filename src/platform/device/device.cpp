@@ -1,12 +1,11 @@
 #include "platform/device/device.h"
 
-#include <spawn.h>
 #include <sys/utsname.h>
-#include <sys/wait.h>
 
 #include <filesystem>
+#include <string_view>
 
-extern char** environ;
+#include "platform/core/engine_log.h"
 
 namespace qe {
 
@@ -31,11 +30,10 @@ std::string Device::operatingSystem() const {
 bool Device::openURL(const std::string& url) {
   opened_.push_back(url);
   if (handler_) return handler_(url);
-  // The address goes to xdg-open as one argument, never through a shell.
-  pid_t pid = 0;
-  char* argv[] = {const_cast<char*>("xdg-open"), const_cast<char*>(url.c_str()), nullptr};
-  if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) return false;
-  return true;  // not waited for: the browser may run for as long as it likes
+  // The desktop stands in for the phone: it says what the phone would open and starts nothing
+  // (no browser or mail client pops up during a test run or a scripted play).
+  engine_log::Write(ELogType::LOG, std::string("Device: would open ") + url, std::string_view());
+  return true;
 }
 
 }  // namespace qe

@@ -15,8 +15,9 @@ class Device {
   const std::string& streamingAssetsPath() const { return assetsDir_; }
   std::string deviceModel() const;
   std::string operatingSystem() const;
-  // Opens an address with the OS (a browser or mail client). Desktop: xdg-open, run without a
-  // shell so the address can never become a command. Recorded for tests either way.
+  // Opens an address with the OS (a browser or mail client). The desktop stand-in writes the
+  // address it would open to the engine log and opens nothing; a handler set by the host takes
+  // its place. Recorded for tests either way.
   bool openURL(const std::string& url);
   const std::vector<std::string>& openedURLs() const { return opened_; }
   void setOpenURLHandler(std::function<bool(const std::string&)> h) { handler_ = std::move(h); }

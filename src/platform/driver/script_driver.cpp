@@ -39,6 +39,7 @@ const std::map<std::string, VerbInfo, std::less<>>& verbs() {
       {"dump", {1, 1, false}},          {"expect-scene", {1, 1, false}},
       {"expect-active", {1, 1, false}}, {"expect-inactive", {1, 1, false}},
       {"expect-text", {2, 2, true}},    {"quit", {0, 0, false}},
+      {"autoplay", {1, 2, false}},
   };
   return v;
 }
@@ -65,6 +66,13 @@ bool parseWhole(std::string_view text, T& out) {
 constexpr double kMaxWaitSeconds = 3600;
 constexpr int64_t kMaxFrames = 3'600'000;
 constexpr double kMaxCoordinate = 100'000;
+// A stage holds at most ten layers of 72 cells plus two extra tiles, and every tap takes one of
+// them off the board: ten thousand taps are far beyond any play, yet end a runaway one.
+constexpr int64_t kMaxAutoplayTaps = 10'000;
+// The longest the game may stay busy between two taps: a flight takes under a second, the triple
+// test half a second, the fly-in one second and a result panel about one more. A stage that is
+// still busy after this much real time is stuck (paused, or waiting on a panel nobody closes).
+constexpr double kMaxSettleSeconds = 30;
 
 std::string lineError(const ScriptCommand& c, const std::string& what) {
   return "script line " + std::to_string(c.line) + ": " + what;
@@ -85,6 +93,16 @@ bool frameCountArg(const ScriptCommand& c, int64_t& out, std::string& error) {
   return false;
 }
 
+// The optional MAX_TAPS of autoplay (kMaxAutoplayTaps when left out).
+bool maxTapsArg(const ScriptCommand& c, int64_t& out, std::string& error) {
+  out = kMaxAutoplayTaps;
+  if (c.args.size() < 2) return true;
+  if (parseWhole(c.args[1], out) && out >= 0 && out <= kMaxAutoplayTaps) return true;
+  error = lineError(c, fmt::format("autoplay: expected a whole number of taps from 0 to {}, got \"{}\"",
+                                   kMaxAutoplayTaps, c.args[1]));
+  return false;
+}
+
 // The numeric arguments of a command, checked when the script is read so a bad one stops the run
 // before it starts.
 bool checkNumbers(const ScriptCommand& c, std::string& error) {
@@ -98,7 +116,27 @@ bool checkNumbers(const ScriptCommand& c, std::string& error) {
     return numberArg(c, 0, -kMaxCoordinate, kMaxCoordinate, "a design x", unused, error) &&
            numberArg(c, 1, -kMaxCoordinate, kMaxCoordinate, "a design y", unused, error);
   }
+  if (c.verb == "autoplay") {
+    int64_t taps = 0;
+    return maxTapsArg(c, taps, error);
+  }
   return true;
+}
+
+std::string phaseName(AutoplayPort::Phase phase) {
+  switch (phase) {
+    case AutoplayPort::Phase::kBusy:
+      return "busy";
+    case AutoplayPort::Phase::kReady:
+      return "at rest";
+    case AutoplayPort::Phase::kWon:
+      return "won";
+    case AutoplayPort::Phase::kLost:
+      return "lost";
+    case AutoplayPort::Phase::kNoStage:
+      return "no stage in play";
+  }
+  return "?";
 }
 
 // Design pixels to screen pixels.
@@ -192,6 +230,10 @@ bool ScriptDriver::parse(const std::string& text, std::string& error) {
       return false;
     }
     if (!checkNumbers(c, error)) return false;
+    if (c.verb == "autoplay" && autoplay_ && !autoplay_->knowsPolicy(c.args[0])) {
+      error = lineError(c, "autoplay: expected a player (" + autoplay_->policies() + "), got \"" + c.args[0] + "\"");
+      return false;
+    }
     commands_.push_back(std::move(c));
   }
   return true;
@@ -339,9 +381,85 @@ bool ScriptDriver::execute(Engine& e, const FrameFn& frame, const ScriptCommand&
                                      : "\"" + t->text + "\""));
       return false;
     }
+  } else if (v == "autoplay") {
+    int64_t maxTaps = 0;
+    if (!maxTapsArg(c, maxTaps, error)) return false;
+    AutoplayResult played;
+    std::string why;
+    if (!autoplay(e, frame, c.args[0], static_cast<int>(maxTaps), played, why)) {
+      error = lineError(c, why);
+      return false;
+    }
   } else if (v == "quit") {
     quit = true;
   }
+  return true;
+}
+
+AutoplayPort::Phase ScriptDriver::settle(Engine& e, const FrameFn& frame) {
+  const double until = e.time().realtimeSinceStartup() + kMaxSettleSeconds;
+  AutoplayPort::Phase phase = autoplay_->phase();
+  while ((phase == AutoplayPort::Phase::kBusy || phase == AutoplayPort::Phase::kNoStage) &&
+         e.time().realtimeSinceStartup() < until && !e.quitRequested()) {
+    frame();
+    phase = autoplay_->phase();
+  }
+  return phase;
+}
+
+bool ScriptDriver::autoplay(Engine& e, const FrameFn& frame, std::string_view policy, int maxTaps,
+                            AutoplayResult& result, std::string& error) {
+  using Phase = AutoplayPort::Phase;
+  result = {};
+  if (!autoplay_) {
+    error = "autoplay: expected a game to play, got none";
+    return false;
+  }
+  if (!autoplay_->knowsPolicy(policy)) {
+    error = fmt::format("autoplay: expected a player ({}), got \"{}\"", autoplay_->policies(), policy);
+    return false;
+  }
+  Phase phase = settle(e, frame);
+  if (phase == Phase::kWon || phase == Phase::kLost) {
+    result.end = phase;  // over already: nothing to play
+    return true;
+  }
+  if (phase != Phase::kReady) {
+    error = "autoplay: expected a stage at rest to play, got " + phaseName(phase);
+    return false;
+  }
+  if (!autoplay_->begin(policy, error)) return false;
+  const double start = e.time().time();
+  while (true) {
+    phase = settle(e, frame);
+    if (phase == Phase::kWon || phase == Phase::kLost) break;
+    if (phase != Phase::kReady) {
+      error = fmt::format("autoplay: after {} taps expected the stage at rest or over, got {}", result.taps,
+                          phaseName(phase));
+      return false;
+    }
+    if (result.taps >= maxTaps) break;
+    const std::optional<AutoplayPort::Choice> choice = autoplay_->choose();
+    if (!choice) {
+      error = fmt::format("autoplay: after {} taps expected a free tile, got none", result.taps);
+      return false;
+    }
+    const int before = autoplay_->tilesOnBoard();
+    // Press and release on consecutive frames at the tile's centre, as a finger does.
+    const Vec2 at = toScreen(e, choice->at.x, choice->at.y);
+    e.events().queuePointerDown(at);
+    frame();
+    e.events().queuePointerUp(at);
+    frame();
+    ++result.taps;
+    if (autoplay_->tilesOnBoard() == before) {
+      error = fmt::format("autoplay: expected tap {} on tile {} at ({:.0f}, {:.0f}) to take it, got nothing taken",
+                          result.taps, choice->tile, choice->at.x, choice->at.y);
+      return false;
+    }
+  }
+  result.end = phase;
+  result.seconds = e.time().time() - start;
   return true;
 }
 

@@ -3,8 +3,12 @@
 // tests and for anyone checking the game without touching it. Coordinates are design pixels
 // (720 x 1280, origin top-left, y down). See docs/scripted-driver.md for the commands.
 #include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "platform/driver/autoplay_port.h"
 
 namespace qe {
 
@@ -34,9 +38,29 @@ class ScriptDriver {
   // The dump of the current frame as JSON text (also used by `dump FILE`).
   static std::string dumpJson(Engine& engine);
 
+  // The game's side of `autoplay`. Given before `parse`, the policy names are checked when the
+  // script is read; without one, an `autoplay` line fails when it runs.
+  void setAutoplay(std::unique_ptr<AutoplayPort> port) { autoplay_ = std::move(port); }
+  AutoplayPort* autoplayPort() const { return autoplay_.get(); }
+
+  struct AutoplayResult {
+    AutoplayPort::Phase end = AutoplayPort::Phase::kNoStage;  // kWon, kLost, or kReady after maxTaps
+    int taps = 0;
+    double seconds = 0;  // game time from the first moment the board was at rest to the end
+  };
+  // Plays the stage in the scene with `policy` until it is won or lost, or `maxTaps` taps were
+  // made: waits for the board to be at rest, asks the game for the tile, presses and releases
+  // the pointer on it. A stage that is over already plays no tap. False with the reason in error when the game cannot
+  // be played: no stage, a stage that never comes to rest, a tap that takes nothing.
+  bool autoplay(Engine& engine, const FrameFn& frame, std::string_view policy, int maxTaps, AutoplayResult& result,
+                std::string& error);
+
  private:
   bool execute(Engine& engine, const FrameFn& frame, const ScriptCommand& c, std::string& error, bool& quit);
+  // Runs frames until the stage is at rest or over; kBusy when it stays busy for too long.
+  AutoplayPort::Phase settle(Engine& engine, const FrameFn& frame);
   std::vector<ScriptCommand> commands_;
+  std::unique_ptr<AutoplayPort> autoplay_;
 };
 
 }  // namespace qe
