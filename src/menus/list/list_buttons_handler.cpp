@@ -106,6 +106,8 @@ void ListButtonsHandler::SetupListButtons() {
     for (int w = 0; w < listInfo.widthCount; ++w) {
       qe::GameObject* button = MakeButton(w, h, size);
       if (!button) {
+        for (const auto& made : listBtns)
+          if (qe::GameObject* object = made.get()) qe::Engine::get().destroy(object);
         listBtns.clear();
         return;  // the template does not load: every further copy would fail the same way
       }
