@@ -12,9 +12,8 @@ namespace {
 constexpr std::array<double, kLevels> kRise = {0, 2, 0, 5, 7, 9, 4, 10, 12, 6, 12, 14, 16, 9, 15, 17, 10, 18, 11, 22};
 constexpr std::array<int, 5> kBreathers = {3, 7, 10, 14, 17};
 // Greedy without items, 1,000 deals of seed 1, as chapter 1 was shipped.
-constexpr std::array<double, kLevels> kChapter1 = {100.0, 100.0, 100.0, 100.0, 100.0, 99.8, 99.5,
-                                                   98.8,  99.2,  100.0, 83.2,  100.0, 88.5, 93.7,
-                                                   85.5,  63.8,  60.2,  87.1,  86.7,  80.8};
+constexpr std::array<double, kLevels> kChapter1 = {100.0, 100.0, 100.0, 100.0, 100.0, 99.8, 99.5, 98.8, 99.2, 100.0,
+                                                   83.2,  100.0, 88.5,  93.7,  85.5,  63.8, 60.2, 87.1, 86.7, 80.8};
 
 }  // namespace
 
@@ -37,8 +36,8 @@ std::vector<std::string> ShapeProblems(const std::vector<double>& rates) {
   if (rates.size() == kLevels) {
     for (int i = 0; i + 1 < kLevels; ++i) {
       if (!(rates[kLevels - 1] < rates[i]))
-        problems.push_back(fmt::format("level 20 ({:.1f}) is not harder than level {} ({:.1f})", rates[kLevels - 1],
-                                       i + 1, rates[i]));
+        problems.push_back(
+            fmt::format("level 20 ({:.1f}) is not harder than level {} ({:.1f})", rates[kLevels - 1], i + 1, rates[i]));
     }
   }
   return problems;

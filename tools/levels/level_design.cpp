@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-
 #include "board/g_data.h"
 
 namespace {

@@ -64,15 +64,16 @@ std::optional<std::vector<OutputFile>> BuildFiles(const std::string& assets, con
       ok = false;
       continue;
     }
-    files.push_back({StagePath(assets, pick.chapter, pick.level), StageCodec::Encode(ToStageRecord(*design, pick.chapter))});
+    files.push_back(
+        {StagePath(assets, pick.chapter, pick.level), StageCodec::Encode(ToStageRecord(*design, pick.chapter))});
     chapters = std::max(chapters, pick.chapter);
   }
   if (picks.size() % curve::kLevels != 0) {
     std::fprintf(stderr, "the picks end inside a chapter\n");
     ok = false;
   }
-  files.push_back({assets + "/" + std::string(GData::stageIndexPath),
-                   CExtension::ExToUTF16LE(std::to_string(chapters)).value()});
+  files.push_back(
+      {assets + "/" + std::string(GData::stageIndexPath), CExtension::ExToUTF16LE(std::to_string(chapters)).value()});
   if (!ok) return std::nullopt;
   return files;
 }
@@ -92,8 +93,7 @@ int VerifyFiles(const std::vector<OutputFile>& files) {
   int status = 0;
   for (const OutputFile& file : files) {
     if (StageFileIO::ReadAllBytes(file.path) != file.bytes) {
-      std::fprintf(stderr, "%s: missing or not what the designs give (run quenlode-levels write)\n",
-                   file.path.c_str());
+      std::fprintf(stderr, "%s: missing or not what the designs give (run quenlode-levels write)\n", file.path.c_str());
       status = 1;
     }
   }
@@ -122,10 +122,15 @@ int Pick(const std::string& assets, const std::string& picksPath, int from, int 
   for (const StagePick& pick : ShippedPicks()) byChapter[pick.chapter].push_back(pick);
   PickOptions options;
   options.log = stderr;
+  int status = 0;
   for (int chapter = from; chapter <= to; ++chapter) {
     std::fprintf(stderr, "chapter %d\n", chapter);
     std::vector<StagePick> picks = PickChapter(chapter, options);
-    if (picks.empty()) return 1;
+    if (picks.empty()) {
+      // The chapters picked so far are kept; the rest can be picked again with --from.
+      status = 1;
+      break;
+    }
     byChapter[chapter] = std::move(picks);
   }
   std::vector<StagePick> all;
@@ -135,7 +140,7 @@ int Pick(const std::string& assets, const std::string& picksPath, int from, int 
     return 1;
   }
   const auto files = BuildFiles(assets, all);
-  return files ? WriteFiles(*files) : 1;
+  return files && WriteFiles(*files) == 0 ? status : 1;
 }
 
 int Curve(const std::string& assets, int chapter, const MeasureOptions& options) {
@@ -165,8 +170,8 @@ int Curve(const std::string& assets, int chapter, const MeasureOptions& options)
     if (rate < low || rate > high) verdict += " OFF THE BAND";
     if (m.solved > 0 && m.FairShare() < curve::kFairShare) verdict += " NOT FAIR";
     std::printf("%2d-%-2d  %5d  %6.1f  %5.1f-%-5.1f  %4d/%-4d %4d%s\n", chapter, level,
-                SolverDeal::FromRecord(*decoded.record, options.seed).TileCount(), rate, low, high, m.proven,
-                m.solved, m.unknown, verdict.c_str());
+                SolverDeal::FromRecord(*decoded.record, options.seed).TileCount(), rate, low, high, m.proven, m.solved,
+                m.unknown, verdict.c_str());
     if (!verdict.empty()) status = 1;
   }
   if (!curve::ShippedRate(chapter, 1) && rates.size() == static_cast<size_t>(curve::kLevels)) {

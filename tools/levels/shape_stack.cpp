@@ -16,10 +16,10 @@ constexpr int kRows = GData::tileMaxHeight;
 using Mask = std::array<std::array<bool, kColumns>, kRows>;  // [row][column]
 
 constexpr std::array<const char*, static_cast<size_t>(Picture::kCount)> kPictureNames = {
-    "block", "diamond", "disc",  "ring",   "plus",      "x",       "heart",
-    "bridge", "h",      "frame", "pyramid", "hourglass", "stripes", "u"};
+    "block",  "diamond", "disc",  "ring",    "plus",      "x",       "heart",
+    "bridge", "h",       "frame", "pyramid", "hourglass", "stripes", "u"};
 constexpr std::array<const char*, static_cast<size_t>(Stacking::kCount)> kStackingNames = {"step", "overhang",
-                                                                                          "alternate", "shrink"};
+                                                                                           "alternate", "shrink"};
 
 // Odd layers sit half a cell right of and below the even ones and have one column and one row
 // fewer, so that no tile hangs off the board.
@@ -34,29 +34,42 @@ bool Inside(Picture picture, double x, double y, double size) {
   const double ax = std::abs(x), ay = std::abs(y);
   const bool box = ax <= w && ay <= h;
   switch (picture) {
-    case Picture::kBlock: return box;
-    case Picture::kDiamond: return ax / (w + 0.5) + ay / (h + 0.5) <= 1.0;
-    case Picture::kDisc: return (x * x) / ((w + 0.3) * (w + 0.3)) + (y * y) / ((h + 0.3) * (h + 0.3)) <= 1.0;
+    case Picture::kBlock:
+      return box;
+    case Picture::kDiamond:
+      return ax / (w + 0.5) + ay / (h + 0.5) <= 1.0;
+    case Picture::kDisc:
+      return (x * x) / ((w + 0.3) * (w + 0.3)) + (y * y) / ((h + 0.3) * (h + 0.3)) <= 1.0;
     case Picture::kRing: {
       const double outer = (x * x) / ((w + 0.3) * (w + 0.3)) + (y * y) / ((h + 0.3) * (h + 0.3));
       const double iw = std::max(w - 1.4, 0.4), ih = std::max(h - 1.4, 0.4);
       return outer <= 1.0 && (x * x) / (iw * iw) + (y * y) / (ih * ih) > 1.0;
     }
-    case Picture::kPlus: return box && (ax <= 1.05 || ay <= 1.05);
-    case Picture::kLetterX: return box && std::abs(ax * h / w - ay) <= 1.1;
+    case Picture::kPlus:
+      return box && (ax <= 1.05 || ay <= 1.05);
+    case Picture::kLetterX:
+      return box && std::abs(ax * h / w - ay) <= 1.1;
     case Picture::kHeart: {
       const double u = x / (w + 0.5) * 1.25, v = -y / (h + 0.5) * 1.3 + 0.25;
       const double a = u * u + v * v - 1.0;
       return a * a * a - u * u * v * v * v <= 0.0;
     }
-    case Picture::kBridge: return box && !(ax < w - 1.0 && y > -0.5);
-    case Picture::kLetterH: return box && (ax >= w - 1.05 || ay <= 0.6);
-    case Picture::kFrame: return box && !(ax < w - 1.05 && ay < h - 1.05);
-    case Picture::kPyramid: return box && ax <= w * (y + h) / (2 * h) + 0.55;
-    case Picture::kHourglass: return box && ax <= w * ay / h + 0.6;
-    case Picture::kStripes: return box && static_cast<int>(std::floor(y + 4.25)) % 2 == 0;
-    case Picture::kLetterU: return box && (ax >= w - 1.05 || y >= h - 1.1);
-    case Picture::kCount: break;
+    case Picture::kBridge:
+      return box && !(ax < w - 1.0 && y > -0.5);
+    case Picture::kLetterH:
+      return box && (ax >= w - 1.05 || ay <= 0.6);
+    case Picture::kFrame:
+      return box && !(ax < w - 1.05 && ay < h - 1.05);
+    case Picture::kPyramid:
+      return box && ax <= w * (y + h) / (2 * h) + 0.55;
+    case Picture::kHourglass:
+      return box && ax <= w * ay / h + 0.6;
+    case Picture::kStripes:
+      return box && static_cast<int>(std::floor(y + 4.25)) % 2 == 0;
+    case Picture::kLetterU:
+      return box && (ax >= w - 1.05 || y >= h - 1.1);
+    case Picture::kCount:
+      break;
   }
   return false;
 }
@@ -125,11 +138,16 @@ bool TrimToThrees(Mask& top, int depth, int excess) {
   std::vector<const Unit*> singles, pairs;
   for (const Unit& unit : units) (unit.size == 1 ? singles : pairs).push_back(&unit);
   std::vector<const Unit*> chosen;
-  if (excess == 1 && !singles.empty()) chosen = {singles[0]};
-  else if (excess == 1 && pairs.size() >= 2) chosen = {pairs[0], pairs[1]};
-  else if (excess == 2 && !pairs.empty()) chosen = {pairs[0]};
-  else if (excess == 2 && singles.size() >= 2) chosen = {singles[0], singles[1]};
-  else return false;
+  if (excess == 1 && !singles.empty())
+    chosen = {singles[0]};
+  else if (excess == 1 && pairs.size() >= 2)
+    chosen = {pairs[0], pairs[1]};
+  else if (excess == 2 && !pairs.empty())
+    chosen = {pairs[0]};
+  else if (excess == 2 && singles.size() >= 2)
+    chosen = {singles[0], singles[1]};
+  else
+    return false;
   for (const Unit* unit : chosen) {
     top[unit->row][unit->column] = false;
     top[unit->row][last - unit->column] = false;

@@ -8,8 +8,7 @@
 StageMeasure MeasureStage(const StageSaveData& record, const MeasureOptions& options) {
   StageMeasure measure;
   if (options.deals > 0) {
-    measure.greedy =
-        Simulate(record, {PolicyKind::kGreedy, options.deals, options.seed, options.threads, {}}).winRate;
+    measure.greedy = Simulate(record, {PolicyKind::kGreedy, options.deals, options.seed, options.threads, {}}).winRate;
   }
   if (options.solveDeals <= 0) return measure;
   const StageSaveData built = SolverDeal::AsBuilt(record);

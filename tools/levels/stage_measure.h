@@ -16,9 +16,9 @@ struct MeasureOptions {
 
 struct StageMeasure {
   WinRate greedy;
-  int solved = 0;    // deals judged
-  int proven = 0;    // of them proven winnable
-  int unknown = 0;   // of them left open by the budget
+  int solved = 0;   // deals judged
+  int proven = 0;   // of them proven winnable
+  int unknown = 0;  // of them left open by the budget
   // The share proven winnable ("unknown" counts as not proven).
   double FairShare() const { return solved == 0 ? 0.0 : static_cast<double>(proven) / solved; }
 };

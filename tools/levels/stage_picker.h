@@ -21,11 +21,12 @@ struct StagePick {
 const std::vector<StagePick>& ShippedPicks();
 
 // The recipes tried for a stage: sizes, layers and kinds that rise with the chapter and the level.
-std::vector<ShapeRecipe> Candidates(int chapter, int level);
+// Each round draws another sample of them.
+std::vector<ShapeRecipe> Candidates(int chapter, int level, int round);
 
 struct PickOptions {
   int screenDeals = 200;  // a first, rough rate for every candidate
-  int finalists = 8;      // candidates measured again over the full run
+  int finalists = 12;     // candidates measured again over the full run
   MeasureOptions measure;
   std::FILE* log = nullptr;
 };
