@@ -74,9 +74,13 @@ namespace {
 
 struct Measured {
   ShapeRecipe recipe;
-  StageSaveData record;
   double rate = 0;  // per cent
 };
+
+// Candidates come from MakeDesign's accepted recipes, so every one has a design.
+StageSaveData RecordOf(const ShapeRecipe& recipe, int chapter, int level) {
+  return ToStageRecord(*MakeDesign(recipe, level), chapter);
+}
 
 // Whether a stage measured at `rate` keeps the chapter's shape with the levels before it.
 bool KeepsShape(int level, double rate, const std::vector<StagePick>& before) {
@@ -101,13 +105,10 @@ bool PickFromRound(int chapter, int level, int round, const PickOptions& options
   const double target = curve::Target(chapter, level);
   std::vector<Measured> screened;
   for (const ShapeRecipe& recipe : Candidates(chapter, level, round)) {
-    const auto design = MakeDesign(recipe, level);
-    Measured m{recipe, ToStageRecord(*design, chapter)};
     MeasureOptions rough = options.measure;
     rough.deals = options.screenDeals;
     rough.solveDeals = 0;
-    m.rate = 100.0 * MeasureStage(m.record, rough).greedy.rate;
-    screened.push_back(std::move(m));
+    screened.push_back({recipe, 100.0 * MeasureStage(RecordOf(recipe, chapter, level), rough).greedy.rate});
   }
   std::stable_sort(screened.begin(), screened.end(), [&](const Measured& a, const Measured& b) {
     return std::abs(a.rate - target) < std::abs(b.rate - target);
@@ -115,7 +116,7 @@ bool PickFromRound(int chapter, int level, int round, const PickOptions& options
   screened.resize(std::min<size_t>(screened.size(), options.finalists));
   MeasureOptions full = options.measure;
   full.solveDeals = 0;
-  for (Measured& m : screened) m.rate = 100.0 * MeasureStage(m.record, full).greedy.rate;
+  for (Measured& m : screened) m.rate = 100.0 * MeasureStage(RecordOf(m.recipe, chapter, level), full).greedy.rate;
   // Closest to the target first; a picture the chapter has shown already counts as two points
   // further off, so that a chapter shows many of the vocabulary's pictures.
   const auto distance = [&](const Measured& m) {
@@ -131,7 +132,7 @@ bool PickFromRound(int chapter, int level, int round, const PickOptions& options
     if (!KeepsShape(level, m.rate, picks)) continue;
     MeasureOptions fair = options.measure;
     fair.deals = 0;
-    const StageMeasure judged = MeasureStage(m.record, fair);
+    const StageMeasure judged = MeasureStage(RecordOf(m.recipe, chapter, level), fair);
     if (options.log)
       std::fprintf(options.log, "  %d-%d %s: greedy %.1f (target %.1f), proven %d of %d, unknown %d\n", chapter, level,
                    m.recipe.Name().c_str(), m.rate, target, judged.proven, judged.solved, judged.unknown);
