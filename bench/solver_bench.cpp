@@ -1,14 +1,17 @@
 // Solver and simulator costs: the time to a verdict on a 216-tile and a full 720-cell deal, the
 // solver's nodes per second on a deal that keeps it searching, the simulator's deals per second
-// on one core, and a 1,000-deal win rate of a packaged stage over every core.
+// on one core, a 1,000-deal win rate of a packaged stage over every core, and the whole work of
+// the twelve chapters' reports.
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "board/stage_codec.h"
 #include "board/stage_file_io.h"
 #include "solver/deal_solver.h"
 #include "solver/simulator.h"
+#include "solver/solver_random.h"
 
 namespace {
 
@@ -24,6 +27,8 @@ const char* kFull720 = "tests/solver/data/Stage_full_720";
 // to its budget and shows the raw rate of nodes.
 const char* kTowers200 = "tests/solver/data/Stage_towers_200";
 const char* kStage1_20 = "assets/Save/Stage/Chapter_1/Stage_1.20";
+// The last and hardest stage of the last chapter: the largest board a player meets.
+const char* kStage12_20 = "assets/Save/Stage/Chapter_12/Stage_12.20";
 
 void SolveToVerdict(benchmark::State& state, const char* path) {
   const StageSaveData record = LoadStage(path);
@@ -67,8 +72,8 @@ void SolverNodeRate(benchmark::State& state) {
 BENCHMARK(SolverNodeRate)->Unit(benchmark::kMillisecond);
 
 // Deals per second on one core: each iteration builds and plays one deal.
-void SimulateOneCore(benchmark::State& state, PolicyKind policy) {
-  const StageSaveData record = LoadStage(kStage1_20);
+void SimulateOneCore(benchmark::State& state, PolicyKind policy, const char* path) {
+  const StageSaveData record = LoadStage(path);
   uint64_t seed = 0;
   for (auto _ : state) {
     ++seed;
@@ -77,19 +82,58 @@ void SimulateOneCore(benchmark::State& state, PolicyKind policy) {
   }
   state.counters["deals/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK_CAPTURE(SimulateOneCore, random, PolicyKind::kRandom)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(SimulateOneCore, greedy, PolicyKind::kGreedy)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(SimulateOneCore, careful, PolicyKind::kCareful)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SimulateOneCore, random_1_20, PolicyKind::kRandom, kStage1_20)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SimulateOneCore, greedy_1_20, PolicyKind::kGreedy, kStage1_20)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SimulateOneCore, careful_1_20, PolicyKind::kCareful, kStage1_20)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SimulateOneCore, greedy_12_20, PolicyKind::kGreedy, kStage12_20)->Unit(benchmark::kMicrosecond);
 
 // The whole win rate of 1,000 deals, every core.
-void WinRate1000(benchmark::State& state, PolicyKind policy) {
-  const StageSaveData record = LoadStage(kStage1_20);
+void WinRate1000(benchmark::State& state, PolicyKind policy, const char* path) {
+  const StageSaveData record = LoadStage(path);
   for (auto _ : state) {
     const SimulationResult result = Simulate(record, {policy, 1000, 1, 0, {}});
     benchmark::DoNotOptimize(result.winRate.rate);
   }
 }
-BENCHMARK_CAPTURE(WinRate1000, greedy, PolicyKind::kGreedy)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(WinRate1000, careful, PolicyKind::kCareful)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(WinRate1000, greedy_1_20, PolicyKind::kGreedy, kStage1_20)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(WinRate1000, careful_1_20, PolicyKind::kCareful, kStage1_20)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(WinRate1000, greedy_12_20, PolicyKind::kGreedy, kStage12_20)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// What `quenlode-stage report` computes for all twelve chapters at its defaults: per stage 100
+// deals judged by the solver and 1,000 deals of each player, and of greedy with its items.
+void TwelveChapterReport(benchmark::State& state) {
+  std::vector<StageSaveData> stages;
+  for (int chapter = 1; chapter <= 12; ++chapter) {
+    for (int level = 1; level <= 20; ++level)
+      stages.push_back(LoadStage("assets/Save/Stage/Chapter_" + std::to_string(chapter) + "/Stage_" +
+                                 std::to_string(chapter) + "." + std::to_string(level)));
+  }
+  uint64_t nodes = 0;
+  for (auto _ : state) {
+    for (const StageSaveData& record : stages) {
+      const StageSaveData built = SolverDeal::AsBuilt(record);
+      std::vector<uint64_t> dealNodes(100, 0);
+      ParallelFor(100, 0, [&](int i) {
+        const uint64_t seed = solver_random::DealSeed(1, static_cast<uint64_t>(i));
+        dealNodes[i] = DealSolver(SolverDeal::FromRecord(built, seed), seed).Solve({}).nodes;
+      });
+      for (uint64_t n : dealNodes) nodes += n;
+      for (PolicyKind policy : {PolicyKind::kRandom, PolicyKind::kGreedy, PolicyKind::kCareful})
+        benchmark::DoNotOptimize(Simulate(record, {policy, 1000, 1, 0, {}}).winRate.rate);
+      benchmark::DoNotOptimize(
+          Simulate(record, {PolicyKind::kGreedy, 1000, 1, 0, StarterItems(record.chapter, record.stageLevel)})
+              .winRate.rate);
+    }
+  }
+  state.counters["stages"] = benchmark::Counter(static_cast<double>(stages.size()));
+  state.counters["solver nodes"] = benchmark::Counter(static_cast<double>(nodes) / state.iterations());
+}
+BENCHMARK(TwelveChapterReport)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
 }  // namespace

@@ -218,8 +218,9 @@ TEST_F(BoardBuild, StartBuildsThePackagedCurrentStage) {
 TEST_F(BoardBuild, AStageThatCannotBeReadBuildsNothing) {
   LogCapture log;
   MakeBoard();
-  EXPECT_FALSE(stage_->LoadStage(3, 1, false));
-  EXPECT_TRUE(log.Contains("Error: stage 3-1: there is no stage at Save/Stage/Chapter_3/Stage_3.1; no board is built"));
+  EXPECT_FALSE(stage_->LoadStage(13, 1, false));
+  EXPECT_TRUE(
+      log.Contains("Error: stage 13-1: there is no stage at Save/Stage/Chapter_13/Stage_13.1; no board is built"));
   EXPECT_TRUE(stage_->tileLayers.empty());
   EXPECT_EQ(board_->findChild("StageTiles")->childCount(), 0u);
 

@@ -283,7 +283,7 @@ class ShippedStages : public ::testing::Test {
 TEST_F(ShippedStages, ChapterOneHasTwentyLevels) {
   LogCapture log;
   GData::LoadChapterIndex();
-  EXPECT_EQ(GData::chapterIndex(), 1);
+  EXPECT_EQ(GData::chapterIndex(), 12);
   EXPECT_EQ(GData::GetLastLevel(), 20);
   for (int level = 1; level <= 20; ++level) {
     const auto record = GTile::LoadTileLayers(1, level, false);

@@ -206,11 +206,11 @@ TEST_F(ButtonTest, ClosingThePauseGivesTheBoardBackUnlessAResultIsUp) {
 }
 
 TEST_F(ButtonTest, NextGoesToTheFollowingStageWhenItExists) {
-  PackageStage(2, 1);
+  PackageStage(13, 1);  // past the shipped chapters
   struct Case {
     int chapter, level, wantChapter, wantLevel;
   };
-  const Case cases[] = {{1, 3, 1, 4}, {1, 20, 2, 1}, {2, 1, 2, 1}};  // no stage 2-2 here
+  const Case cases[] = {{1, 3, 1, 4}, {1, 20, 2, 1}, {12, 20, 13, 1}, {13, 1, 13, 1}};  // no stage 13-2 here
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.chapter) + "-" + std::to_string(c.level));
     PanelHandler* win = Panel("WinPanel");

@@ -97,19 +97,19 @@ TEST_F(ResultTest, TheLatestRatingReplacesTheEarlierOneEvenWhenLower) {
 }
 
 TEST_F(ResultTest, AWinOpensTheNextLevelAndNeverLowersProgress) {
-  PackageStage(2, 1);
+  PackageStage(13, 1);  // past the shipped chapters
   struct Case {
     int openChapter, openLevel, chapter, level;
     int wantChapter, wantLevel;
     bool nextExists;
   };
   const Case cases[] = {
-      {1, 5, 1, 5, 1, 6, true},    // the open level won: the next one opens
-      {1, 10, 1, 3, 1, 10, true},  // an earlier level replayed
-      {1, 20, 1, 20, 2, 1, true},  // the chapter's last level opens the next chapter
-      {2, 4, 1, 20, 2, 4, true},   // the last level replayed from a later chapter
-      {3, 2, 1, 5, 3, 2, true},    // a level of a lower chapter leaves the open chapter alone
-      {2, 1, 2, 1, 2, 1, false},   // no stage after this one
+      {1, 5, 1, 5, 1, 6, true},      // the open level won: the next one opens
+      {1, 10, 1, 3, 1, 10, true},    // an earlier level replayed
+      {1, 20, 1, 20, 2, 1, true},    // the chapter's last level opens the next chapter
+      {2, 4, 1, 20, 2, 4, true},     // the last level replayed from a later chapter
+      {3, 2, 1, 5, 3, 2, true},      // a level of a lower chapter leaves the open chapter alone
+      {13, 1, 13, 1, 13, 1, false},  // no stage after this one
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.chapter) + "-" + std::to_string(c.level) + " with open " +
@@ -242,7 +242,7 @@ TEST_F(ResultTest, TestPlayCountersCountUpToTheirCap) {
 
 TEST_F(ResultTest, TheLastStageShowsComingSoonHalfASecondLater) {
   NoticePanel* notice = Notices({"NoticeComingSoon", "LikeFunc"});
-  Win(1, 20);  // no chapter 2 in this test
+  Win(12, 20);  // no chapter 13 in this test
   ASSERT_TRUE(GAction::IS_NOTHING_NEXT_STAGE());
   EXPECT_FALSE(Shown(notice->GetNoticePanel("NoticeComingSoon")));
   Frames(31);

@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <cstring>
-
 #include "board/g_data.h"
 
 namespace {
@@ -44,8 +42,8 @@ std::vector<std::string> DesignProblems(const LevelDesign& design) {
   }
   for (size_t d = 0; d < design.layers.size(); ++d) {
     for (int row = 0; row < kRows; ++row) {
-      const char* line = design.layers[d][row];
-      if (std::strlen(line) != kColumns || std::strspn(line, "#.") != kColumns) {
+      const std::string& line = design.layers[d][row];
+      if (line.size() != static_cast<size_t>(kColumns) || line.find_first_not_of("#.") != std::string::npos) {
         problems.push_back(fmt::format("layer {} row {} is not 8 of '#' and '.'", d, row));
         return problems;
       }

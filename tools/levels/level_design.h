@@ -10,7 +10,7 @@
 struct LevelDesign {
   int level = 0;
   int limit = 0;  // picture kinds the level may use
-  std::vector<std::array<const char*, 9>> layers;
+  std::vector<std::array<std::string, 9>> layers;
 };
 
 // The designs of chapter 1, levels 1 to 20.
