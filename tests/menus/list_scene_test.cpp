@@ -182,7 +182,7 @@ TEST_F(ListSceneTest, ChaptersAndLevelsOpenUpToTheOpenStage) {
 }
 
 TEST_F(ListSceneTest, StarTextsCountTheRecordAndAChapterWithoutEntriesHasNone) {
-  PackageChapters(4, 2);  // chapters 3 and 4 have no level 1 yet
+  PackageChapters(4, 2);
   StarCountMap& stars = *GData::userData().hasStarCnt;
   stars["1"] = {3, 2, 1};
   stars["3"] = {3, 3};
@@ -193,8 +193,9 @@ TEST_F(ListSceneTest, StarTextsCountTheRecordAndAChapterWithoutEntriesHasNone) {
   const std::vector<std::string> starTexts{"6/60", "0/60", "6/60", "0/60"};
   for (size_t i = 0; i < starTexts.size(); ++i)
     EXPECT_EQ(LabelOf(chapters->listBtns[i].get(), "StarTxt"), starTexts[i]) << "chapter " << i + 1;
-  // The page counts chapters 1 and 2 only: chapter 3 has no level 1, so the run stops there.
-  EXPECT_EQ(LabelOf(counter_->gameObject(), "StarTxt"), "Stars 6/120");
+  // The page counts its chapters as far as they have a level 1: with the shipped chapters that is
+  // the whole first page of six, the stars of chapters 1 and 3 among them.
+  EXPECT_EQ(LabelOf(counter_->gameObject(), "StarTxt"), "Stars 12/360");
 
   list_actions::OpenLevelList(1);
   Frames(1);
