@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "canvas.h"
+#include "picture_files.h"
 #include "play_pictures.h"
 #include "skin_pictures.h"
 #include "sounds.h"
@@ -44,24 +45,6 @@ const char* findFont(const std::vector<const char*>& candidates) {
   return nullptr;
 }
 
-bool saveOrComplain(const Canvas& c, const fs::path& p) {
-  if (c.save(p.string())) return true;
-  std::fprintf(stderr, "assetgen: cannot write %s: %s\n", p.c_str(), IMG_GetError());
-  return false;
-}
-
-// A picture drawn with rounded corners, saved with the border that keeps those corners whole
-// when an image stretches it sliced: the sidecar "NAME.png.json" the engine reads beside it.
-bool saveSliced(const Canvas& c, const fs::path& p, int left, int top, int right, int bottom) {
-  if (!saveOrComplain(c, p)) return false;
-  const fs::path meta = p.string() + ".json";
-  std::FILE* f = std::fopen(meta.c_str(), "wb");
-  bool ok = f && std::fprintf(f, "{\"border\": [%d, %d, %d, %d]}\n", left, top, right, bottom) > 0;
-  if (f && std::fclose(f) != 0) ok = false;
-  if (!ok) std::fprintf(stderr, "assetgen: cannot write %s\n", meta.c_str());
-  return ok;
-}
-
 // The tile face: a cream top with a darker rim at the bottom, so tiles read as little blocks.
 void drawBlock(Canvas& c, Rgba top, Rgba bottom, Rgba rim) {
   c.roundRect(1, 3, kTileSize - 2, kTileSize - 4, 14, rim, rim);
@@ -83,7 +66,7 @@ bool drawEmojiSet(TTF_Font* font, const char* const (&set)[23], char symbol, con
     char name[64];
     // Grouping by 23 takes the key after the last "_" less its two-digit index: "A".
     std::snprintf(name, sizeof name, "TileSet_%c%02d.png", symbol, i);
-    if (!saveOrComplain(c, out / "Images/TileSets" / name)) return false;
+    if (!save(c, out / "Images/TileSets" / name)) return false;
   }
   return true;
 }
@@ -105,7 +88,7 @@ bool makeTileSet(const fs::path& out) {
   TTF_CloseFont(font);
   Canvas block(kTileSize, kTileSize);
   drawBlock(block, {1.0f, 0.98f, 0.92f, 1}, {0.96f, 0.91f, 0.80f, 1}, {0.72f, 0.60f, 0.45f, 1});
-  return ok && saveOrComplain(block, out / "Images/Blocks/Block_A.png");
+  return ok && save(block, out / "Images/Blocks/Block_A.png");
 }
 
 bool makeInterface(const fs::path& out) {
@@ -117,7 +100,7 @@ bool makeInterface(const fs::path& out) {
     // A radius of half a pixel: the soft edge then covers every pixel fully (a smaller radius
     // leaves the whole picture half transparent), and the corners stay square.
     c.roundRect(0, 0, 8, 8, 0.5f, {1, 1, 1, 1}, {1, 1, 1, 1});
-    ok &= saveOrComplain(c, ui / "White.png");
+    ok &= save(c, ui / "White.png");
   }
   {
     Canvas c(240, 96);  // white so an image colour tints it
@@ -140,13 +123,13 @@ bool makeInterface(const fs::path& out) {
     Canvas c(640, 1040);  // the consent panel, drawn at the size it is shown (no stretched corners)
     c.roundRect(1, 5, 638, 1034, 28, {0.75f, 0.78f, 0.85f, 1}, {0.75f, 0.78f, 0.85f, 1});
     c.roundRect(1, 1, 638, 1030, 28, {1, 1, 1, 1}, {0.96f, 0.97f, 0.99f, 1});
-    ok &= saveOrComplain(c, ui / "ConsentPanel.png");
+    ok &= save(c, ui / "ConsentPanel.png");
   }
   {
     Canvas bg(480, 36), fg(480, 36);
     bg.roundRect(0, 0, 480, 36, 18, {0.1f, 0.14f, 0.25f, 0.9f}, {0.16f, 0.2f, 0.33f, 0.9f});
     fg.roundRect(3, 3, 474, 30, 15, {1.0f, 0.85f, 0.35f, 1}, {0.98f, 0.62f, 0.18f, 1});
-    ok &= saveOrComplain(bg, ui / "GaugeBg.png") && saveOrComplain(fg, ui / "GaugeFg.png");
+    ok &= save(bg, ui / "GaugeBg.png") && save(fg, ui / "GaugeFg.png");
   }
   {
     Canvas box(64, 64), mark(64, 64);
@@ -155,7 +138,7 @@ bool makeInterface(const fs::path& out) {
     // A tick made of overlapping discs along two strokes.
     for (int i = 0; i <= 20; ++i) mark.circle(14 + i * 0.6f, 32 + i * 0.7f, 5, {0.16f, 0.6f, 0.32f, 1});
     for (int i = 0; i <= 30; ++i) mark.circle(26 + i * 0.9f, 46 - i * 1.1f, 5, {0.16f, 0.6f, 0.32f, 1});
-    ok &= saveOrComplain(box, ui / "CheckBox.png") && saveOrComplain(mark, ui / "CheckMark.png");
+    ok &= save(box, ui / "CheckBox.png") && save(mark, ui / "CheckMark.png");
   }
   {
     Canvas c(96, 96);  // the busy spinner: dots fading round a circle
@@ -163,7 +146,7 @@ bool makeInterface(const fs::path& out) {
       const float a = i * 3.14159265f * 2 / 12;
       c.circle(48 + 34 * std::sin(a), 48 - 34 * std::cos(a), 7, {1, 1, 1, 0.15f + 0.85f * (i / 11.0f)});
     }
-    ok &= saveOrComplain(c, ui / "Spinner.png");
+    ok &= save(c, ui / "Spinner.png");
   }
   return ok;
 }
@@ -196,7 +179,7 @@ bool makeLogo(const fs::path& out) {
     }
   }
   TTF_CloseFont(font);
-  return saveOrComplain(c, out / "Images/UI/Logo.png");
+  return save(c, out / "Images/UI/Logo.png");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "canvas.h"
+#include "picture_files.h"
 
 namespace fs = std::filesystem;
 
@@ -27,21 +28,6 @@ constexpr Rgba kGoldDark{0.86f, 0.55f, 0.12f, 1};
 constexpr Rgba kCoral{0.96f, 0.45f, 0.45f, 1};
 
 Rgba shade(Rgba c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
-
-bool save(const Canvas& c, const fs::path& p) {
-  if (c.save(p.string())) return true;
-  std::fprintf(stderr, "assetgen: cannot write %s: %s\n", p.c_str(), IMG_GetError());
-  return false;
-}
-
-// Saves a picture meant to be stretched sliced, with its border sidecar.
-bool saveSliced(const Canvas& c, const fs::path& p, int l, int t, int r, int b) {
-  if (!save(c, p)) return false;
-  std::FILE* f = std::fopen((p.string() + ".json").c_str(), "wb");
-  bool ok = f && std::fprintf(f, "{\"border\": [%d, %d, %d, %d]}\n", l, t, r, b) > 0;
-  if (f && std::fclose(f) != 0) ok = false;
-  return ok;
-}
 
 std::vector<Vec> star(float cx, float cy, float outer, float inner) {
   std::vector<Vec> p;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "canvas.h"
+#include "picture_files.h"
 
 namespace fs = std::filesystem;
 
@@ -24,20 +25,6 @@ constexpr Rgba kWhite{1, 1, 1, 1};
 constexpr Rgba kShadow{0.08f, 0.12f, 0.25f, 0.28f};
 
 Rgba shade(Rgba c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
-
-bool save(const Canvas& c, const fs::path& p) {
-  if (c.save(p.string())) return true;
-  std::fprintf(stderr, "assetgen: cannot write %s: %s\n", p.c_str(), IMG_GetError());
-  return false;
-}
-
-bool saveSliced(const Canvas& c, const fs::path& p, int l, int t, int r, int b) {
-  if (!save(c, p)) return false;
-  std::FILE* f = std::fopen((p.string() + ".json").c_str(), "wb");
-  bool ok = f && std::fprintf(f, "{\"border\": [%d, %d, %d, %d]}\n", l, t, r, b) > 0;
-  if (f && std::fclose(f) != 0) ok = false;
-  return ok;
-}
 
 std::vector<Vec> regular(float cx, float cy, float r, int n, float turn = -kPi / 2) {
   std::vector<Vec> p;
