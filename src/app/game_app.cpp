@@ -25,6 +25,8 @@
 #include "platform/sdl/install.h"
 #include "platform/sdl/offscreen_renderer.h"
 #include "platform/sdl/window.h"
+#include "services/ads/c_ads_manager.h"
+#include "services/ads/c_house_ads_sdk.h"
 #include "services/native/service_settings.h"
 
 namespace quenlode {
@@ -92,6 +94,14 @@ class AutoplayDataFolder {
  private:
   std::string path_;
 };
+
+// Headless frames run far faster than real time, while the ads stand-in answers on its own
+// thread: each frame waits for the jobs it gave that thread, so a headless run (a script, an
+// autoplay) meets the same ads at the same frames on any machine, however loaded.
+void WaitForTheAdsSdk() {
+  CAdsManager* ads = CAdsManager::InstanceOrNull();
+  if (auto* house = ads ? dynamic_cast<CHouseAdsSdk*>(ads->Sdk()) : nullptr) house->WaitIdle();
+}
 
 }  // namespace
 
@@ -189,6 +199,7 @@ int RunGame(const GameOptions& given) {
     last = now;
     if (window && !window->pumpEvents(engine)) running = false;
     engine.step(dt);
+    if (options.headless) WaitForTheAdsSdk();
     if (window) {
       window->renderer().render(engine);
       if (!firstFrameLogged) {
