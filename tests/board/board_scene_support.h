@@ -23,6 +23,7 @@
 #include "platform/scene/scene_file.h"
 #include "platform/sdl/image_codec.h"
 #include "support/temp_dir.h"
+#include "support/test_folder.h"
 
 inline StageSaveData StageOf(const std::vector<std::vector<int>>& layers, int limit = 0) {
   StageSaveData record;
@@ -36,11 +37,7 @@ inline StageSaveData StageOf(const std::vector<std::vector<int>>& layers, int li
 class BoardSceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root_ = std::filesystem::temp_directory_path() /
-            ProcessOwnName(std::string("quenlode_board_scene_") + info->test_suite_name() + "_" + info->name());
-    std::filesystem::remove_all(root_);
-    std::filesystem::create_directories(root_ / "assets");
+    root_ = FreshTestFolder("quenlode_board_scene_");
     static_state::ResetAll();
     qe::EngineConfig config;
     config.assetsDir = (root_ / "assets").string();

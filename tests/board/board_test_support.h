@@ -16,6 +16,7 @@
 #include "framework/core/static_state.h"
 #include "platform/engine.h"
 #include "support/temp_dir.h"
+#include "support/test_folder.h"
 
 // Collects every message the board logs while it lives.
 class LogCapture {
@@ -37,11 +38,7 @@ class LogCapture {
 class BoardEngineTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root_ = std::filesystem::temp_directory_path() /
-            ProcessOwnName(std::string("quenlode_board_") + info->test_suite_name() + "_" + info->name());
-    std::filesystem::remove_all(root_);
-    std::filesystem::create_directories(assets());
+    root_ = FreshTestFolder("quenlode_board_");
     qe::EngineConfig config;
     config.assetsDir = assets();
     config.dataDir = data();

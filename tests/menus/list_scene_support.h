@@ -33,6 +33,7 @@
 #include "platform/ui/graphic.h"
 #include "play/root_scene.h"
 #include "support/temp_dir.h"
+#include "support/test_folder.h"
 
 class ListSceneTest : public ::testing::Test {
  protected:
@@ -40,13 +41,7 @@ class ListSceneTest : public ::testing::Test {
   static constexpr const char* kLevelBtnPath = "Prefabs/ListTest/LevelBtn";
 
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("quenlode_list_") + info->test_suite_name() + "_" + info->name();
-    for (char& c : name)
-      if (c == '/') c = '_';
-    root_ = std::filesystem::temp_directory_path() / ProcessOwnName(name);
-    std::filesystem::remove_all(root_);
-    std::filesystem::create_directories(root_ / "assets");
+    root_ = FreshTestFolder("quenlode_list_");
     static_state::ResetAll();
     qe::EngineConfig config;
     config.assetsDir = (root_ / "assets").string();

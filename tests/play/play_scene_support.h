@@ -31,17 +31,12 @@
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
 #include "support/temp_dir.h"
+#include "support/test_folder.h"
 
 class PlaySceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("quenlode_play_") + info->test_suite_name() + "_" + info->name();
-    for (char& c : name)
-      if (c == '/') c = '_';
-    root_ = std::filesystem::temp_directory_path() / ProcessOwnName(name);
-    std::filesystem::remove_all(root_);
-    std::filesystem::create_directories(root_ / "assets");
+    root_ = FreshTestFolder("quenlode_play_");
     static_state::ResetAll();
     qe::EngineConfig config;
     config.assetsDir = (root_ / "assets").string();
