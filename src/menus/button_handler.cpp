@@ -76,17 +76,7 @@ constexpr std::string_view kSettingPanelName = "SettingPanel";
 bool InPlayScene() { return RootSceneName() == MyPlaySceneManager::kSceneName; }
 
 // Too few coins: the root scene's own "EmptyPanel" (the title's or the play scene's) says so.
-void ShowEmptyCoins() {
-  CacheObjsCs::ObjTable* table = CacheObjsCs::TableFor(RootSceneName());
-  const auto found = table ? table->find("EmptyPanel") : CacheObjsCs::ObjTable::iterator();
-  qe::GameObject* object = table && found != table->end() ? found->second.get() : nullptr;
-  auto* panel = object ? object->getComponent<PanelHandler>() : nullptr;
-  if (!panel) return;
-  panel->Setup();
-  panel->SetTitleText("TAB_NOTICE", true);
-  panel->SetMessageText("NoticeTxt", "DESC_GOLD_EMPTY", true);
-  panel->OnShowPanel(false);
-}
+void ShowEmptyCoins() { PanelHandler::ShowEmptyPanel("TAB_NOTICE", "DESC_GOLD_EMPTY"); }
 
 qe::GameObject* NearestPanelHandler(qe::GameObject* a_oFrom) {
   for (qe::GameObject* o = a_oFrom ? a_oFrom->parent() : nullptr; o; o = o->parent())

@@ -48,5 +48,5 @@ void LittleShop::OnClickBuy() {
     return;
   }
   PanelHandler::PopOpendPanel();
-  if (auto& show = MyPlaySceneManager::Hooks().m_oShowEmptyPanel) show("TAB_NOTICE", "DESC_GOLD_EMPTY");
+  PanelHandler::ShowEmptyPanel("TAB_NOTICE", "DESC_GOLD_EMPTY");
 }

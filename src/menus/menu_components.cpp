@@ -38,16 +38,6 @@ void ChangeItemsActive(bool a_bIsActive) {
   }
 }
 
-void ShowEmptyPanel(std::string_view a_oTitleKey, std::string_view a_oMessageKey) {
-  qe::GameObject* object = MyPlaySceneManager::GetObj("EmptyPanel");
-  auto* panel = object ? object->getComponent<PanelHandler>() : nullptr;
-  if (!panel) return;
-  panel->Setup();
-  panel->SetTitleText(a_oTitleKey, true);
-  panel->SetMessageText("NoticeTxt", a_oMessageKey, true);
-  panel->OnShowPanel(false);
-}
-
 // A result panel goes on the stack whether or not it carries a panel handler of its own.
 void ShowPanel(qe::GameObject* a_oPanel) {
   if (auto* panel = a_oPanel->getComponent<PanelHandler>()) panel->Setup();
@@ -69,7 +59,7 @@ qe::GameObject* ShowNotice(std::string_view a_oNoticeType) {
 void InstallMenuHooks() {
   MyPlaySceneManager::STHooks& board = MyPlaySceneManager::Hooks();
   board.m_oChangeItemsActive = ChangeItemsActive;
-  board.m_oShowEmptyPanel = ShowEmptyPanel;
+  board.m_oShowEmptyPanel = &PanelHandler::ShowEmptyPanel;
   PlayPanelHooks::State& play = PlayPanelHooks::Hooks();
   play.m_oShowPanel = ShowPanel;
   play.m_oClosePanel = ClosePanel;

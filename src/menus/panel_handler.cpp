@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "board/cache_objs_cs.h"
 #include "board/g_data.h"
+#include "framework/scene/c_scene_manager.h"
 #include "framework/tables/localizer.h"
 #include "menus/button_handler.h"
 #include "platform/scene/field_reader.h"
@@ -194,6 +196,18 @@ void PanelHandler::ClosePanel(qe::GameObject* a_oTargetObj) {
   qe::GameObject* target = a_oTargetObj ? a_oTargetObj : gameObject();
   RemoveFromStack(target);
   target->setActive(false);
+}
+
+void PanelHandler::ShowEmptyPanel(std::string_view a_oTitleKey, std::string_view a_oMessageKey) {
+  CacheObjsCs::ObjTable* table = CacheObjsCs::TableFor(CSceneManager::RootSceneName());
+  const auto found = table ? table->find("EmptyPanel") : CacheObjsCs::ObjTable::iterator();
+  qe::GameObject* object = table && found != table->end() ? found->second.get() : nullptr;
+  auto* panel = object ? object->getComponent<PanelHandler>() : nullptr;
+  if (!panel) return;
+  panel->Setup();
+  panel->SetTitleText(a_oTitleKey, true);
+  panel->SetMessageText("NoticeTxt", a_oMessageKey, true);
+  panel->OnShowPanel(false);
 }
 
 void PanelHandler::PopOpendPanel() {

@@ -70,6 +70,9 @@ class PanelHandler : public CComponent {
   virtual void ClosePanel(qe::GameObject* a_oTargetObj = nullptr);
   // The back key: hides the topmost panel unless it is a result panel ("Lose", "Win").
   static void PopOpendPanel();
+  // The root scene's cached "EmptyPanel" with a title key and the key of its "NoticeTxt" message
+  // (the empty bar, too few coins); nothing when the scene has none.
+  static void ShowEmptyPanel(std::string_view a_oTitleKey, std::string_view a_oMessageKey);
 
   void OnClickTab(BtnType a_eType);
   void ChangeTabActiveAll(BtnType a_eTarget);
