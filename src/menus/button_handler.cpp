@@ -8,7 +8,6 @@
 #include <string>
 #include <utility>
 
-#include "board/cache_objs_cs.h"
 #include "board/g_data.h"
 #include "board/g_tile.h"
 #include "board/my_play_scene_manager.h"

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "board/g_data.h"
-#include "board/my_play_scene_manager.h"
 #include "framework/resources/c_res_manager.h"
 #include "menus/panel_handler.h"
 #include "platform/ui/button.h"
