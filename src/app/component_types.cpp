@@ -2,6 +2,7 @@
 
 #include "app/demo/demo_components.h"
 #include "board/board_components.h"
+#include "editor/editor_components.h"
 #include "framework/sound/sound_components.h"
 #include "framework/tables/framework_services.h"
 #include "framework/ui/register_framework_ui_components.h"
@@ -32,6 +33,7 @@ void RegisterComponentTypes() {
   RegisterPlayComponents();
   RegisterMenuComponents();
   RegisterListComponents();
+  RegisterEditorComponents();
   RegisterSceneControllers();
   RegisterStartupScreenComponents();
   RegisterDemoComponents();

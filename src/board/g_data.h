@@ -1,6 +1,7 @@
 #pragma once
 // Game-wide constants and state of the board and its stages: the board's geometry, where stage
 // files lie, which stage is being played or edited, stage numbering and star records.
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +35,11 @@ class GData {
     int chapterIndex = 0;        // number of chapters, from the stage index
     int current_editLayer = -1;
     bool isInitScene = false;
+    // --- the stage editor
+    std::array<qe::Color, 10> layerColor{};  // filled by the editor scene when it starts
+    bool isRunPC = false;                    // development build (--dev): editor saves also replace packaged stages
+    bool isTestPlay = false;                 // the play scene is a test play of the editor's "TestStage"
+
     // --- the player and the stage being played
     UserData userData;        // the player record: one instance for the run
     bool isLoadFirst = true;  // the record has not been read from its file in this run
@@ -102,6 +108,10 @@ class GData {
   static int& limitTileMaxTypes() { return Shared().limitTileMaxTypes; }
   static int& chapterIndex() { return Shared().chapterIndex; }
   static int& current_editLayer() { return Shared().current_editLayer; }
+  // The editor's layer tints, one per layer (0 .. 1 channels).
+  static std::array<qe::Color, 10>& layerColor() { return Shared().layerColor; }
+  static bool& isRunPC() { return Shared().isRunPC; }
+  static bool& isTestPlay() { return Shared().isTestPlay; }
   // The app came through its start-up scenes; the scene controller copies the framework's flag.
   // Board components skip their set-up without it (a scene opened on its own in a tool).
   static bool& isInitScene() { return Shared().isInitScene; }

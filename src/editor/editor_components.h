@@ -1,0 +1,3 @@
+#pragma once
+// Registers the stage editor's component types.
+void RegisterEditorComponents();

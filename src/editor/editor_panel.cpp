@@ -1,0 +1,5 @@
+#include "editor/editor_panel.h"
+
+void EditorPanel::SetupEditorPanel() {}
+void EditorPanel::LoadEditorPanel() {}
+void EditorPanel::OnEditorSaveBtn() {}

@@ -1,0 +1,96 @@
+#pragma once
+// The editing board on "EditorTiles": ten stacked layers of 8 x 9 cells that the designer
+// switches on and off by pressing and dragging, and the stage record being edited. Only the edit
+// layer takes input; every other layer is shown or hidden and covered by its click blocker. A
+// finished stroke (and a paste or a clear) writes the edit layer into the record, refreshes the
+// tile counter and asks for a new difficulty read-out.
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board/g_tile.h"
+#include "framework/core/c_component.h"
+#include "platform/core/handle.h"
+
+namespace qe {
+class GameObject;
+}
+class TileEdHandler;
+class OzStageLevel;
+class OzTileCount;
+class OzLayerButtons;
+class InputFieldHandler;
+class StageDifficultyReadout;
+
+class EditorTilesHandler : public CComponent {
+ public:
+  static constexpr int kLayerCnt = 10;  // GData::maxLayerCnt
+  static constexpr int kCellCnt = 72;   // GData::tileCellCnt
+  using LayerCells = std::array<qe::Handle<TileEdHandler>, kCellCnt>;
+
+  std::string_view typeName() const override { return "EditorTilesHandler"; }
+
+  // --- from the scene
+  std::string tileTemplate;                // template path of one editor cell (a TileEdHandler)
+  std::string stopClickTemplate;           // template path of one layer's click blocker
+  qe::Handle<qe::GameObject> loadFailObj;  // message box with child text "MessageTxt"
+
+  // --- found at set-up
+  qe::Handle<qe::GameObject> rect;                       // the board itself (this object), placed at valid_zeroPos
+  qe::Handle<OzStageLevel> stageLevelHandler;            // "StageLevel"
+  qe::Handle<OzTileCount> tileCountHandler;              // "TileCount"
+  qe::Handle<OzLayerButtons> layerButtonsHandler;        // "LayerButtons"
+  qe::Handle<InputFieldHandler> tileTypeHandler;         // "TileTypeInput"
+  qe::Handle<StageDifficultyReadout> difficultyHandler;  // "Difficulty"
+
+  std::array<qe::Handle<qe::GameObject>, kLayerCnt> edLayerObjs;      // "Layer_{L}"
+  std::array<qe::Handle<qe::GameObject>, kLayerCnt> edStopClickObjs;  // "StopClickZone" of each
+  std::vector<LayerCells> edLayers;                                   // cells by cell index
+  int tileCntAll = 0;
+  GTile::SaveData save;  // the stage being edited
+  std::array<bool, kCellCnt> tileStatuses{};
+
+  // --- set-up and records
+  void SetupEditorTiles();
+  void LoadStageFromFile();  // shows `save` after it was replaced
+  void SaveCurrentTileStatus();
+
+  // --- layer looks
+  void ChangeEditMode(int oldIdx, int newIdx);
+  void ChangeVisibleMode(int layerDepth, bool isVisible);
+  void ChangeSqurePatternVisible(const LayerCells& tiles, int layerDepth, bool isVisible);
+  void HideCheckPatternAll();
+  void ChangeActiveTilesSetting(int layer, bool isEditMode);
+  void SetActiveTile(int layerDepth, int idx, bool isActive, bool isShowIdx);
+
+  // --- counts
+  int GetAllTileCnt(const LayerCells& layer) const;
+  int GetAllTileCnt(const std::vector<LayerCells>& layers) const;
+  std::array<bool, kLayerCnt> GetEmptyLayerIdx(const std::vector<LayerCells>& layers) const;
+  void UpdateTileCount();
+  void SetLayerBtnActives();
+
+  // --- copy, paste, clear
+  void CopyEditLayer();
+  void PasteEditLayer();
+  void ClearCurrentLayerDepth();  // the edit layer, record included
+  void ClearCurrentLayerDepth(int layerDepth, bool isDeleteSave);
+  void ClearCurrentStageLevel(bool isDeleteSave);
+
+  // --- strokes (called by the cells)
+  void BeginStroke(TileEdHandler& cell);
+  void ContinueStroke(TileEdHandler& cell);
+  void EndStroke();
+  // Takes back the last finished stroke, paste or layer clear (Ctrl+Z).
+  bool UndoLastEdit();
+
+  // Shows the record in the message box "loadFailObj" with this text.
+  void ShowLoadFail(std::string_view message);
+
+  void Awake() override;
+  void Start() override;
+  void OnUpdate(float a_fDeltaTime) override;
+  void readFields(const qe::FieldReader& a_oFields) override;
+  void resolveReferences(const qe::FieldReader& a_oFields) override;
+};

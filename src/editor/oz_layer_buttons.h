@@ -1,0 +1,31 @@
+#pragma once
+// The row of ten layer buttons on "LayerButtons": button i picks, shows or hides layer i. Made
+// from a template under the child "InitPosObj" at set-up.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "framework/core/c_component.h"
+#include "platform/core/handle.h"
+
+class EditorTilesHandler;
+class OzLayerButtonHandler;
+
+class OzLayerButtons : public CComponent {
+ public:
+  std::string_view typeName() const override { return "OzLayerButtons"; }
+
+  std::string buttonTemplate;  // from the scene: template path of one layer button
+  qe::Handle<EditorTilesHandler> editorTilesHandler;
+  std::array<qe::Handle<OzLayerButtonHandler>, 10> layerButtons;
+  qe::Handle<qe::GameObject> initPos_rect;  // "InitPosObj"
+
+  void SetupLayerButtons();
+  // The button's active look plus the layer's visibility.
+  void ChangeActiveMode(int layerDepth, bool isActive);
+  void ChangeEditMode(int newLayer, int oldLayer, bool isChangeBtnOnly);
+
+  void Awake() override;
+  void readFields(const qe::FieldReader& a_oFields) override;
+  void resolveReferences(const qe::FieldReader& a_oFields) override;
+};

@@ -1,0 +1,29 @@
+#pragma once
+// The difficulty read-out on "Difficulty": after every edit the board hands it the record, and
+// it shows the tile count, whether the count is a multiple of three and, once the solver and the
+// simulated players have looked at it on a background thread, the share of winnable deals, the
+// greedy player's win rate and a word for it. A newer request makes an older answer stale.
+#include <cstdint>
+#include <string_view>
+
+#include "board/g_tile.h"
+#include "framework/core/c_component.h"
+#include "platform/core/handle.h"
+
+namespace qe {
+class Text;
+}
+
+class StageDifficultyReadout : public CComponent {
+ public:
+  std::string_view typeName() const override { return "StageDifficultyReadout"; }
+
+  qe::Handle<qe::Text> readoutText;  // "ReadoutTxt"
+
+  void Request(const GTile::SaveData& record);
+
+  void Awake() override;
+
+ private:
+  uint64_t generation_ = 0;
+};
