@@ -6,8 +6,8 @@ run time from the cell template) over a faint grid; the ten layer buttons under 
 and clear buttons, then save, load and play at the bottom; the message boxes over all of it.
 
 Vertical budget at 1280 (from the top): title 8..52, header 58..146, read-out 152..226, board
-origin at 222 (its cells span 247..1007), layer buttons 1024..1092, edit row 1104..1164, file
-row 1174..1242. Every control lives in the fixed UI container, whose origin is the screen's
+origin at 222 (its cells span 247..1007, its frame 239..1015), layer strip 1022..1102, edit row
+1108..1168, file row 1176..1244. Every control lives in the fixed UI container, whose origin is the screen's
 middle, y up; the editor is a desktop tool and needs no notch handling.
 
 Labels are plain English words in the scene: the editor is never shown to players, so its texts
@@ -29,9 +29,9 @@ COLS, ROWS = 8, 9
 # sits so that this span is centred across the screen, with its top 247 units from the top.
 BOARD_ORIGIN = (-353, 418)
 LAYER_BUTTON_SIZE = 68  # the layer buttons stand side by side at this pitch: ten fill 680 units
-LAYER_ROW_Y = -418
-EDIT_ROW_Y = -494
-FILE_ROW_Y = -568
+LAYER_ROW_Y = -422
+EDIT_ROW_Y = -498
+FILE_ROW_Y = -570
 
 WHITE = (1, 1, 1, 1)
 SOFT_WHITE = (0.78, 0.82, 0.9, 1)     # captions and hints
@@ -39,6 +39,10 @@ INK = (0, 0, 0, 1)                    # entries: the field handler turns them bl
 WORKSPACE = (0.11, 0.14, 0.2, 1)      # calm dark blue-grey behind everything
 STRIP = (0.17, 0.21, 0.29, 1)         # the header and read-out strips
 FIELD = (0.93, 0.95, 0.98, 1)         # text entry boxes: light, so black and red entries read
+WINDOW = (0.19, 0.23, 0.32, 1)       # message boxes, a step lighter than the strips
+WINDOW_EDGE = (0.42, 0.5, 0.66, 1)
+WARN = (1, 0.72, 0.3, 1)
+LAYER_STRIP = (0.44, 0.5, 0.62, 1)  # behind the layer buttons
 SLATE = (0.36, 0.45, 0.62, 1)         # edit actions
 CORAL = (0.9, 0.42, 0.42, 1)          # clearing: destroys work
 GREEN = (0.3, 0.7, 0.45, 1)           # save
@@ -67,8 +71,11 @@ def button(name, s, pos, size, color, font=26, interactable=True):
     ], r=rect(pos, size))
 
 
-def arrow_button(name, glyph, pos):
-    return button(name, glyph, pos, (56, 56), SLATE, 30)
+def arrow_button(name, sprite, pos):
+    """A stage arrow: a round slate face with a white chevron."""
+    return obj(name, [image("Images/UI/Button", SLATE, True, type="Sliced"), {"Button": {}}], [
+        panel_pic("Icon", sprite, (0, 2), (34, 34)),
+    ], r=rect(pos, (56, 56)))
 
 
 def input_field(name, path, value, hint, pos, size, limit):
@@ -90,9 +97,9 @@ def header(ui):
     cap_y = 640 - 72
     stage = obj("StageLevel", [{"OzStageLevel": {}}], [
         label("Caption", "Stage", (0, cap_y - y), (200, 28), 20, SOFT_WHITE),
-        arrow_button("LArrowBtn", "<", (-100, 0)),
+        arrow_button("LArrowBtn", "Images/Editor/ArrowL", (-100, 0)),
         input_field("StageInput", ui + "/StageLevel/StageInput", "1-1", "c-l", (0, 0), (132, 60), 8),
-        arrow_button("RArrowBtn", ">", (100, 0)),
+        arrow_button("RArrowBtn", "Images/Editor/ArrowR", (100, 0)),
     ], r=rect((-200, y), (0, 0)))
     kinds = [label("TileTypeCaption", "Kinds", (60, cap_y), (140, 28), 20, SOFT_WHITE),
              input_field("TileTypeInput", ui + "/TileTypeInput", "", "1-23", (60, y), (104, 60), 2)]
@@ -109,10 +116,10 @@ def tile_count():
 
 def difficulty():
     y = 640 - 189
-    return obj("Difficulty", [image("Images/UI/White", STRIP), {"StageDifficultyReadout": {}}], [
-        label("ReadoutTxt", "0 tiles: draw on a layer to rate the stage", (0, 0), (680, 66), 22, WHITE,
-              min_font=14),
-    ], r=rect((0, y), (720, 74)))
+    return obj("Difficulty", [image("Images/UI/Panel", STRIP, type="Sliced"), {"StageDifficultyReadout": {}}], [
+        label("ReadoutTxt", "0 tiles\nDraw on a layer to rate the stage", (0, 0), (660, 66), 20, WHITE,
+              align="MiddleLeft", min_font=14),
+    ], r=rect((0, y), (704, 72)))
 
 
 # --- the board and the layer buttons -----------------------------------------------------------
@@ -122,8 +129,7 @@ def board(ui):
     x0, x1 = FIRST_CELL[0] - PITCH / 2, FIRST_CELL[0] + ODD_SHIFT[0] + (COLS - 0.5) * PITCH
     y0, y1 = FIRST_CELL[1] + PITCH / 2, FIRST_CELL[1] + ODD_SHIFT[1] - (ROWS - 0.5) * PITCH
     centre = (BOARD_ORIGIN[0] + (x0 + x1) / 2, BOARD_ORIGIN[1] + (y0 + y1) / 2)
-    frame = panel_pic("BoardFrame", "Images/UI/Panel", centre, (x1 - x0 + 16, y0 - y1 + 16), (0.15, 0.18, 0.25, 1),
-                      sliced=True)
+    frame = panel_pic("BoardFrame", "Images/Editor/BoardGrid", centre, (x1 - x0 + 16, y0 - y1 + 16))
     tiles = obj("EditorTiles", [{"EditorTilesHandler": {"tileTemplate": TILE, "stopClickTemplate": STOP_CLICK,
                                                         "loadFailObj": ui + "/LoadFailBox"}}],
                 r=rect(BOARD_ORIGIN, (0, 0)))
@@ -131,8 +137,11 @@ def board(ui):
 
 
 def layer_buttons():
+    """The row of ten layer buttons on a lighter strip, so both frame colours (black for a shown
+    layer, magenta for the edit layer) stand out."""
     first_x = -LAYER_BUTTON_SIZE * 9 / 2
-    return obj("LayerButtons", [{"OzLayerButtons": {"buttonTemplate": LAYER_BUTTON}}], [
+    strip = panel_pic("LayerStrip", "Images/UI/Panel", (0, LAYER_ROW_Y), (704, 80), LAYER_STRIP, sliced=True)
+    return strip, obj("LayerButtons", [{"OzLayerButtons": {"buttonTemplate": LAYER_BUTTON}}], [
         obj("InitPosObj", r=rect((first_x, 0), (0, 0))),
     ], r=rect((0, LAYER_ROW_Y), (0, 0)))
 
@@ -183,33 +192,38 @@ def close_button(ui, target, y):
     ], r=rect((0, y), (200, 60)))
 
 
-def message_box(ui, name, height, texts, path=None):
-    """A centred window over a dim with its texts and a close button, hidden until shown."""
+def message_box(ui, name, heading, height, texts, path=None):
+    """A centred window over a dim with a heading, its texts and a close button, hidden until
+    shown."""
     path = path or name
+    top = height / 2
     return obj(name, children=[
         dim(),
-        panel_pic("Window", "Images/UI/Panel", (0, 0), (600, height), STRIP, sliced=True),
+        panel_pic("Window", "Images/UI/Panel", (0, 0), (604, height + 4), WINDOW_EDGE, sliced=True),
+        panel_pic("WindowFace", "Images/UI/Panel", (0, 0), (600, height), WINDOW, sliced=True),
+        label("Heading", heading, (0, top - 38), (540, 44), 30, WHITE, bold=True),
+        panel_pic("Rule", "Images/UI/White", (0, top - 68), (540, 2), WINDOW_EDGE),
         *texts,
         close_button(ui, path, -height / 2 + 50),
     ], r=rect((0, 0), (720, 1280)), active=False)
 
 
 def save_box(ui):
-    return message_box(ui, "SaveBox", 360, [
-        label("MessageTxt", "", (0, 50), (540, 170), 24, WHITE, min_font=14),
-        label("WarnTxt", "", (0, -62), (540, 40), 24, (1, 0.72, 0.3, 1), bold=True),
+    return message_box(ui, "SaveBox", "Saved", 380, [
+        label("MessageTxt", "", (0, 26), (540, 150), 22, WHITE, min_font=14),
+        label("WarnTxt", "", (0, -76), (540, 40), 24, WARN, bold=True),
     ])
 
 
 def load_fail_box(ui):
-    return message_box(ui, "LoadFailBox", 300, [
-        label("MessageTxt", "", (0, 30), (540, 140), 26, WHITE, min_font=14),
+    return message_box(ui, "LoadFailBox", "Cannot load", 320, [
+        label("MessageTxt", "", (0, 6), (540, 120), 24, WHITE, min_font=14),
     ])
 
 
 def notice_popup(ui):
-    notice = message_box(ui, "SuccessSaveFile", 320, [
-        label("MessageTxt", "", (0, 40), (540, 160), 24, WHITE, min_font=14),
+    notice = message_box(ui, "SuccessSaveFile", "Saved", 340, [
+        label("MessageTxt", "", (0, 6), (540, 140), 22, WHITE, min_font=14),
     ], path="NoticePopup/SuccessSaveFile")
     return obj("NoticePopup", [{"ZtNoticePopup": {}}], [notice], r=rect((0, 0), (720, 1280)))
 
@@ -225,7 +239,7 @@ def editor_scene():
         controls,
         difficulty(),
         *board(ui),
-        layer_buttons(),
+        *layer_buttons(),
         edit,
         clear,
         save_box(ui),
@@ -240,8 +254,8 @@ def editor_tile():
     """One cell: the square pattern takes the press (shown only while its layer is edited), the
     face above it is white so the board tints it with its layer's colour (hidden while off)."""
     return {"object": obj("EditorTile", [{"TileEdHandler": {}}], [
-        panel_pic("TileBg", "Images/UI/White", (0, 0), (PITCH, PITCH), (1, 1, 1, 0.08), raycast=True),
-        panel_pic("TileFg", "Images/UI/Button", (0, 0), (PITCH - 8, PITCH - 8), (1, 1, 1, 0), sliced=True),
+        panel_pic("TileBg", "Images/Editor/CellPattern", (0, 0), (PITCH, PITCH), raycast=True),
+        panel_pic("TileFg", "Images/Editor/TileFace", (0, 0), (PITCH - 8, PITCH - 8), (1, 1, 1, 0)),
         label("Index", "", (0, 0), (PITCH - 12, 36), 22, WHITE, bold=True),
     ], r=rect((0, 0), (PITCH, PITCH)))}
 
@@ -255,9 +269,10 @@ def stop_click_zone():
 def layer_button():
     s = LAYER_BUTTON_SIZE
     return {"object": obj("LayerButton", [{"OzLayerButtonHandler": {}}, {"Button": {"transition": "None"}}], [
-        panel_pic("TileBg", "Images/UI/Button", (0, 0), (s - 4, s - 4), (0, 0, 0, 0), raycast=True, sliced=True),
-        panel_pic("TileFg", "Images/UI/Button", (0, 0), (s - 16, s - 16), (0.5, 0.5, 0.5, 1), sliced=True),
-        label("Index", "", (0, 2), (s - 20, 36), 26, WHITE, bold=True),
+        panel_pic("TileBg", "Images/Editor/LayerFrame", (0, 0), (s, s), (0, 0, 0, 0), raycast=True),
+        panel_pic("TileFg", "Images/Editor/LayerSwatch", (0, 0), (50, 50), (0.5, 0.5, 0.5, 1)),
+        panel_pic("IndexBg", "Images/Editor/Badge", (0, 0), (32, 32), (0.05, 0.07, 0.12, 0.55)),
+        label("Index", "", (0, 1), (30, 26), 20, WHITE, bold=True, min_font=14),
     ], r=rect((0, 0), (s, s)))}
 
 
@@ -279,13 +294,28 @@ def layout_samples(tree):
         if o["name"] == "InitPosObj":
             o["children"] = [{"template": LAYER_BUTTON, "name": f"Layer{i}",
                               "rect": {"pos": [i * LAYER_BUTTON_SIZE, 0]},
-                              "overrides": {"TileFg": {"Image.color": SAMPLE_COLORS[i]},
+                              "overrides": {"TileFg": {"Image.color": SAMPLE_COLORS[i] if i < 2 else GREY},
+                                            "TileBg": {"Image.color": SAMPLE_FRAMES.get(i, [0, 0, 0, 0])},
                                             "Index": {"Text.text": str(i + 1)}}} for i in range(10)]
         for c in o.get("children", []):
             walk(c)
 
+    def texts(o):
+        for c in o.get("children", []):
+            if c["name"] in SAMPLE_TEXTS:
+                c["components"][0]["Text"]["text"] = SAMPLE_TEXTS[c["name"]]
+            texts(c)
+
     for top in tree["objects"]:
         walk(top)
+        texts(top)
+
+
+# What the boxes say when shown, for a layout copy.
+SAMPLE_TEXTS = {"MessageTxt": "스테이지를 저장했습니다.\n/home/designer/.local/share/Quenlode/Stage/1/Stage_1.json",
+                "WarnTxt": "Warn: Tile not matched -> 2"}
+GREY = [0.5, 0.5, 0.5, 1]  # an empty layer's swatch
+SAMPLE_FRAMES = {0: [0, 0, 0, 1], 1: [1, 0, 1, 1]}  # layer 0 shown, layer 1 edited
 
 
 # The layer tints, for layout samples only (the scene controller fills the real ones).
