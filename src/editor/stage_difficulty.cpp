@@ -68,14 +68,16 @@ DifficultyVerdict StageDifficulty::AnalysePlayed(const StageSaveData& asPlayed, 
   // Greedy first: it is cheap, and each of its wins settles a solver deal without a search.
   const int greedyDeals = std::max(options.greedyDeals, 0);
   const int solveDeals = std::max(options.solveDeals, 0);
-  std::vector<uint8_t> greedyWon(std::max(greedyDeals, solveDeals), 0);
+  // Only the deals the solver will look at need remembering.
+  std::vector<uint8_t> greedyWon(solveDeals, 0);
   int wins = 0;
   for (int i = 0; i < greedyDeals; ++i) {
     if (IsStopped(stop)) return cancelled();
     const uint64_t seed = solver_random::DealSeed(options.seed, i);
     const SolverDeal deal = SolverDeal::FromRecord(asPlayed, seed);
-    greedyWon[i] = PlayDeal(deal, PolicyKind::kGreedy, {}, seed).won ? 1 : 0;
-    wins += greedyWon[i];
+    const bool won = PlayDeal(deal, PolicyKind::kGreedy, {}, seed).won;
+    if (i < solveDeals) greedyWon[i] = won ? 1 : 0;
+    wins += won ? 1 : 0;
   }
   verdict.greedy = MakeWinRate(wins, greedyDeals);
 
