@@ -1,12 +1,12 @@
 // The editing board in the whole game, started in "10.EditorScene" as `--scene` does: strokes
 // through the real pointer path, the layers' places and blockers, copy and paste, the clears,
-// undo and loading a record. The scene is the shipped one when there is one, else the small one
-// beside this test.
+// undo and loading a record.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +20,7 @@
 #include "editor/tile_ed_handler.h"
 #include "platform/res/resources.h"
 #include "platform/scene/scene.h"
+#include "platform/scene/scene_file.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
 #include "support/game_session.h"
@@ -35,15 +36,27 @@ Mask MaskOf(const Cells& cells) {
   return mask;
 }
 
+// The shipped editor scene; while the controls' components cannot read it yet (a branch where
+// they are not in), the small scene beside this test with the board, its edit buttons, a field
+// and the load-failure box. Whether the shipped scene loads is the shipped-scenes test's job.
+std::string EditorSceneName() {
+  std::string error;
+  if (qe::validateSceneFile(std::string(QUENLODE_SOURCE_DIR) + "/assets/Scenes/10.EditorScene.json", error))
+    return MyEditorSceneManager::kSceneName;
+  std::cerr << "editor board tests: the shipped scene does not load (" << error << "), using EditorBoardFixture\n";
+  return "EditorBoardFixture";
+}
+
 // Opens the editor through the start-up chain and waits for its board.
 EditorTilesHandler* OpenEditor(GameSession& game) {
   game.engine().resources().addRoot(std::string(QUENLODE_SOURCE_DIR) + "/tests/editor/data");
-  if (!game.Open(MyEditorSceneManager::kSceneName)) return nullptr;
+  const std::string name = EditorSceneName();
+  if (!game.Open(name)) return nullptr;
   EditorTilesHandler* board = nullptr;
   game.StepUntil(
       [&] {
         const qe::Scene* scene = game.engine().scenes().activeScene();
-        if (!scene || scene->name() != MyEditorSceneManager::kSceneName) return false;
+        if (!scene || scene->name() != name) return false;
         board = nullptr;
         for (const auto& root : scene->roots())
           if (auto* found = root->getComponentInChildren<EditorTilesHandler>()) board = found;
