@@ -15,7 +15,6 @@
 #include "editor/oz_stage_level.h"
 #include "editor/oz_tile_count.h"
 #include "editor/stage_difficulty_readout.h"
-#include "editor/stroke_path.h"
 #include "editor/tile_ed_handler.h"
 #include "framework/core/c_extension.h"
 #include "framework/core/c_schedule_manager.h"
@@ -23,7 +22,6 @@
 #include "platform/core/game_object.h"
 #include "platform/engine.h"
 #include "platform/input/event_system.h"
-#include "platform/render/draw_list.h"
 #include "platform/scene/field_reader.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_file.h"
@@ -435,126 +433,6 @@ void EditorTilesHandler::ClearCurrentStageLevel(bool isDeleteSave) {
   // A whole new stage: no step of the old one can be taken back into it.
   m_oHistory.Clear();
   if (isDeleteSave) RequestDifficulty();
-}
-
-// --- strokes
-
-bool EditorTilesHandler::PointerOnBoard(qe::Vec2& out) const {
-  const qe::GameObject* board = gameObject();
-  if (!board || !qe::Engine::exists()) return false;
-  qe::Engine& engine = qe::Engine::get();
-  const qe::Affine toScreen = qe::screenMatrixOf(engine, *board);
-  if (toScreen.a * toScreen.d - toScreen.b * toScreen.c == 0) return false;  // scaled to nothing
-  out = toScreen.inverse().apply(engine.events().pointerPosition());
-  return true;
-}
-
-void EditorTilesHandler::BeginStroke(TileEdHandler& cell) {
-  const int layer = GData::current_editLayer();
-  // Only the edit layer is drawn on; the blockers keep presses off the others, this makes sure.
-  if (!IsLayer(layer) || cell.layerDepth != layer) return;
-  if (m_bIsStroke) EndStroke();
-  m_bIsStroke = true;
-  m_stStrokeBefore = StepOf(layer);
-  GAction::IS_EDITOR_TILE_DRAG() = true;
-  GAction::IS_EDITOR_DRAW() = !cell.isActive;
-  cell.ChangeActiveTile();
-  m_bHasStrokeLast = PointerOnBoard(m_stStrokeLast);
-}
-
-void EditorTilesHandler::ContinueStroke(TileEdHandler& cell) {
-  if (!m_bIsStroke || !GAction::IS_EDITOR_TILE_DRAG()) return;
-  if (cell.layerDepth != GData::current_editLayer()) return;
-  cell.ChangeActiveTile();
-}
-
-void EditorTilesHandler::AdvanceStroke() {
-  const int layer = GData::current_editLayer();
-  if (!IsLayer(layer)) return;
-  qe::Vec2 now;
-  if (!PointerOnBoard(now)) return;
-  if (m_bHasStrokeLast) {
-    const stroke_path::Grid grid = stroke_path::LayerGrid(layer);
-    for (int index : stroke_path::CellsOnSegment(grid, m_stStrokeLast, now))
-      if (TileEdHandler* cell = edLayers[layer][index].get()) cell->ChangeActiveTile();
-  }
-  m_stStrokeLast = now;
-  m_bHasStrokeLast = true;
-}
-
-void EditorTilesHandler::EndStroke() {
-  if (!m_bIsStroke) return;
-  // The release may lie cells away from where the pointer was last frame.
-  if (qe::Engine::exists()) AdvanceStroke();
-  m_bIsStroke = false;
-  m_bHasStrokeLast = false;
-  GAction::IS_EDITOR_TILE_DRAG() = false;
-  GAction::IS_EDITOR_DRAW() = false;
-  const int layer = GData::current_editLayer();
-  if (!IsLayer(layer) || layer != m_stStrokeBefore.layer) return;  // the edit layer went mid-stroke
-  SaveCurrentTileStatus();
-  PushStepIfChanged(std::move(m_stStrokeBefore));
-  RequestDifficulty();
-}
-
-// --- undo
-
-EditHistory::Step EditorTilesHandler::StepOf(int layerDepth) const {
-  EditHistory::Step step;
-  step.layer = layerDepth;
-  step.cells = LayerMask(layerDepth);
-  if (const GTile::SaveData::Layer* entry = save.FindLayer(std::to_string(layerDepth))) step.recordEntry = *entry;
-  return step;
-}
-
-void EditorTilesHandler::PushStepIfChanged(EditHistory::Step before) {
-  if (before == StepOf(before.layer)) return;  // nothing to take back
-  m_oHistory.Push(std::move(before));
-}
-
-bool EditorTilesHandler::UndoLastEdit() {
-  if (m_bIsStroke) return false;
-  // Ctrl+Z while typing in a field belongs to the field, not to the board.
-  if (qe::Engine::exists() && qe::Engine::get().events().textInputActive()) return false;
-  std::optional<EditHistory::Step> step = m_oHistory.Pop();
-  if (!step) return false;
-  RestoreStep(*step);
-  UpdateTileCount();
-  RequestDifficulty();
-  return true;
-}
-
-void EditorTilesHandler::RestoreStep(const EditHistory::Step& step) {
-  const int layer = step.layer;
-  if (!IsLayer(layer)) return;
-  const bool isEditLayer = layer == GData::current_editLayer();
-  for (int i = 0; i < kCellCnt; ++i) SetActiveTile(layer, i, step.cells[i], isEditLayer);
-  ChangeActiveTilesSetting(layer, isEditLayer);
-
-  const std::string key = std::to_string(layer);
-  if (step.recordEntry) {
-    // Exactly as it was, a zeroed or null list included.
-    if (GTile::SaveData::Layer* entry = save.FindLayer(key))
-      *entry = *step.recordEntry;
-    else {
-      if (!save.layerInfo) save.layerInfo.emplace();
-      save.layerInfo->push_back(*step.recordEntry);
-    }
-  } else if (save.layerInfo) {
-    // The edit gave the layer its entry (added at the end): taking it away again keeps the
-    // order of the others.
-    auto& map = *save.layerInfo;
-    map.erase(std::remove_if(map.begin(), map.end(), [&](const GTile::SaveData::Layer& l) { return l.key == key; }),
-              map.end());
-  }
-
-  // A cleared layer was hidden and its button went out; with its cells back it is shown again.
-  const bool hasCells = GetAllTileCnt(edLayers[layer]) > 0;
-  if (OzLayerButtons* buttons = layerButtonsHandler.get()) {
-    if (!isEditLayer) buttons->ChangeActiveMode(layer, hasCells);
-  } else if (!isEditLayer) {
-    ChangeVisibleMode(layer, hasCells);
-  }
 }
 
 void EditorTilesHandler::RequestDifficulty() {
