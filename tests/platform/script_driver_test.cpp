@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "platform/engine.h"
+#include "platform/input/event_system.h"
 #include "platform/sdl/offscreen_renderer.h"
 #include "support/fixed_step_engine.h"
 #include "support/temp_dir.h"
@@ -103,6 +104,17 @@ class ScriptDriverRun : public FixedStepEngineTest {
 TEST_F(ScriptDriverRun, WaitsAndCountsFramesAsAsked) {
   ASSERT_EQ(play("frames 3\nwait 0.5\n"), 0) << error;
   EXPECT_EQ(frame, 3 + 30);
+}
+
+TEST_F(ScriptDriverRun, KeyPressesTheNamedKeyForOneFrame) {
+  for (const qe::Key key : {qe::Key::Back, qe::Key::Undo}) {
+    const bool isBack = key == qe::Key::Back;
+    ASSERT_EQ(play(isBack ? "key back\n" : "key undo\n"), 0) << error;
+    EXPECT_TRUE(engine.events().keyDown(key)) << isBack;
+    EXPECT_FALSE(engine.events().keyDown(isBack ? qe::Key::Undo : qe::Key::Back)) << isBack;
+  }
+  EXPECT_EQ(play("key redo\n"), 1);
+  EXPECT_EQ(error, "script line 1: expected key \"back\" or \"undo\", got \"redo\"");
 }
 
 TEST_F(ScriptDriverRun, AFailedDumpOrShotIsAnErrorWithItsReason) {

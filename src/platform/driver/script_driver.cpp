@@ -328,11 +328,11 @@ bool ScriptDriver::execute(Engine& e, const FrameFn& frame, const ScriptCommand&
     }
     tapAt(screenRectOf(*o).center());
   } else if (v == "key") {
-    if (c.args[0] != "back") {
-      error = lineError(c, "expected key \"back\", got \"" + c.args[0] + "\"");
+    if (c.args[0] != "back" && c.args[0] != "undo") {
+      error = lineError(c, "expected key \"back\" or \"undo\", got \"" + c.args[0] + "\"");
       return false;
     }
-    e.events().queueKey(Key::Back);
+    e.events().queueKey(c.args[0] == "back" ? Key::Back : Key::Undo);
     frame();
   } else if (v == "type") {
     e.events().queueText(c.args.empty() ? "" : c.args[0]);
