@@ -18,8 +18,7 @@ constexpr qe::Color kInvalidColor{1, 0, 0, 1};
 void InputFieldHandler::Awake() {
   CComponent::Awake();
   if (!GData::isInitScene()) return;
-  inputField = gameObject()->getComponent<qe::InputField>();
-  if (qe::GameObject* text = gameObject()->findChild("Text")) textSetting = text->getComponent<qe::Text>();
+  FindParts();
   if (qe::InputField* field = inputField.get()) {
     qe::Handle<InputFieldHandler> self(this);
     field->onEndEdit.addListener([self](const std::string& entry) {
@@ -31,9 +30,17 @@ void InputFieldHandler::Awake() {
     ChangeValue(GData::limitTileMaxTypes() > 0 ? GData::limitTileMaxTypes() : GData::maxTileSetCnt);
 }
 
+// Also on the first text shown: a control around the field may wake before the field does.
+void InputFieldHandler::FindParts() {
+  if (!inputField) inputField = gameObject()->getComponent<qe::InputField>();
+  if (!textSetting)
+    if (qe::GameObject* text = gameObject()->findChild("Text")) textSetting = text->getComponent<qe::Text>();
+}
+
 void InputFieldHandler::ChangeValue(int value) { ShowText(std::to_string(value), true); }
 
 void InputFieldHandler::ShowText(std::string_view text, bool isValid) {
+  FindParts();
   if (qe::InputField* field = inputField.get()) field->setTextWithoutNotify(text);
   if (qe::Text* label = textSetting.get()) {
     label->text = std::string(text);
@@ -42,6 +49,7 @@ void InputFieldHandler::ShowText(std::string_view text, bool isValid) {
 }
 
 void InputFieldHandler::ShowValidity(bool isValid) {
+  FindParts();
   if (qe::Text* label = textSetting.get()) label->color = isValid ? kValidColor : kInvalidColor;
 }
 

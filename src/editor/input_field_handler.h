@@ -35,4 +35,7 @@ class InputFieldHandler : public CComponent {
   void OnEndEdit(const std::string& entry);
 
   void Awake() override;
+
+ private:
+  void FindParts();
 };

@@ -37,7 +37,8 @@ void OzStageLevel::Awake() {
   CComponent::Awake();
   if (!GData::isInitScene()) return;
   inputFieldHandler = editor_wiring::FindComponentBelow<InputFieldHandler>(*gameObject(), "StageInput");
-  // Entering the editor starts on the first stage.
+  // Entering the editor starts on the first stage (before the board, which may load a test
+  // stage of another one, wakes).
   GData::current_chapter() = 1;
   GData::current_lv() = 1;
   UpdateStageLevel();
