@@ -25,8 +25,7 @@ void SetAlpha(qe::Image* image, float alpha) {
 void OzLayerButtonHandler::Awake() {
   CComponent::Awake();
   if (!GData::isInitScene()) return;
-  if (qe::GameObject* bg = gameObject()->findChild("TileBg")) bgImg = bg->getComponent<qe::Image>();
-  if (qe::GameObject* fg = gameObject()->findChild("TileFg")) fgImg = fg->getComponent<qe::Image>();
+  FindParts();
   if (qe::GameObject* parent = gameObject()->parent())
     if (auto* buttons = parent->getComponentInParent<OzLayerButtons>()) layerButtonsHandler = buttons;
   if (auto* button = gameObject()->getComponent<qe::Button>()) {
@@ -42,7 +41,16 @@ void OzLayerButtonHandler::Start() {
   if (GData::isInitScene()) CScheduleManager::Instance()->AddComponent(this);
 }
 
+// Also at set-up: a button made while its row is still coming alive wakes after it is set up.
+void OzLayerButtonHandler::FindParts() {
+  if (!bgImg)
+    if (qe::GameObject* bg = gameObject()->findChild("TileBg")) bgImg = bg->getComponent<qe::Image>();
+  if (!fgImg)
+    if (qe::GameObject* fg = gameObject()->findChild("TileFg")) fgImg = fg->getComponent<qe::Image>();
+}
+
 void OzLayerButtonHandler::Setup(int layer, qe::Color color) {
+  FindParts();
   idx = layer;
   fgActiveColor = color;
   if (qe::GameObject* index = gameObject()->findChild("Index"))

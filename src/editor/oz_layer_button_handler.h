@@ -48,4 +48,5 @@ class OzLayerButtonHandler : public CComponent {
   void OnSingleClick();
   void OnDoubleClick();
   void ResetClick();
+  void FindParts();
 };
