@@ -116,6 +116,8 @@ class EditorControlsTest : public ::testing::Test {
     stageLevelHandler_ = stageLevel->addComponent<OzStageLevel>();
     tileType_ = Field("TileTypeInput", ui);
 
+    saveBox_ = Box("SaveBox", ui, true);
+    loadFailBox_ = Box("LoadFailBox", ui, false);
     qe::GameObject* controls = Obj("Controls", ui);
     qe::GameObject* count = Obj("TileCount", controls);
     num_ = Label("Num", count);
@@ -125,7 +127,12 @@ class EditorControlsTest : public ::testing::Test {
     Btn("LoadBtn", slp);
     play_ = Btn("PlayBtn", slp);
 
-    if (withBoard) board_ = Obj("EditorTiles", ui)->addComponent<EditorTilesHandler>();
+    if (withBoard) {
+      board_ = Obj("EditorTiles", ui)->addComponent<EditorTilesHandler>();
+      board_->tileTemplate = "Prefabs/Editor/EditorTile";
+      board_->stopClickTemplate = "Prefabs/Editor/StopClickZone";
+      board_->loadFailObj = loadFailBox_;
+    }
     qe::GameObject* layerButtons = Obj("LayerButtons", ui);
     Obj("InitPosObj", layerButtons);
     auto* buttons = layerButtons->addComponent<OzLayerButtons>();
@@ -137,10 +144,10 @@ class EditorControlsTest : public ::testing::Test {
     Btn("ClearStageBtn", clear);
     clear->addComponent<OzClearButton>();
 
-    saveBox_ = Box("SaveBox", ui, true);
-    loadFailBox_ = Box("LoadFailBox", ui, false);
     qe::GameObject* notice = Obj("NoticePopup", ui);
-    Label("MessageTxt", Obj("SuccessSaveFile", notice))->gameObject()->parent()->setActive(false);
+    qe::GameObject* success = Obj("SuccessSaveFile", notice);
+    Label("MessageTxt", success);
+    success->setActive(false);
     auto* popup = notice->addComponent<ZtNoticePopup>();
 
     // The scene sets these references before anything wakes.
