@@ -89,37 +89,40 @@ std::string OzSlpButtons::WriteStage(const GTile::SaveData& save, std::string_vi
   return path;
 }
 
-void OzSlpButtons::OnClickSave() {
-  EditorTilesHandler* board = editorTilesHandler.get();
-  if (!board) return;
-  const int editLayer = GData::current_editLayer();
-  GTile::SavePlayInfo(board->save);
-  GData::current_editLayer() = editLayer;  // EndEditing below drops it with its looks
-  EndEditing();
-
-  std::string failedPlace;
-  const std::string playerPath = WriteStage(board->save, {}, false, failedPlace);
-  std::string message;
-  if (playerPath.empty()) {
-    message = fmt::format(fmt::runtime(saveFailMsg), failedPlace);
-  } else {
-    message = std::string(saveOkMsg) + "\n" + playerPath;
-    // A development machine also replaces the packaged stage, and names that copy.
-    if (GData::isRunPC()) {
-      const std::string packagedPath = WriteStage(board->save, {}, true, failedPlace);
-      message = packagedPath.empty() ? message + "\n" + fmt::format(fmt::runtime(saveFailMsg), failedPlace)
-                                     : std::string(saveOkMsg) + "\n" + packagedPath;
-    }
-  }
-  lastSaveOk = failedPlace.empty();
+void OzSlpButtons::ShowSaveBox(const std::string& message, bool isWarn) {
   SetMessage(saveOkObj.get(), "MessageTxt", message);
   if (qe::GameObject* warn = saveWarnObj.get()) {
-    const bool isWarn = lastSaveOk && !isRunPossible;
     if (isWarn)
       if (auto* text = warn->getComponent<qe::Text>()) text->text = WarnText();
     warn->setActive(isWarn);
   }
   if (qe::GameObject* box = saveOkObj.get()) box->setActive(true);
+}
+
+void OzSlpButtons::OnClickSave() {
+  EditorTilesHandler* board = editorTilesHandler.get();
+  if (!board) return;
+  const int editLayer = GData::current_editLayer();
+  GTile::SavePlayInfo(board->save);
+  GData::current_editLayer() = editLayer;  // EndEditing drops it together with its looks
+  EndEditing();
+
+  std::string failedPlace;
+  const std::string playerPath = WriteStage(board->save, {}, false, failedPlace);
+  if (playerPath.empty()) {
+    lastSaveOk = false;
+    ShowSaveBox(fmt::format(fmt::runtime(saveFailMsg), failedPlace), false);
+    return;
+  }
+  std::string message = std::string(saveOkMsg) + "\n" + playerPath;
+  // A development machine also replaces the packaged stage, and names that copy.
+  if (GData::isRunPC()) {
+    const std::string packagedPath = WriteStage(board->save, {}, true, failedPlace);
+    message = packagedPath.empty() ? message + "\n" + fmt::format(fmt::runtime(saveFailMsg), failedPlace)
+                                   : std::string(saveOkMsg) + "\n" + packagedPath;
+  }
+  lastSaveOk = failedPlace.empty();
+  ShowSaveBox(message, lastSaveOk && !isRunPossible);
 }
 
 void OzSlpButtons::OnClickRoad() {
@@ -147,17 +150,16 @@ void OzSlpButtons::OnClickRoad() {
 
 void OzSlpButtons::OnClickPlay() {
   EditorTilesHandler* board = editorTilesHandler.get();
-  if (!board || !isRunPossible) return;
+  if (!board || !isRunPossible || isPlayStarted) return;
   GTile::SavePlayInfo(board->save);
   std::string failedPlace;
   if (WriteStage(board->save, GData::testSaveName, false, failedPlace).empty()) {
     // No test play of a stage that is not on disk: the play scene would build an older one.
     lastSaveOk = false;
-    SetMessage(saveOkObj.get(), "MessageTxt", fmt::format(fmt::runtime(saveFailMsg), failedPlace));
-    if (qe::GameObject* warn = saveWarnObj.get()) warn->setActive(false);
-    if (qe::GameObject* box = saveOkObj.get()) box->setActive(true);
+    ShowSaveBox(fmt::format(fmt::runtime(saveFailMsg), failedPlace), false);
     return;
   }
+  isPlayStarted = true;  // a second tap during the fade would load the play scene twice
   GData::isTestPlay() = true;
   CSceneLoader::Instance()->LoadScene(std::string(KDefine::G_SCENE_NAME_PLAY), false, false, false,
                                       kPlayTransitionSeconds, qe::LoadSceneMode::Single);

@@ -54,8 +54,12 @@ class OzSlpButtons : public CComponent {
 
  private:
   void EndEditing();
+  // The save box with this message, and the count's warning when asked.
+  void ShowSaveBox(const std::string& message, bool isWarn);
   // Writes a copy of the record; the path written, or empty with the intended place in
   // failedPlace.
   static std::string WriteStage(const GTile::SaveData& save, std::string_view fileName, bool isRunPC,
                                 std::string& failedPlace);
+
+  bool isPlayStarted = false;
 };
