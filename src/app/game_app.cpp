@@ -12,6 +12,7 @@
 #include "app/autoplay_run.h"
 #include "app/component_types.h"
 #include "app/game_wiring.h"
+#include "board/g_data.h"
 #include "framework/core/c_schedule_manager.h"
 #include "platform/core/engine_log.h"
 #include "platform/device/device.h"
@@ -139,6 +140,8 @@ int RunGame(const GameOptions& given) {
     std::fprintf(stderr, "quenlode: %s\n", settingsError.c_str());
     return 2;
   }
+  // Only a development machine lets the editor write into the packaged stages.
+  GData::isRunPC() = options.dev;
   // The script is read before anything starts, so a bad one stops the run before the data
   // folder is touched.
   qe::ScriptDriver driver;
