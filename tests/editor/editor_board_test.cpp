@@ -226,8 +226,8 @@ TEST_F(EditorBoardTest, TheStageWriterDropsALayerWhoseOnlyCellIs0) {
   ASSERT_FALSE(GTile::SaveTileLayers(1, copy, "EdgeStage", false).empty());
   const auto read = GTile::LoadTileLayers(1, 1, true, "Test", "EdgeStage");
   ASSERT_TRUE(read && read->layerInfo);
-  // The layer left is renumbered from 0.
-  EXPECT_EQ(*read->layerInfo, (GTile::SaveData::LayerMap{{"0", Cells{5, 6, 7}}}));
+  // The layer left keeps its depth: moved down to 0 it would lose the odd layers' half step.
+  EXPECT_EQ(*read->layerInfo, (GTile::SaveData::LayerMap{{"1", Cells{5, 6, 7}}}));
 }
 
 TEST_F(EditorBoardTest, PasteIsRefusedWithoutACopyAnEditLayerOrAnotherLayer) {
