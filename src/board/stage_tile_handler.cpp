@@ -58,7 +58,8 @@ void StageTileHandler::Start() {
   if (!GData::isInitScene() || !qe::Engine::exists()) return;
   const qe::Scene* root = qe::Engine::get().scenes().activeScene();
   if (root && root->name() == kEditorSceneName) return;
-  LoadStage(false);
+  // The editor's play button sends the designer here with its test stage.
+  LoadStage(GData::isTestPlay());
   if (root && root->name() == MyPlaySceneManager::kSceneName) MyPlaySceneManager::handlers()["StageTileHandler"] = this;
 }
 
@@ -102,6 +103,9 @@ void StageTileHandler::BeginPlay() {
   // must not make this stage's buttons act as on a result panel.
   GAction::IS_GAME_OVER() = false;
   if (CSndManager* sound = CSndManager::Instance()) sound->PlayFXSnd(kStageStartSound, 0, false);
+  // A designer's test play is no player's play: it reports nothing and counts nothing in the
+  // player's record (the interstitial's turn and the continue's offer stay as they were).
+  if (GData::isTestPlay()) return;
   MFunc::SendLog("i_scene_play", LogParams{{"option1", GData::GetStrStage()}});
   GData::ComputePlayCount();
 }
