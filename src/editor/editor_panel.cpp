@@ -94,6 +94,8 @@ void EditorPanel::OnEditorSaveBtn() {
       stage->SaveStage(view);
     }
   }
+  // In front of every other panel (the statistics panel, a pause panel shown since), on the stack.
+  PanelHandler::SetActivePanel(holder, true);
   notice->ShowNoticePanel(kSaveViewName);
 }
 

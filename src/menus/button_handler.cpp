@@ -545,13 +545,10 @@ void ButtonHandler::OnSaveBtn() {
     stage->RestartStage();
     stage->SaveStage(view);
   }
-  // A notice panel opens its window with the view (a window closed by the back key stays hidden
-  // otherwise); any other panel simply shows.
-  if (auto* notice = panel ? panel->getComponent<NoticePanel>() : nullptr) {
-    notice->ShowNoticePanel(kSaveViewName);
-    return;
-  }
   OnShowPanel();
+  // A notice panel also opens its window with the view: a window the back key closed stays
+  // hidden otherwise.
+  if (auto* notice = panel ? panel->getComponent<NoticePanel>() : nullptr) notice->ShowNoticePanel(kSaveViewName);
 }
 
 void ButtonHandler::BackToEditor() {
