@@ -206,28 +206,28 @@ def lose_panel():
 def stat_row(name, key, value, y):
     """One count of the test-play statistics: its caption, and the number that the panel writes
     as the last word of the value ("0", "0 %")."""
-    return [localized(name + "Caption", key, (-120, y), (280, 56), 32, SOFT_INK, align="MiddleLeft"),
+    return [localized(name + "Caption", key, (-110, y), (260, 56), 32, SOFT_INK, align="MiddleLeft"),
             obj(name, [text(value, 40, INK, "MiddleRight", bold=True, bestFit=True, minFontSize=24),
-                       {"TextHandler": {}}], r=rect((140, y), (200, 56)))]
+                       {"TextHandler": {}}], r=rect((130, y), (200, 56)))]
 
 
 def editor_panel():
     """The end of a test play of the stage editor, in place of the win and lose panels: how the
     stage went ("WinTxt" or "LoseTxt"), the plays and wins counted in this run, a save of the
     stage, a retry and the way back to the editor."""
-    h = 820
-    won = localized("WinTxt", "RSRT_WIN", (0, 255), (500, 56), 36, INK, bold=True)
-    lost = localized("LoseTxt", "RSRT_LOSE", (0, 255), (500, 56), 36, INK, bold=True)
+    h = 720
+    won = localized("WinTxt", "RSRT_WIN", (0, 220), (500, 56), 36, INK, bold=True)
+    lost = localized("LoseTxt", "RSRT_LOSE", (0, 220), (500, 56), 36, INK, bold=True)
     lost["active"] = False
     return obj("EditorPanel", [{"EditorPanel": {}}], [dim(), window(h, "TAB_TEST_PLAY", [
         won, lost,
-        pic("StatsBg", "Images/UI/G_Cell", (0, 95), (520, 230), type="Sliced"),
-        *stat_row("TotalPlay", "TXT_TOTAL_PLAY", "0", 165),
-        *stat_row("TotalWin", "TXT_TOTAL_WIN", "0", 95),
-        *stat_row("TotalRating", "TXT_TOTAL_RATING", "0 %", 25),
-        text_button("SaveBtn", "BTN_SAVE_STAGE", (0, -105), (420, 100), GREEN),
-        text_button("RestartBtn", "BTN_RESTART", (-112, -235), (212, 92), BLUE, panel="EditorPanel", font=28),
-        text_button("EditorBtn", "BTN_EDITOR", (112, -235), (212, 92), CORAL, font=28),
+        pic("StatsBg", "Images/UI/G_Cell", (0, 65), (520, 230), type="Sliced"),
+        *stat_row("TotalPlay", "TXT_TOTAL_PLAY", "0", 135),
+        *stat_row("TotalWin", "TXT_TOTAL_WIN", "0", 65),
+        *stat_row("TotalRating", "TXT_TOTAL_RATING", "0 %", -5),
+        text_button("SaveBtn", "BTN_SAVE_STAGE", (0, -125), (420, 100), GREEN),
+        text_button("RestartBtn", "BTN_RESTART", (-112, -250), (212, 92), BLUE, panel="EditorPanel", font=28),
+        text_button("EditorBtn", "BTN_EDITOR", (112, -250), (212, 92), CORAL, font=28),
     ])], r=rect((0, 0), (720, 1280)), active=False)
 
 
