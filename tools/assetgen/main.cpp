@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "canvas.h"
+#include "editor_pictures.h"
 #include "picture_files.h"
 #include "play_pictures.h"
 #include "skin_pictures.h"
@@ -195,7 +196,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   fs::create_directories(out / "Sounds/Global");
-  bool ok = makeTileSet(out) && makeInterface(out) && makeLogo(out) && makePlayPictures(out) && makeSkinPictures(out);
+  bool ok = makeTileSet(out) && makeInterface(out) && makeLogo(out) && makePlayPictures(out) && makeSkinPictures(out) &&
+            makeEditorPictures(out);
   if (ok && !writeAllSounds((out / "Sounds").string())) {
     std::fprintf(stderr, "assetgen: cannot write the sounds\n");
     ok = false;

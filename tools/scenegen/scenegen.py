@@ -21,6 +21,7 @@ import pathlib
 import shutil
 import sys
 
+import editor_scene as editor_module
 import list_scene as list_module
 import title_scene as title_module
 from list_scene import chapter_button, level_button, list_scene
@@ -36,7 +37,8 @@ LAYOUT_TYPES = {"Image", "Text", "Canvas", "Camera", "Light", "SpriteRenderer", 
                 "MySubSetupScene", "CSubAgreeSceneManager", "CSubIntroSceneManager", "CSubLoadingSceneManager",
                 "MyTitleSceneManager", "MyPlaySceneManager", "MyLoadingSceneManager"}
 # Scenes whose grids are built at run time get sample copies of their cells in a layout copy.
-LAYOUT_SAMPLES = {"Scenes/01.TitleScene": title_module.layout_samples, "Scenes/03.ListScene": list_module.layout_samples}
+LAYOUT_SAMPLES = {"Scenes/01.TitleScene": title_module.layout_samples, "Scenes/03.ListScene": list_module.layout_samples,
+                  "Scenes/10.EditorScene": editor_module.layout_samples}
 # A scene controller not written yet is stood in for by the title's in a layout copy, so that the
 # scene still starts through the start-up chain and its containers follow the screen's edges.
 LAYOUT_CONTROLLER = "MyTitleSceneManager"
@@ -142,6 +144,7 @@ def files():
     out["Prefabs/SetupScene/SS_ScreenTopmostUI"] = screen_ui("TopmostUI", "ScreenTopmostUIs", 1)
     out["Prefabs/SetupScene/SS_ScreenAbsoluteUI"] = screen_ui("AbsoluteUI", "ScreenAbsoluteUIs", 2)
     out["Prefabs/SetupScene/SS_TimerManager"] = {"object": obj("TimerManager")}
+    out.update(editor_module.files())
     return out
 
 
