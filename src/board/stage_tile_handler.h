@@ -42,6 +42,8 @@ class StageTileHandler : public CComponent {
   std::vector<TileLayer> tileLayers;    // entry d is the layer of depth d
 
   static constexpr const char* kStageStartSound = "Sounds/Chat Message";
+  // A test play with no test stage to build goes back to the editor with the usual scene step.
+  static constexpr float kBackToEditorSeconds = 0.15f;
 
   // Reads the current stage (GData::current_chapter(), current_lv) and builds it.
   bool LoadStage(bool isTest);

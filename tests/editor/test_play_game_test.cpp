@@ -26,6 +26,14 @@ TEST_F(TestPlayTest, BuildsExactlyTheTestStageAndARetryBuildsItAgain) {
   EXPECT_TRUE(GData::isTestPlay());
 }
 
+TEST_F(TestPlayTest, WithoutATestStageTheDesignerGoesBackToTheEditor) {
+  GData::isTestPlay() = true;
+  RecordSceneLoads();
+  ASSERT_TRUE(game.Open("02.PlayScene"));
+  ASSERT_TRUE(game.StepUntil([&] { return game.RootScene() == "10.EditorScene"; }, 600)) << "at " << game.RootScene();
+  EXPECT_EQ(FlagWhenBuilt("10.EditorScene"), std::optional<bool>(true)) << "the editor tells what is missing";
+}
+
 TEST_F(TestPlayTest, AWonTestPlayShowsTheStatisticsAndLeavesThePlayerRecordAlone) {
   StoreReturningPlayer();
   const UserData before = GData::userData();

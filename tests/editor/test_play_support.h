@@ -125,7 +125,6 @@ class TestPlayTest : public WholeGamePlayTest {
            GData::GetStageSaveName(kChapter, kLevel, true);
   }
 
- private:
   void RecordSceneLoads() {
     qe::Resources* resources = &game.engine().resources();
     game.engine().scenes().setBuilder([this, resources](qe::Scene& scene, const std::string& name, std::string& error) {
@@ -138,5 +137,7 @@ class TestPlayTest : public WholeGamePlayTest {
       return true;
     });
   }
+
+ private:
   std::vector<std::pair<std::string, bool>> m_oLoads;
 };
