@@ -276,8 +276,9 @@ void GTile::LoadPlayInfo(const SaveData& record) {
 void GTile::SavePlayInfo(SaveData& record) {
   record.chapter = GData::current_chapter();
   record.stageLevel = GData::current_lv();
-  record.totalPlay = GData::current_totalPlay();
-  record.totalWin = GData::current_totalWin();
+  // The counters are -1 until a first stage was loaded in this run; a file stores counts.
+  record.totalPlay = std::max(GData::current_totalPlay(), 0);
+  record.totalWin = std::max(GData::current_totalWin(), 0);
   record.limitTileMaxTypes = GData::limitTileMaxTypes() > 0 ? GData::limitTileMaxTypes() : GData::maxTileSetCnt;
   GData::current_editLayer() = -1;
 }

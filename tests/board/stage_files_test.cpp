@@ -207,6 +207,13 @@ TEST_F(StageFiles, SavePlayInfoFillsTheRecord) {
   EXPECT_EQ(record.totalWin, 20);
   EXPECT_EQ(record.limitTileMaxTypes, 23);
   EXPECT_EQ(GData::current_editLayer(), -1);
+
+  // Before any stage was loaded the counters are unset (-1); the record stores no count then.
+  GData::current_totalPlay() = -1;
+  GData::current_totalWin() = -1;
+  GTile::SavePlayInfo(record);
+  EXPECT_EQ(record.totalPlay, 0);
+  EXPECT_EQ(record.totalWin, 0);
 }
 
 TEST_F(StageFiles, ExistenceAndLastLevelFollowThePackagedStages) {

@@ -107,14 +107,14 @@ TEST_F(ScriptDriverRun, WaitsAndCountsFramesAsAsked) {
 }
 
 TEST_F(ScriptDriverRun, KeyPressesTheNamedKeyForOneFrame) {
-  for (const qe::Key key : {qe::Key::Back, qe::Key::Undo}) {
-    const bool isBack = key == qe::Key::Back;
-    ASSERT_EQ(play(isBack ? "key back\n" : "key undo\n"), 0) << error;
-    EXPECT_TRUE(engine.events().keyDown(key)) << isBack;
-    EXPECT_FALSE(engine.events().keyDown(isBack ? qe::Key::Undo : qe::Key::Back)) << isBack;
+  const std::pair<const char*, qe::Key> keys[] = {
+      {"back", qe::Key::Back}, {"undo", qe::Key::Undo}, {"return", qe::Key::Return}, {"backspace", qe::Key::Backspace}};
+  for (const auto& [name, key] : keys) {
+    ASSERT_EQ(play(std::string("key ") + name + "\n"), 0) << error;
+    for (const auto& [otherName, other] : keys) EXPECT_EQ(engine.events().keyDown(other), other == key) << name;
   }
   EXPECT_EQ(play("key redo\n"), 1);
-  EXPECT_EQ(error, "script line 1: expected key \"back\" or \"undo\", got \"redo\"");
+  EXPECT_EQ(error, "script line 1: expected key back, undo, return or backspace, got \"redo\"");
 }
 
 TEST_F(ScriptDriverRun, AFailedDumpOrShotIsAnErrorWithItsReason) {
