@@ -436,5 +436,11 @@ void EditorTilesHandler::ClearCurrentStageLevel(bool isDeleteSave) {
 }
 
 void EditorTilesHandler::RequestDifficulty() {
-  if (StageDifficultyReadout* readout = difficultyHandler.get()) readout->Request(save);
+  StageDifficultyReadout* readout = difficultyHandler.get();
+  if (!readout) return;
+  // The record takes the kinds limit only when it is saved; the read-out must judge the stage
+  // with the limit a save and a test play will give it (as GTile::SavePlayInfo sets it).
+  GTile::SaveData judged = save;
+  judged.limitTileMaxTypes = GData::limitTileMaxTypes() > 0 ? GData::limitTileMaxTypes() : GData::maxTileSetCnt;
+  readout->Request(judged);
 }

@@ -97,6 +97,9 @@ class EditorTilesHandler : public CComponent {
   // Shows the message box "loadFailObj" with this text.
   void ShowLoadFail(std::string_view message);
 
+  // The record or the kinds limit changed: the difficulty read-out looks at the stage again.
+  void RequestDifficulty();
+
   // True from a press on a cell of the edit layer until the release.
   bool IsStrokeUnderWay() const { return m_bIsStroke; }
   const EditHistory& History() const { return m_oHistory; }
@@ -126,8 +129,6 @@ class EditorTilesHandler : public CComponent {
   void PushStepIfChanged(EditHistory::Step before);
   // Puts the layer's cells and record entry back as the step holds them.
   void RestoreStep(const EditHistory::Step& step);
-  // The record changed: the difficulty read-out looks at it again.
-  void RequestDifficulty();
 
   EditHistory m_oHistory;
   bool m_bIsStroke = false;

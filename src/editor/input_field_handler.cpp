@@ -3,6 +3,8 @@
 #include <string>
 
 #include "board/g_data.h"
+#include "editor/editor_tiles_handler.h"
+#include "editor/editor_wiring.h"
 #include "editor/oz_stage_level.h"
 #include "framework/core/c_extension.h"
 #include "platform/ui/graphic.h"
@@ -67,6 +69,8 @@ void InputFieldHandler::OnEndEdit(const std::string& entry) {
     if (const std::optional<int> n = ParseTileTypes(entry)) {
       GData::limitTileMaxTypes() = *n;
       ChangeValue(*n);
+      if (auto* board = editor_wiring::FindComponentInScene<EditorTilesHandler>(*gameObject(), "EditorTiles"))
+        board->RequestDifficulty();
     } else {
       ShowText("Error", false);
     }

@@ -12,6 +12,7 @@
 #include "platform/engine.h"
 #include "platform/input/event_system.h"
 #include "platform/sdl/offscreen_renderer.h"
+#include "platform/ui/graphic.h"
 #include "support/fixed_step_engine.h"
 #include "support/temp_dir.h"
 
@@ -115,6 +116,13 @@ TEST_F(ScriptDriverRun, KeyPressesTheNamedKeyForOneFrame) {
   }
   EXPECT_EQ(play("key redo\n"), 1);
   EXPECT_EQ(error, "script line 1: expected key back, undo, return or backspace, got \"redo\"");
+}
+
+TEST_F(ScriptDriverRun, ExpectTextReadsBackslashNAsALineBreak) {
+  engine.createObject("Readout")->addComponent<qe::Text>()->text = "Tiles 72\nEasy";
+  EXPECT_EQ(play("expect-text Readout Tiles 72\\nEasy\n"), 0) << error;
+  EXPECT_EQ(play("expect-text Readout Tiles 72 Easy\n"), 1);
+  EXPECT_EQ(error, "script line 1: expected text \"Tiles 72 Easy\" at Readout, got \"Tiles 72\nEasy\"");
 }
 
 TEST_F(ScriptDriverRun, AFailedDumpOrShotIsAnErrorWithItsReason) {

@@ -75,6 +75,12 @@ constexpr int64_t kMaxAutoplayTaps = 10'000;
 // still busy after this much real time is stuck (paused, or waiting on a panel nobody closes).
 constexpr double kMaxSettleSeconds = 30;
 
+// A script line holds one line of text; "\\n" in an expected text stands for a line break.
+std::string withLineBreaks(std::string text) {
+  for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1)) text.replace(at, 2, "\n");
+  return text;
+}
+
 // The keys a script may press: the device back key, the editor's undo, and the two that end and
 // correct a text entry.
 std::optional<Key> keyNamed(const std::string& name) {
@@ -385,7 +391,7 @@ bool ScriptDriver::execute(Engine& e, const FrameFn& frame, const ScriptCommand&
   } else if (v == "expect-text") {
     GameObject* o = object(c.args[0]);
     const Text* t = o ? o->getComponentInChildren<Text>(true) : nullptr;
-    const std::string want = c.args.size() > 1 ? c.args[1] : "";
+    const std::string want = withLineBreaks(c.args.size() > 1 ? c.args[1] : "");
     if (!t || t->text != want) {
       error = lineError(c, "expected text \"" + want + "\" at " + c.args[0] + ", got " +
                                (!o   ? "no object"
