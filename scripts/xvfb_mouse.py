@@ -8,6 +8,8 @@ The commands use the design coordinates of the scripted driver (720 x 1280, orig
     wait SECONDS          sleep
     click X Y             move the pointer there, press and release the left button
     drag X1 Y1 X2 Y2 N    press at the first point, move in N steps, release at the second
+    key KEYS              press and release keys held together, by X keysym names joined
+                          by "+", e.g. "Control_L+z" (the editor's undo) or "Return"
     shot FILE.png         capture the screen (xwd) and write it as a PNG
 
 The game's window is found by its title ("Quenlode") with xwininfo; the pointer events go through
@@ -47,6 +49,11 @@ class Mouse:
         self.xtst.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int,
                                                    ctypes.c_ulong]
         self.xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        self.xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        self.x11.XStringToKeysym.restype = ctypes.c_ulong
+        self.x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
+        self.x11.XKeysymToKeycode.restype = ctypes.c_ubyte
+        self.x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
         self.display = self.x11.XOpenDisplay(None)
         if not self.display:
             raise SystemExit("xvfb_mouse: cannot open the display (is DISPLAY set?)")
@@ -64,6 +71,22 @@ class Mouse:
         sx, sy = self.to_screen(x, y)
         self.xtst.XTestFakeMotionEvent(self.display, -1, sx, sy, 0)
         self.x11.XFlush(self.display)
+
+    def keys(self, names):
+        """Presses the keys in order and releases them in reverse, like a chord typed by hand."""
+        codes = []
+        for name in names:
+            code = self.x11.XKeysymToKeycode(self.display, self.x11.XStringToKeysym(name.encode()))
+            if not code:
+                raise SystemExit(f"xvfb_mouse: no key {name} on this display")
+            codes.append(code)
+        for code in codes:
+            self.xtst.XTestFakeKeyEvent(self.display, code, 1, 0)
+            self.x11.XFlush(self.display)
+            time.sleep(0.03)
+        for code in reversed(codes):
+            self.xtst.XTestFakeKeyEvent(self.display, code, 0, 0)
+            self.x11.XFlush(self.display)
 
     def button(self, down):
         self.xtst.XTestFakeButtonEvent(self.display, 1, 1 if down else 0, 0)
@@ -125,6 +148,8 @@ def main():
                 mouse.move(x1 + (x2 - x1) * i / n, y1 + (y2 - y1) * i / n)
                 time.sleep(0.016)
             mouse.button(False)
+        elif verb == "key":
+            mouse.keys(args[0].split("+"))
         elif verb == "shot":
             shot(args[0])
         else:
