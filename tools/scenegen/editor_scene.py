@@ -234,7 +234,9 @@ def editor_scene():
     controls = obj("Controls", children=[tile_count(), slp], r=rect((0, 0), (0, 0)))
     return scene("MyEditorSceneManager", fix_ui=[
         panel_pic("Bg", "Images/UI/White", (0, 0), (2000, 3000), WORKSPACE),
-        label("Title", "Stage editor", (0, 640 - 30), (680, 44), 30, WHITE, bold=True),
+        label("Title", "Stage editor", (-170, 640 - 30), (340, 44), 30, WHITE, align="MiddleLeft", bold=True),
+        label("Hint", "Drag to paint or erase  ·  Ctrl+Z undoes", (170, 640 - 30), (340, 40), 18, SOFT_WHITE,
+              align="MiddleRight", min_font=12),
         *header(ui),
         controls,
         difficulty(),
