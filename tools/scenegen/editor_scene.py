@@ -39,6 +39,10 @@ INK = (0, 0, 0, 1)                    # entries: the field handler turns them bl
 WORKSPACE = (0.11, 0.14, 0.2, 1)      # calm dark blue-grey behind everything
 STRIP = (0.17, 0.21, 0.29, 1)         # the header and read-out strips
 FIELD = (0.93, 0.95, 0.98, 1)         # text entry boxes: light, so black and red entries read
+# The boxes show a saved file's full path, which wraps where it must: as wide as the screen
+# allows, so that a usual path takes two lines.
+BOX_W = 660
+BOX_TEXT_W = 620
 WINDOW = (0.19, 0.23, 0.32, 1)       # message boxes, a step lighter than the strips
 WINDOW_EDGE = (0.42, 0.5, 0.66, 1)
 WARN = (1, 0.72, 0.3, 1)
@@ -199,10 +203,10 @@ def message_box(ui, name, heading, height, texts, path=None):
     top = height / 2
     return obj(name, children=[
         dim(),
-        panel_pic("Window", "Images/UI/Panel", (0, 0), (604, height + 4), WINDOW_EDGE, sliced=True),
-        panel_pic("WindowFace", "Images/UI/Panel", (0, 0), (600, height), WINDOW, sliced=True),
-        label("Heading", heading, (0, top - 38), (540, 44), 30, WHITE, bold=True),
-        panel_pic("Rule", "Images/UI/White", (0, top - 68), (540, 2), WINDOW_EDGE),
+        panel_pic("Window", "Images/UI/Panel", (0, 0), (BOX_W + 4, height + 4), WINDOW_EDGE, sliced=True),
+        panel_pic("WindowFace", "Images/UI/Panel", (0, 0), (BOX_W, height), WINDOW, sliced=True),
+        label("Heading", heading, (0, top - 38), (BOX_TEXT_W, 44), 30, WHITE, bold=True),
+        panel_pic("Rule", "Images/UI/White", (0, top - 68), (BOX_TEXT_W, 2), WINDOW_EDGE),
         *texts,
         close_button(ui, path, -height / 2 + 50),
     ], r=rect((0, 0), (720, 1280)), active=False)
@@ -210,20 +214,20 @@ def message_box(ui, name, heading, height, texts, path=None):
 
 def save_box(ui):
     return message_box(ui, "SaveBox", "Saved", 380, [
-        label("MessageTxt", "", (0, 26), (540, 150), 22, WHITE, min_font=14),
-        label("WarnTxt", "", (0, -76), (540, 40), 24, WARN, bold=True),
+        label("MessageTxt", "", (0, 26), (BOX_TEXT_W, 150), 20, WHITE, min_font=14),
+        label("WarnTxt", "", (0, -76), (BOX_TEXT_W, 40), 24, WARN, bold=True),
     ])
 
 
 def load_fail_box(ui):
     return message_box(ui, "LoadFailBox", "Cannot load", 320, [
-        label("MessageTxt", "", (0, 6), (540, 120), 24, WHITE, min_font=14),
+        label("MessageTxt", "", (0, 6), (BOX_TEXT_W, 120), 24, WHITE, min_font=14),
     ])
 
 
 def notice_popup(ui):
     notice = message_box(ui, "SuccessSaveFile", "Saved", 340, [
-        label("MessageTxt", "", (0, 6), (540, 140), 22, WHITE, min_font=14),
+        label("MessageTxt", "", (0, 6), (BOX_TEXT_W, 140), 20, WHITE, min_font=14),
     ], path="NoticePopup/SuccessSaveFile")
     return obj("NoticePopup", [{"ZtNoticePopup": {}}], [notice], r=rect((0, 0), (720, 1280)))
 
@@ -265,7 +269,7 @@ def editor_tile():
 def stop_click_zone():
     """Covers one layer's 8 x 9 cells while another layer is edited; a light veil says so."""
     size = (COLS * PITCH, ROWS * PITCH)
-    return {"object": obj("StopClickZone", [image("Images/UI/White", (1, 1, 1, 0.05), True)], r=rect((0, 0), size))}
+    return {"object": obj("StopClickZone", [image("Images/UI/White", (1, 1, 1, 0.03), True)], r=rect((0, 0), size))}
 
 
 def layer_button():
