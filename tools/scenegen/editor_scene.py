@@ -5,7 +5,7 @@ the tile counter; the difficulty read-out strip; the board (ten layers of 8 x 9 
 run time from the cell template) over a faint grid; the ten layer buttons under it; the edit
 and clear buttons, then save, load and play at the bottom; the message boxes over all of it.
 
-Vertical budget at 1280 (from the top): title 8..52, header 58..146, read-out 152..226, board
+Vertical budget at 1280 (from the top): title 8..52, header 58..146, read-out 150..228, board
 origin at 222 (its cells span 247..1007, its frame 239..1015), layer strip 1022..1102, edit row
 1108..1168, file row 1176..1244. Every control lives in the fixed UI container, whose origin is the screen's
 middle, y up; the editor is a desktop tool and needs no notch handling.
@@ -106,7 +106,8 @@ def header(ui):
         arrow_button("RArrowBtn", "Images/Editor/ArrowR", (100, 0)),
     ], r=rect((-200, y), (0, 0)))
     kinds = [label("TileTypeCaption", "Kinds", (60, cap_y), (140, 28), 20, SOFT_WHITE),
-             input_field("TileTypeInput", ui + "/TileTypeInput", "", "1-23", (60, y), (104, 60), 2)]
+             # Room for the field's own "Error", which it shows in place of a refused entry.
+             input_field("TileTypeInput", ui + "/TileTypeInput", "", "1-23", (60, y), (104, 60), 5)]
     return [panel_pic("HeaderBg", "Images/UI/White", (0, 640 - 102), (720, 92), STRIP), stage, *kinds]
 
 
@@ -121,9 +122,9 @@ def tile_count():
 def difficulty():
     y = 640 - 189
     return obj("Difficulty", [image("Images/UI/Panel", STRIP, type="Sliced"), {"StageDifficultyReadout": {}}], [
-        label("ReadoutTxt", "0 tiles\nDraw on a layer to rate the stage", (0, 0), (660, 66), 20, WHITE,
+        label("ReadoutTxt", "0 tiles\nDraw on a layer to rate the stage", (0, 0), (660, 72), 20, WHITE,
               align="MiddleLeft", min_font=14),
-    ], r=rect((0, y), (704, 72)))
+    ], r=rect((0, y), (704, 78)))
 
 
 # --- the board and the layer buttons -----------------------------------------------------------
