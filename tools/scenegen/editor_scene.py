@@ -5,7 +5,7 @@ the tile counter; the difficulty read-out strip; the board (ten layers of 8 x 9 
 run time from the cell template) over a faint grid; the ten layer buttons under it; the edit
 and clear buttons, then save, load and play at the bottom; the message boxes over all of it.
 
-Vertical budget at 1280 (from the top): title 8..52, header 58..146, read-out 150..228, board
+Vertical budget at 1280 (from the top): title 8..52, header 56..148, read-out 150..228, board
 origin at 222 (its cells span 247..1007, its frame 239..1015), layer strip 1022..1102, edit row
 1108..1168, file row 1176..1244. Every control lives in the fixed UI container, whose origin is the screen's
 middle, y up; the editor is a desktop tool and needs no notch handling.
