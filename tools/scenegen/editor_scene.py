@@ -7,8 +7,8 @@ and clear buttons, then save, load and play at the bottom; the message boxes ove
 
 Vertical budget at 1280 (from the top): title 8..52, header 56..148, read-out 150..228, board
 origin at 222 (its cells span 247..1007, its frame 239..1015), layer strip 1022..1102, edit row
-1108..1168, file row 1176..1244. Every control lives in the fixed UI container, whose origin is the screen's
-middle, y up; the editor is a desktop tool and needs no notch handling.
+1108..1168, file row 1176..1244. Every control lives in the fixed UI container, whose origin is
+the screen's middle, y up; the editor is a desktop tool and needs no notch handling.
 
 Labels are plain English words in the scene: the editor is never shown to players, so its texts
 stay out of the string tables.
