@@ -122,7 +122,7 @@ def tile_count():
 def difficulty():
     y = 640 - 189
     return obj("Difficulty", [image("Images/UI/Panel", STRIP, type="Sliced"), {"StageDifficultyReadout": {}}], [
-        label("ReadoutTxt", "0 tiles\nDraw on a layer to rate the stage", (0, 0), (660, 72), 20, WHITE,
+        label("ReadoutTxt", "Tiles 0\nPick a layer below, then drag on the board to draw", (0, 0), (660, 72), 20, WHITE,
               align="MiddleLeft", min_font=14),
     ], r=rect((0, y), (704, 78)))
 
