@@ -172,7 +172,8 @@ class EditorScene(unittest.TestCase):
         cell = self.templates[ed.TILE]["rect"]["size"]
         for layer, c, r in itertools.product(range(10), range(ed.COLS), range(ed.ROWS)):
             dx, dy = ed.ODD_SHIFT if layer % 2 else (0, 0)
-            centre = (origin[0] + ed.FIRST_CELL[0] + dx + ed.PITCH * c, origin[1] + ed.FIRST_CELL[1] + dy - ed.PITCH * r)
+            centre = (origin[0] + ed.FIRST_CELL[0] + dx + ed.PITCH * c,
+                      origin[1] + ed.FIRST_CELL[1] + dy - ed.PITCH * r)
             self.assertTrue(within(bounds(centre, cell), frame_box), (layer, c, r))
 
     def test_a_press_on_the_board_hits_one_cell(self):

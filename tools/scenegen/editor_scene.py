@@ -319,8 +319,10 @@ def layout_samples(tree):
 
 
 # What the boxes say when shown, for a layout copy.
-SAMPLE_TEXTS = {"MessageTxt": "스테이지를 저장했습니다.\n/home/designer/.local/share/Quenlode/Stage/1/Stage_1.json",
-                "WarnTxt": "Warn: Tile not matched -> 2"}
+SAMPLE_TEXTS = {
+    "MessageTxt": "스테이지를 저장했습니다.\n/home/designer/.local/share/Quenlode/Save/Stage/Chapter_1/Stage_1.1.txt",
+    "WarnTxt": "Warn: Tile not matched -> 2",
+}
 GREY = [0.5, 0.5, 0.5, 1]  # an empty layer's swatch
 SAMPLE_FRAMES = {0: [0, 0, 0, 1], 1: [1, 0, 1, 1]}  # layer 0 shown, layer 1 edited
 
