@@ -153,6 +153,8 @@ qe::AutoplayPort::Phase PolicyBridge::phase() {
   if (!stage || !bar || stage->tileLayers.empty()) return Phase::kNoStage;
   if (IsShown("WinPanel")) return Phase::kWon;
   if (IsShown("LosePanel")) return Phase::kLost;
+  // A test play of the stage editor ends on its statistics panel, whose "WinTxt" tells a win.
+  if (IsShown("EditorPanel")) return IsShown("EditorPanel/Panel/WinTxt") ? Phase::kWon : Phase::kLost;
   const double now = qe::Engine::get().time().time();
   // (GAction::IS_GAME_OVER is no sign of a stage over: nothing clears it when the next stage
   // starts from a result panel. The pause panel is looked at instead.)

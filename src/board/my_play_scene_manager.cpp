@@ -82,8 +82,9 @@ void MyPlaySceneManager::Start() {
   CSceneManager::Start();
   if (!GData::isInitScene()) return;
   CActivityIndicatorManager::Instance()->StopActivityIndicator();
-  // At the end of the frame, once every component of the scene has started.
-  Func::LateCallFunc(this, [](CComponent*) { ActionByLevel(); });
+  // At the end of the frame, once every component of the scene has started. The tutorials and
+  // the ending pop-ups follow the player's progress, which a designer's test play leaves alone.
+  if (!GData::isTestPlay()) Func::LateCallFunc(this, [](CComponent*) { ActionByLevel(); });
   GData::ApplySoundSettings();
   CSndManager::Instance()->PlayBGSnd(kPlayBgmPath, true);
 }

@@ -14,7 +14,9 @@
 #include "board/tile_handler.h"
 #include "board/tile_pool_handler.h"
 #include "framework/core/float_compare.h"
+#include "framework/scene/c_scene_loader.h"
 #include "framework/sound/c_snd_manager.h"
+#include "framework/tables/k_define.h"
 #include "platform/engine.h"
 #include "platform/scene/field_reader.h"
 #include "platform/scene/scene.h"
@@ -58,7 +60,13 @@ void StageTileHandler::Start() {
   if (!GData::isInitScene() || !qe::Engine::exists()) return;
   const qe::Scene* root = qe::Engine::get().scenes().activeScene();
   if (root && root->name() == kEditorSceneName) return;
-  LoadStage(false);
+  // The editor's play button sends the designer here with its test stage. A test stage that
+  // cannot be read leaves nothing to play: back to the editor, which says so (the flag stays set).
+  if (!LoadStage(GData::isTestPlay()) && GData::isTestPlay()) {
+    CSceneLoader::Instance()->LoadScene(std::string(KDefine::G_SCENE_NAME_EDITOR), false, false, false,
+                                        kBackToEditorSeconds, qe::LoadSceneMode::Single);
+    return;
+  }
   if (root && root->name() == MyPlaySceneManager::kSceneName) MyPlaySceneManager::handlers()["StageTileHandler"] = this;
 }
 
@@ -102,6 +110,9 @@ void StageTileHandler::BeginPlay() {
   // must not make this stage's buttons act as on a result panel.
   GAction::IS_GAME_OVER() = false;
   if (CSndManager* sound = CSndManager::Instance()) sound->PlayFXSnd(kStageStartSound, 0, false);
+  // A designer's test play is no player's play: it reports nothing and counts nothing in the
+  // player's record (the interstitial's turn and the continue's offer stay as they were).
+  if (GData::isTestPlay()) return;
   MFunc::SendLog("i_scene_play", LogParams{{"option1", GData::GetStrStage()}});
   GData::ComputePlayCount();
 }

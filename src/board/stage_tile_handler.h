@@ -4,6 +4,7 @@
 // build fills), centres the board on its first build, keeps the cover state of the tiles and
 // takes tiles off the board.
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -41,6 +42,8 @@ class StageTileHandler : public CComponent {
   std::vector<TileLayer> tileLayers;    // entry d is the layer of depth d
 
   static constexpr const char* kStageStartSound = "Sounds/Chat Message";
+  // A test play with no test stage to build goes back to the editor with the usual scene step.
+  static constexpr float kBackToEditorSeconds = 0.15f;
 
   // Reads the current stage (GData::current_chapter(), current_lv) and builds it.
   bool LoadStage(bool isTest);
@@ -94,8 +97,16 @@ class StageTileHandler : public CComponent {
   bool IsHintRunning() const { return m_bIsHintRunning; }
   qe::GameObject* BoardRootObj() const { return BoardRoot(); }
 
-  // Clears the board and the bar and builds the current stage again.
+  // Clears the board and the bar and builds the current stage again (the editor's test stage
+  // again in a test play).
   void RestartStage();
+  // The editor's save from the play scene: writes the record of the stage on the board, with the
+  // running play counters, to the player's stage file of its chapter and level. The notice
+  // object's "Text" then reads "[Save path]" and the path, or "[Save failed]" when the file could
+  // not be written. Returns the path written, empty on failure.
+  std::string SaveStage(qe::GameObject* noticeObj);
+  static constexpr std::string_view kSavePathCaption = "[Save path]";
+  static constexpr std::string_view kSaveFailedCaption = "[Save failed]";
   // The items: each answers whether it was carried out (the button spends one only then).
   // itemCnt is the stock the caller read; -2 lets the undo read it itself.
   bool UndoOneTile(bool isUseOk, bool isReContinue, int itemCnt);

@@ -278,6 +278,6 @@ void StageTileHandler::RestartStage() {
   if (InventoryPort* inventory = Inventory()) inventory->ResetInventory();
   m_bIsHintRunning = false;
   UnlockItems();
-  LoadStage(false);
+  LoadStage(GData::isTestPlay());
   if (MyPlaySceneManager::Hooks().m_oOnStageRestarted) MyPlaySceneManager::Hooks().m_oOnStageRestarted();
 }

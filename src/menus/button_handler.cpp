@@ -14,7 +14,6 @@
 #include "board/stage_tile_handler.h"
 #include "framework/core/c_schedule_manager.h"
 #include "framework/core/func.h"
-#include "framework/log/log_func.h"
 #include "framework/scene/c_scene_loader.h"
 #include "framework/scene/c_scene_manager.h"
 #include "framework/sound/c_snd_manager.h"
@@ -177,7 +176,8 @@ void ButtonHandler::SetupButton() {
 }
 
 bool ButtonHandler::IsItemUnlocked(BtnType a_eType) {
-  return GData::GetOpenGlobalLevel() >= 2 * static_cast<int>(a_eType) + 3;
+  // A designer's test play has every item, whatever the player has reached.
+  return GData::isTestPlay() || GData::GetOpenGlobalLevel() >= 2 * static_cast<int>(a_eType) + 3;
 }
 
 void ButtonHandler::UnlockItem() {
@@ -186,6 +186,7 @@ void ButtonHandler::UnlockItem() {
     return;
   }
   ChangeButtonActive(true, true);
+  if (GData::isTestPlay()) return;  // the player's first items come with the player's progress
   UserData& user = GData::userData();
   bool* opened = OpenFlagOf(user, btn.btnType);
   if (!opened || *opened) return;  // given once: the flag is saved with the record
@@ -220,7 +221,7 @@ void ButtonHandler::ChangeItemCnt(BtnType a_eType, bool a_bIsActive, bool a_bIsF
     numBg->setActive(!a_bIsFree);
     return;
   }
-  const int stored = StoredItemCnt(a_eType);
+  const int stored = GData::isTestPlay() ? -1 : StoredItemCnt(a_eType);
   // A negative stock means the item is free to use.
   const int n = stored < 0 ? -1 : std::clamp(stored + a_nAddCnt, 0, kMaxBadgeCnt);
   if (n == -1) {
@@ -328,6 +329,11 @@ void ButtonHandler::RunAction() {
       ResumePlayWhenNothingHolds();
       break;
     case BtnType::BTN_MAIN:
+      // A test play's way home is the editor it came from.
+      if (GData::isTestPlay()) {
+        BackToEditor();
+        break;
+      }
       ShowAdsOnBtn();
       GoOtherScene(KDefine::G_SCENE_NAME_TITLE, true);
       break;
@@ -447,8 +453,7 @@ void ButtonHandler::RunAction() {
       ChangeLanguage(btn.btnType);
       break;
     case BtnType::BTN_SAVE:
-      // The stage editor brings this action with it.
-      ShowLog("ButtonHandler: {0} does nothing yet", qe::Color::white(), std::string(BtnTypeName(btn.btnType)));
+      OnSaveBtn();
       break;
     default:
       break;
@@ -458,11 +463,14 @@ void ButtonHandler::RunAction() {
 void ButtonHandler::UseItem(BtnType a_eType) {
   StageTileHandler* stage = stageHandle.get();
   if (!stage) return;
-  const int count = StoredItemCnt(a_eType);
+  // In a test play the items are free (a negative stock): the designer tries the stage with
+  // every item, and the player's stock stays as it was.
+  const int count = GData::isTestPlay() ? -1 : StoredItemCnt(a_eType);
   bool used = false;
   if (a_eType == BtnType::ITM_UNDO) used = stage->UndoOneTile(isUseItemOk, false, count);
   if (a_eType == BtnType::ITM_HINT) used = stage->HintOneMatch(isUseItemOk, count);
   if (a_eType == BtnType::ITM_SHUFFLE) used = stage->ShuffleStage(isUseItemOk, count);
+  if (used && GData::isTestPlay()) return;
   if (used) {
     ItemManager::OnAddItems(0, a_eType == BtnType::ITM_UNDO ? -1 : 0, a_eType == BtnType::ITM_HINT ? -1 : 0,
                             a_eType == BtnType::ITM_SHUFFLE ? -1 : 0, false);
@@ -527,6 +535,25 @@ void ButtonHandler::OnNextBtn() {
   GData::current_lv() = next.level;
   GoOtherScene(KDefine::G_SCENE_NAME_PLAY, true);
   ClosePanel();
+}
+
+void ButtonHandler::OnSaveBtn() {
+  qe::GameObject* panel = panelSet.panelObj.get();
+  qe::GameObject* view = LoadFrontPanel(kSaveViewName);
+  if (StageTileHandler* stage = stageHandle.get()) {
+    // The record is saved from a fresh build of the stage, as the editor would read it back.
+    stage->RestartStage();
+    stage->SaveStage(view);
+  }
+  OnShowPanel();
+  // A notice panel also opens its window with the view: a window the back key closed stays
+  // hidden otherwise.
+  if (auto* notice = panel ? panel->getComponent<NoticePanel>() : nullptr) notice->ShowNoticePanel(kSaveViewName);
+}
+
+void ButtonHandler::BackToEditor() {
+  // The flag stays set: the editor reads the test stage back, shows it and clears the flag.
+  GoOtherScene(KDefine::G_SCENE_NAME_EDITOR, false);
 }
 
 void ButtonHandler::OnReContinueBtn(bool a_bIsAds) {
@@ -601,6 +628,8 @@ void ButtonHandler::AfterAdsOkBtn() {
 }
 
 bool ButtonHandler::ShowAdsOnBtn() {
+  // A designer's test play shows no ads and leaves their count alone.
+  if (GData::isTestPlay()) return false;
   if (!GAction::IS_GAME_OVER() || !GData::userData().isFrontAdsOn) return false;
   int& played = GData::adsPlayCnt();
   const bool turn = CAdsFunc::IsFrontAdsTurn(GData::adsPerPlayCount, played);

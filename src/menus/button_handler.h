@@ -61,6 +61,12 @@ class ButtonHandler : public CComponent {
   void GetRewardShowAd();
   void OnAdsOkBtn();
   void OnNextBtn();
+  // The stage editor's save in a test play: the panel's view "SaveFunc", a fresh build of the
+  // stage, its record saved with the path written into the view, and the panel shown.
+  void OnSaveBtn();
+  static constexpr std::string_view kSaveViewName = "SaveFunc";
+  // Leaves a test play for the editor scene, which shows the stage just played.
+  static void BackToEditor();
   // The skin the end of the chapter just unlocked becomes the player's choice.
   static void ApplyUnlockedSkin();
   void ChangeSounds(BtnType a_eType);

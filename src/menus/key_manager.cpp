@@ -21,6 +21,8 @@ namespace {
 constexpr float kBackToTitleSeconds = 0.15f;
 constexpr std::string_view kRewardPanelName = "RewardPanel";
 constexpr std::string_view kTakeRewardName = "GetBtn";
+// The statistics panel at the end of a test play of the stage editor.
+constexpr std::string_view kEditorPanelName = "EditorPanel";
 }  // namespace
 
 void KeyManager::Start() {
@@ -41,7 +43,15 @@ void KeyManager::OnUpdate(float a_fDeltaTime) {
 void KeyManager::OnBackKey() {
   // A result on its way (or the exit question asked) takes precedence over the key.
   if (GAction::inputAction() != InputAction::DEFAULT) return;
-  if (qe::GameObject* top = PanelHandler::TopPanel()) {
+  qe::GameObject* top = PanelHandler::TopPanel();
+  // In a test play the key leads back to the editor, from the board as from its statistics
+  // panel; any other panel above them closes first, as in a player's game.
+  if (GData::isTestPlay() && RootSceneName() == KDefine::G_SCENE_NAME_PLAY &&
+      (!top || top->name() == kEditorPanelName)) {
+    ButtonHandler::BackToEditor();
+    return;
+  }
+  if (top) {
     // The reward panel shows a reward already earned: the key takes it as the panel's plain
     // button does, rather than closing the panel and dropping the reward.
     if (qe::GameObject* take = top->name() == kRewardPanelName ? top->findDescendant(kTakeRewardName) : nullptr) {

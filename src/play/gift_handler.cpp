@@ -56,8 +56,9 @@ qe::Task GiftHandler::ShakeNowAndThen() {
 }
 
 void GiftHandler::SetAnimationActive(bool a_bIsActive) {
-  m_bIsOffered = a_bIsActive;
-  const bool usable = a_bIsActive && IsRewardAdsReady();
+  // A designer's test play earns no coins: the box stays shut.
+  m_bIsOffered = a_bIsActive && !GData::isTestPlay();
+  const bool usable = m_bIsOffered && IsRewardAdsReady();
   if (qe::GameObject* zone = gameObject()->findChild("ClickZone")) zone->setActive(usable);
   if (qe::GameObject* stop = gameObject()->findChild("StopClick")) stop->setActive(!usable);
   isAnimationOff = !usable;

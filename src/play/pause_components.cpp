@@ -8,6 +8,8 @@ void PauseHandler::Awake() {
   CComponent::Awake();
   if (!GData::isInitScene()) return;
   if (qe::GameObject* skip = gameObject()->findDescendant("SkipBtn")) skip->setActive(false);
+  // The stage editor's save is offered only while a designer test-plays a stage.
+  if (qe::GameObject* save = gameObject()->findDescendant("SaveStageBtn")) save->setActive(GData::isTestPlay());
 }
 
 void TopPauseButtons::Awake() {

@@ -2,7 +2,8 @@
 // Small pieces of the pause panel.
 #include "framework/core/c_component.h"
 
-// Hides the test button "SkipBtn" of the pause panel.
+// Hides the test button "SkipBtn" of the pause panel, and shows the stage editor's save
+// "SaveStageBtn" only in a test play.
 class PauseHandler : public CComponent {
  public:
   std::string_view typeName() const override { return "PauseHandler"; }

@@ -99,15 +99,31 @@ void ResultHandler::OnUpdate(float a_fDeltaTime) {
     GAction::inputAction() = InputAction::DEFAULT;
   }
   GAction::IS_RUN_TIMER() = false;
-  GData::SaveGameData();
+  // A test play has changed nothing of the player's record.
+  if (!GData::isTestPlay()) GData::SaveGameData();
 }
 
 void ResultHandler::RunPlayerLose() {
-  CountPlay(false);
+  // Two tiles' tests can both find the bar full: a loss declared again while its panel is still
+  // up is the same play.
+  if (!IsResultShown(false)) CountPlay(false);
   ShowResultObjs(false);
 }
 
+bool ResultHandler::IsResultShown(bool a_bIsPlayerWin) const {
+  const qe::GameObject* panel = GData::isTestPlay() && editor_obj ? editor_obj.get()
+                                : a_bIsPlayerWin                  ? win_obj.get()
+                                                                  : lose_obj.get();
+  return panel && panel->activeSelf();
+}
+
 void ResultHandler::RunPlayerWin() {
+  if (GData::isTestPlay()) {
+    // A designer's test play: the stage statistics count it, the player's progress does not.
+    if (!IsResultShown(true)) CountPlay(true);
+    ShowResultObjs(true);
+    return;
+  }
   starCnt = timerHandle ? timerHandle->GetActiveStarCnt() : 0;
   // The latest rating stands, also when it is lower than an earlier one.
   GData::SetStarCnt(GData::current_chapter(), GData::current_lv(), starCnt);
@@ -150,6 +166,10 @@ bool ResultHandler::UnlockNextStage() {
 }
 
 void ResultHandler::ShowResultObjs(bool a_bIsPlayerWin) {
+  if (GData::isTestPlay() && editor_obj) {
+    ShowTestPlayResult(a_bIsPlayerWin);
+    return;
+  }
   qe::GameObject* shown = a_bIsPlayerWin ? win_obj.get() : lose_obj.get();
   qe::GameObject* other = a_bIsPlayerWin ? lose_obj.get() : win_obj.get();
   if (!shown) return;
@@ -186,6 +206,20 @@ void ResultHandler::ShowResultObjs(bool a_bIsPlayerWin) {
       if (notice && notice->activeInHierarchy()) return;
       PlayPanelHooks::ShowNotice("NoticeComingSoon");
     });
+}
+
+void ResultHandler::ShowTestPlayResult(bool a_bIsPlayerWin) {
+  qe::GameObject* panel = editor_obj.get();
+  GAction::IS_GAME_OVER() = true;
+  if (panel->activeSelf()) return;
+  // The statistics panel stands in for the win and lose panels: their continue, next level and
+  // ads belong to a player's game, and the designer's way on is a retry or the editor.
+  for (qe::GameObject* other : {win_obj.get(), lose_obj.get()})
+    if (other) other->setActive(false);
+  if (qe::GameObject* won = panel->findDescendant("WinTxt")) won->setActive(a_bIsPlayerWin);
+  if (qe::GameObject* lost = panel->findDescendant("LoseTxt")) lost->setActive(!a_bIsPlayerWin);
+  if (a_bIsPlayerWin) CSndManager::Instance()->PlayFXSnd(std::string(kWinSoundPath), 0, false);
+  PlayPanelHooks::ShowPanel(panel);
 }
 
 void ResultHandler::ShowWonStars(qe::GameObject& a_oWinPanel) const {

@@ -44,6 +44,11 @@ class ResultHandler : public CComponent {
   void RunPlayerLose();
   void RunPlayerWin();
   void ShowResultObjs(bool a_bIsPlayerWin);
+  // The end of a test play of the stage editor: the statistics panel ("EditorPanel") instead of
+  // the win or lose panel, with the result's line ("WinTxt" or "LoseTxt") shown.
+  void ShowTestPlayResult(bool a_bIsPlayerWin);
+  // The panel this result opens is up already (a result declared a second time).
+  bool IsResultShown(bool a_bIsPlayerWin) const;
   // The ninth-level popup and the skin unlock at the end of a chapter (a delayed-call callback).
   static void ShowEndingPopup(CComponent* a_oComponent);
   static void ClearUnlockInfo();

@@ -12,7 +12,7 @@ containers, since the top and bottom containers hold to the screen's edges.
 from play_parts import (BLUE, CORAL, GREEN, INK, ORANGE, PANEL_W, SOFT_INK, VIOLET, WHITE, click_zone, close_button,
                         dim, feedback, handler, icon_button, localized, number, panel, pic, ref, resolve_refs,
                         stars_row, stop_click, text_button, toggle_button, window)
-from scene_tree import image, obj, rect, scene
+from scene_tree import image, obj, rect, scene, text
 
 BOARD_Y = 70          # board centre above the screen centre (1280 / 2 - 570)
 BACK_BOARD = (704, 752)
@@ -158,6 +158,10 @@ def pause_panel():
         ]),
         # A tester's shortcut to the win; its handler hides it at once in a normal game.
         text_button("SkipBtn", "BTN_SKIP", (0, -480), (300, 80), SOFT_INK, "BTN_SKIP_FOR_TEST", "PausePanel", font=28),
+        # The stage editor's save, shown by the pause handler only in a test play; it stands where
+        # the hidden shortcut would.
+        text_button("SaveStageBtn", "BTN_SAVE_STAGE", (0, -480), (300, 80), GREEN, "BTN_SAVE", "NoticePanel",
+                    font=28, active=False),
     ])
 
 
@@ -196,6 +200,34 @@ def lose_panel():
                     "LosePanel", icon="Images/UI/G_IconAd"),
         text_button("RestartBtn", "BTN_RESTART", (-112, -240), (212, 92), BLUE, panel="LosePanel", font=28),
         text_button("MainBtn", "BTN_MAIN", (112, -240), (212, 92), CORAL, panel="LosePanel", font=28),
+    ])], r=rect((0, 0), (720, 1280)), active=False)
+
+
+def stat_row(name, key, value, y):
+    """One count of the test-play statistics: its caption, and the number that the panel writes
+    as the last word of the value ("0", "0 %")."""
+    return [localized(name + "Caption", key, (-110, y), (260, 56), 32, SOFT_INK, align="MiddleLeft"),
+            obj(name, [text(value, 40, INK, "MiddleRight", bold=True, bestFit=True, minFontSize=24),
+                       {"TextHandler": {}}], r=rect((130, y), (200, 56)))]
+
+
+def editor_panel():
+    """The end of a test play of the stage editor, in place of the win and lose panels: how the
+    stage went ("WinTxt" or "LoseTxt"), the plays and wins counted in this run, a save of the
+    stage, a retry and the way back to the editor."""
+    h = 720
+    won = localized("WinTxt", "RSRT_WIN", (0, 220), (500, 56), 36, INK, bold=True)
+    lost = localized("LoseTxt", "RSRT_LOSE", (0, 220), (500, 56), 36, INK, bold=True)
+    lost["active"] = False
+    return obj("EditorPanel", [{"EditorPanel": {}}], [dim(), window(h, "TAB_TEST_PLAY", [
+        won, lost,
+        pic("StatsBg", "Images/UI/G_Cell", (0, 65), (520, 230), type="Sliced"),
+        *stat_row("TotalPlay", "TXT_TOTAL_PLAY", "0", 135),
+        *stat_row("TotalWin", "TXT_TOTAL_WIN", "0", 65),
+        *stat_row("TotalRating", "TXT_TOTAL_RATING", "0 %", -5),
+        text_button("SaveBtn", "BTN_SAVE_STAGE", (0, -125), (420, 100), GREEN),
+        text_button("RestartBtn", "BTN_RESTART", (-112, -250), (212, 92), BLUE, panel="EditorPanel", font=28),
+        text_button("EditorBtn", "BTN_EDITOR", (112, -250), (212, 92), CORAL, font=28),
     ])], r=rect((0, 0), (720, 1280)), active=False)
 
 
@@ -262,6 +294,11 @@ def notice_panel():
             desc("DESC_UNLOCK_SKIN", -70, 50),
             text_button("ApplyBtn", "BTN_APPLY", (0, -160), (400, 96), GREEN, "BTN_SKIN_UNLOCK", "NoticePanel"),
         ]),
+        # Where the stage editor's save went: the code writes "[Save path]" and the path here.
+        view("SaveFunc", [], [
+            number("Text", "", (0, 40), (520, 200), 26, INK, bold=False),
+            text_button("OkBtn", "BTN_OK", (0, -150), (360, 96), GREEN, "BTN_CLOSE", "NoticePanel"),
+        ]),
         view("NoticeComingSoon", [], [
             pic("SoonImg", "Images/UI/G_StarOn", (0, 110), (110, 110)),
             desc("DESC_COMING_SOON", -10, 110),
@@ -310,7 +347,7 @@ def tutorial_panel():
 def popups():
     results = obj("ResultAncr", [{"ResultHandler": {"timerHandle": ref("StageTimer")}},
                                  {"CacheObjsCs": {"isCacheSelf": False}}],
-                  [win_panel(), lose_panel()], r=rect((0, 0), (0, 0)))
+                  [win_panel(), lose_panel(), editor_panel()], r=rect((0, 0), (0, 0)))
     return obj("PlayPopups", [{"CacheObjsCs": {"isCacheSelf": False}}], [
         results, reward_panel(), pause_panel(), empty_panel(), notice_panel(), tutorial_panel(),
     ], r=rect((360, 640), (0, 0)))

@@ -27,6 +27,8 @@ void MyListSceneManager::Awake() {
   GData::isInitScene() = false;
   CSceneManager::Awake();
   GData::isInitScene() = IsInit();
+  // The game's own menus end any test play of the editor: the next stage played is a packaged one.
+  GData::isTestPlay() = false;
   if (!GData::isInitScene()) return;
   // The page and the range it showed belong to one visit of the scene.
   startChapter() = 0;

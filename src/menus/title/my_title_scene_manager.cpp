@@ -19,6 +19,8 @@ void MyTitleSceneManager::Awake() {
   GData::isInitScene() = false;
   CSceneManager::Awake();
   GData::isInitScene() = IsInit();
+  // The game's own menus end any test play of the editor: the next stage played is a packaged one.
+  GData::isTestPlay() = false;
   if (!GData::isInitScene()) return;
   objs().clear();
   GData::LoadChapterIndex();
