@@ -11,6 +11,7 @@
 #include "editor/oz_layer_button_handler.h"
 #include "editor/oz_layer_buttons.h"
 #include "editor/oz_slp_buttons.h"
+#include "editor/stage_record.h"
 #include "editor/tile_ed_handler.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_file.h"
@@ -60,14 +61,6 @@ class EditorSceneControlsTest : public ::testing::Test {
         if (Board().edLayers.at(layer)[i]->isActive) cells[layer].push_back(i);
     return cells;
   }
-  static StageSaveData Stage(int chapter, int level, const std::vector<std::vector<int>>& layers, int limit) {
-    StageSaveData record;
-    record.chapter = chapter;
-    record.stageLevel = level;
-    record.limitTileMaxTypes = limit;
-    for (size_t d = 0; d < layers.size(); ++d) record.AddTileList(static_cast<int>(d), layers[d]);
-    return record;
-  }
   // Shows a record on the board as a load does.
   void ShowOnBoard(const StageSaveData& record) {
     Board().save = record;
@@ -113,7 +106,7 @@ TEST_F(EditorSceneControlsTest, TappedControlsActOnTheStage) {
 }
 
 TEST_F(EditorSceneControlsTest, ASavedStageLoadsBackOntoTheBoardAsItWas) {
-  const StageSaveData drawn = Stage(2, 4, {{1, 2, 3}, {10, 11, 12}}, 8);
+  const StageSaveData drawn = StageRecord(2, 4, {{1, 2, 3}, {10, 11, 12}}, 8);
   ShowOnBoard(drawn);
   std::vector<std::vector<int>> expected(GData::maxLayerCnt);
   expected[0] = {1, 2, 3};
@@ -139,7 +132,7 @@ TEST_F(EditorSceneControlsTest, ASavedStageLoadsBackOntoTheBoardAsItWas) {
 }
 
 TEST_F(EditorSceneControlsTest, ALoadThatFindsNoStageLeavesTheBoardAsItWas) {
-  const StageSaveData drawn = Stage(40, 1, {{1, 2, 3}}, 0);  // no chapter 40 is shipped
+  const StageSaveData drawn = StageRecord(40, 1, {{1, 2, 3}}, 0);  // no chapter 40 is shipped
   ShowOnBoard(drawn);
   const auto before = BoardCells();
   game.TapObj(*Find("LoadBtn"));
@@ -151,7 +144,7 @@ TEST_F(EditorSceneControlsTest, ALoadThatFindsNoStageLeavesTheBoardAsItWas) {
 }
 
 TEST_F(EditorSceneControlsTest, TheClearButtonsEmptyTheEditLayerOrTheWholeStage) {
-  ShowOnBoard(Stage(1, 1, {{1, 2, 3}, {10, 11, 12}}, 0));
+  ShowOnBoard(StageRecord(1, 1, {{1, 2, 3}, {10, 11, 12}}, 0));
   // Layer 1 becomes the edit layer by a double click on its button.
   qe::GameObject* button = Layers().layerButtons[1]->gameObject();
   game.TapObj(*button);

@@ -10,21 +10,13 @@
 #include "board/stage_codec.h"
 #include "board/stage_file_io.h"
 #include "editor/editor_controls_support.h"
+#include "editor/stage_record.h"
 #include "framework/core/c_extension.h"
 
 namespace {
 
 constexpr qe::Color kRed{1, 0, 0, 1};
 constexpr qe::Color kGreen{0, 1, 0, 1};
-
-StageSaveData Stage(int chapter, int level, const std::vector<std::vector<int>>& layers, int limit = 0) {
-  StageSaveData record;
-  record.chapter = chapter;
-  record.stageLevel = level;
-  record.limitTileMaxTypes = limit;
-  for (size_t d = 0; d < layers.size(); ++d) record.AddTileList(static_cast<int>(d), layers[d]);
-  return record;
-}
 
 std::vector<uint8_t> Bytes(const std::filesystem::path& file) {
   return StageFileIO::ReadAllBytes(file.string()).value_or(std::vector<uint8_t>{});
@@ -98,7 +90,7 @@ TEST_F(SaveLoadTest, NothingIsPlayableBeforeTheFirstCount) {
 
 TEST_F(SaveLoadTest, ASavedStageLoadsBackAsItWasDrawn) {
   GData::limitTileMaxTypes() = 9;
-  const StageSaveData drawn = Stage(0, 0, {{1, 2, 3}, {0, 5, 9}, {}});
+  const StageSaveData drawn = StageRecord(0, 0, {{1, 2, 3}, {0, 5, 9}, {}});
   EditStage(2, 7, drawn);
   GData::current_editLayer() = 1;
   Click("SaveBtn");
@@ -115,24 +107,25 @@ TEST_F(SaveLoadTest, ASavedStageLoadsBackAsItWasDrawn) {
   EditStage(2, 7, StageSaveData{});
   Click("LoadBtn");
   EXPECT_FALSE(loadFailBox_->activeSelf());
-  const StageSaveData expected = Stage(2, 7, {{1, 2, 3}, {0, 5, 9}}, 9);
+  const StageSaveData expected = StageRecord(2, 7, {{1, 2, 3}, {0, 5, 9}}, 9);
   EXPECT_EQ(board_->save, expected);
 }
 
 TEST_F(SaveLoadTest, LoadTakesThePlayersFileBeforeThePackagedStage) {
-  Package(3, 4, Stage(3, 4, {{10, 11, 12}}));
+  Package(3, 4, StageRecord(3, 4, {{10, 11, 12}}));
   EditStage(3, 4, StageSaveData{});
   Click("LoadBtn");
-  EXPECT_EQ(board_->save, Stage(3, 4, {{10, 11, 12}}));
+  EXPECT_EQ(board_->save, StageRecord(3, 4, {{10, 11, 12}}));
 
-  ASSERT_TRUE(StageFileIO::WriteAllBytes(PlayerFile(3, 4).string(), StageCodec::Encode(Stage(3, 4, {{20, 21, 22}}))));
+  ASSERT_TRUE(
+      StageFileIO::WriteAllBytes(PlayerFile(3, 4).string(), StageCodec::Encode(StageRecord(3, 4, {{20, 21, 22}}))));
   Click("LoadBtn");
-  EXPECT_EQ(board_->save, Stage(3, 4, {{20, 21, 22}}));
+  EXPECT_EQ(board_->save, StageRecord(3, 4, {{20, 21, 22}}));
 }
 
 TEST_F(SaveLoadTest, AStageWithNoFileShowsTheFailureAndLeavesTheRecordAlone) {
   // No chapter 40 is shipped, and the player has drawn none.
-  const StageSaveData drawn = Stage(40, 6, {{4, 5, 6}});
+  const StageSaveData drawn = StageRecord(40, 6, {{4, 5, 6}});
   EditStage(40, 6, drawn);
   Click("LoadBtn");
   EXPECT_TRUE(loadFailBox_->activeSelf());
@@ -143,9 +136,9 @@ TEST_F(SaveLoadTest, AStageWithNoFileShowsTheFailureAndLeavesTheRecordAlone) {
 }
 
 TEST_F(SaveLoadTest, ABrokenFileIsNamedAndLeavesTheRecordAlone) {
-  const StageSaveData drawn = Stage(5, 6, {{4, 5, 6}});
+  const StageSaveData drawn = StageRecord(5, 6, {{4, 5, 6}});
   EditStage(5, 6, drawn);
-  Package(5, 6, Stage(5, 6, {{1, 2, 3}}));  // not taken in place of the player's broken file
+  Package(5, 6, StageRecord(5, 6, {{1, 2, 3}}));  // not taken in place of the player's broken file
   const std::string junk = "not a stage";
   ASSERT_TRUE(StageFileIO::WriteAllBytes(PlayerFile(5, 6).string(),
                                          {reinterpret_cast<const uint8_t*>(junk.data()), junk.size()}));
@@ -156,13 +149,13 @@ TEST_F(SaveLoadTest, ABrokenFileIsNamedAndLeavesTheRecordAlone) {
 }
 
 TEST_F(SaveLoadTest, WithoutDevASaveLeavesThePackagedStageAloneAndWithItReplacesIt) {
-  Package(1, 2, Stage(1, 2, {{30, 31, 32}}));
+  Package(1, 2, StageRecord(1, 2, {{30, 31, 32}}));
   const std::vector<uint8_t> shipped = Bytes(PackagedFile(1, 2));
-  EditStage(1, 2, Stage(0, 0, {{40, 41, 42}}));
+  EditStage(1, 2, StageRecord(0, 0, {{40, 41, 42}}));
 
   Click("SaveBtn");
   EXPECT_EQ(Bytes(PackagedFile(1, 2)), shipped);
-  EXPECT_EQ(Decoded(Bytes(PlayerFile(1, 2))).layerInfo, Stage(1, 2, {{40, 41, 42}}).layerInfo);
+  EXPECT_EQ(Decoded(Bytes(PlayerFile(1, 2))).layerInfo, StageRecord(1, 2, {{40, 41, 42}}).layerInfo);
   // Nothing else appeared among the packaged files either.
   int packagedFiles = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(assets() / "Save"))
@@ -172,7 +165,7 @@ TEST_F(SaveLoadTest, WithoutDevASaveLeavesThePackagedStageAloneAndWithItReplaces
   GData::isRunPC() = true;
   Click("SaveBtn");
   const StageSaveData packaged = Decoded(Bytes(PackagedFile(1, 2)));
-  EXPECT_EQ(packaged.layerInfo, Stage(1, 2, {{40, 41, 42}}).layerInfo);
+  EXPECT_EQ(packaged.layerInfo, StageRecord(1, 2, {{40, 41, 42}}).layerInfo);
   EXPECT_EQ(packaged.chapter, 1);
   EXPECT_EQ(packaged.stageLevel, 2);
   EXPECT_EQ(SaveMessage(), "스테이지를 저장했습니다.\n" + PackagedFile(1, 2).string());
@@ -184,7 +177,7 @@ TEST_F(SaveLoadTest, AWriteThatFailsIsReportedAsAFailure) {
   std::filesystem::create_directories(dataDir() / "Save" / "Stage");
   StageFileIO::WriteAllBytes((dataDir() / "Save" / "Stage" / "Chapter_1").string(), {});
   count_->UpdateTileCount(7);
-  EditStage(1, 3, Stage(0, 0, {{1, 2, 3, 4, 5, 6, 7}}));
+  EditStage(1, 3, StageRecord(0, 0, {{1, 2, 3, 4, 5, 6, 7}}));
   Click("SaveBtn");
   EXPECT_TRUE(saveBox_->activeSelf());
   EXPECT_EQ(SaveMessage(), "Could not save the stage:\n" + PlayerFile(1, 3).string());
@@ -193,7 +186,7 @@ TEST_F(SaveLoadTest, AWriteThatFailsIsReportedAsAFailure) {
 }
 
 TEST_F(SaveLoadTest, ATestPlaySavesTheTestStageAndOpensThePlayScene) {
-  EditStage(2, 3, Stage(0, 0, {{1, 2, 3}, {4, 5, 6}}));
+  EditStage(2, 3, StageRecord(0, 0, {{1, 2, 3}, {4, 5, 6}}));
   count_->UpdateTileCount(7);
   EXPECT_FALSE(play_->press());
   slp_->OnClickPlay();  // refused for a count that cannot be played, however it is called
@@ -205,7 +198,7 @@ TEST_F(SaveLoadTest, ATestPlaySavesTheTestStageAndOpensThePlayScene) {
   Click("PlayBtn");
   EXPECT_TRUE(GData::isTestPlay());
   const StageSaveData saved = Decoded(Bytes(testStage));
-  EXPECT_EQ(saved.layerInfo, Stage(2, 3, {{1, 2, 3}, {4, 5, 6}}).layerInfo);
+  EXPECT_EQ(saved.layerInfo, StageRecord(2, 3, {{1, 2, 3}, {4, 5, 6}}).layerInfo);
   EXPECT_EQ(saved.chapter, 2);
   EXPECT_EQ(saved.stageLevel, 3);
   Frames(30);
