@@ -81,8 +81,8 @@ void OzSlpButtons::EndEditing() {
 
 std::string OzSlpButtons::WriteStage(const GTile::SaveData& save, std::string_view fileName, bool isRunPC,
                                      std::string& failedPlace) {
-  // The file is written from a copy: writing cleans the layer map (empty layers dropped, the
-  // rest renumbered), and the board's record must keep naming the layers the board shows.
+  // The file is written from a copy: writing cleans the layer map (cleared layers dropped, the
+  // rest put in depth order), and the board's record stays as the board shows it.
   GTile::SaveData copy = save;
   std::string path = GTile::SaveTileLayers(GData::current_lv(), copy, fileName, isRunPC);
   if (path.empty()) failedPlace = StagePlace(save, GData::current_lv(), fileName, isRunPC);

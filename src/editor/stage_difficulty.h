@@ -54,8 +54,8 @@ struct DifficultyVerdict {
 
 class StageDifficulty {
  public:
-  // The record as a save and a test play meet it (see above). Apply it once: the writer's
-  // renumbering of layers is not meant to be run twice.
+  // The record as a save and a test play meet it (see above): cleared layers dropped, the rest
+  // in depth order.
   static StageSaveData AsPlayed(const StageSaveData& record);
   // The tiles of a record that AsPlayed gave.
   static int TileCount(const StageSaveData& asPlayed);
