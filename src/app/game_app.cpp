@@ -12,6 +12,8 @@
 #include "app/autoplay_run.h"
 #include "app/component_types.h"
 #include "app/game_wiring.h"
+#include "board/g_data.h"
+#include "framework/core/c_schedule_manager.h"
 #include "platform/core/engine_log.h"
 #include "platform/device/device.h"
 #include "platform/device/screen.h"
@@ -95,12 +97,14 @@ class AutoplayDataFolder {
   std::string path_;
 };
 
-// Headless frames run far faster than real time, while the ads stand-in answers on its own
-// thread: each frame waits for the jobs it gave that thread, so a headless run (a script, an
-// autoplay) meets the same ads at the same frames on any machine, however loaded.
-void WaitForTheAdsSdk() {
+// Headless frames run far faster than real time, while the ads stand-in and the background
+// tasks (the editor's difficulty read-out) answer on threads of their own: each frame waits for
+// the work it gave them, so a headless run (a script, an autoplay) meets the same answers at
+// the same frames on any machine, however loaded.
+void WaitForWorkerThreads() {
   CAdsManager* ads = CAdsManager::InstanceOrNull();
   if (auto* house = ads ? dynamic_cast<CHouseAdsSdk*>(ads->Sdk()) : nullptr) house->WaitIdle();
+  if (CScheduleManager* schedule = CScheduleManager::InstanceOrNull()) schedule->BackgroundTasks().WaitIdle();
 }
 
 }  // namespace
@@ -136,6 +140,8 @@ int RunGame(const GameOptions& given) {
     std::fprintf(stderr, "quenlode: %s\n", settingsError.c_str());
     return 2;
   }
+  // Only a development machine lets the editor write into the packaged stages.
+  GData::isRunPC() = options.dev;
   // The script is read before anything starts, so a bad one stops the run before the data
   // folder is touched.
   qe::ScriptDriver driver;
@@ -199,7 +205,7 @@ int RunGame(const GameOptions& given) {
     last = now;
     if (window && !window->pumpEvents(engine)) running = false;
     engine.step(dt);
-    if (options.headless) WaitForTheAdsSdk();
+    if (options.headless) WaitForWorkerThreads();
     if (window) {
       window->renderer().render(engine);
       if (!firstFrameLogged) {

@@ -33,6 +33,9 @@ struct GameOptions {
   std::string country;
   std::string ads = "fill";
   std::string platform = "phone";
+  // A development machine: the stage editor's saves also replace the packaged stages in the
+  // assets folder (GData::isRunPC). Off for everyone else, so a save never touches them.
+  bool dev = false;
   // When the process started (for the start-up figures in the log).
   std::chrono::steady_clock::time_point startTime = std::chrono::steady_clock::now();
 };

@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
   app.add_option("--platform", o.platform, "phone (the desktop stands in for the device) or desktop")
       ->default_val(o.platform)
       ->check(CLI::IsMember({"phone", "desktop"}));
+  app.add_flag("--dev", o.dev, "development machine: the stage editor's saves also replace the packaged stages");
   CLI11_PARSE(app, argc, argv);
   for (size_t i = 0; i < checked.size(); ++i) {
     const std::string& name = checked[i].name;

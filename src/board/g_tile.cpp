@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "board/board_log.h"
 #include "board/packaged_text.h"
@@ -213,12 +214,18 @@ void GTile::DefragmentationSaveLayer(SaveData& save) {
       // above 0 is a cleared layer. (A layer whose only tile sits in cell 0 reads the same way.)
       const bool isUsed =
           layer.cells && std::any_of(layer.cells->begin(), layer.cells->end(), [](int cell) { return cell > 0; });
-      if (!isUsed) continue;
-      // Renumbered among the layers that stay, so the keys run 0, 1, ... without a gap and every
-      // key is its layer's depth again.
-      cleaned.push_back(SaveData::Layer{std::to_string(cleaned.size()), std::move(layer.cells)});
+      if (isUsed) cleaned.push_back(std::move(layer));
     }
   }
+  // Every layer keeps its own depth: renumbering what stays would move a layer drawn on depth 2
+  // above a cleared depth 1 down to 1, shifting it by the odd layers' half step and changing what
+  // it covers. The editor adds keys in the order the layers were first drawn, so they are put in
+  // depth order, the order a stage is built in; a key that is no depth keeps its place after them.
+  const auto depthOf = [](const SaveData::Layer& layer) {
+    return CExtension::ExParseInt(layer.key).value_or(std::numeric_limits<int>::max());
+  };
+  std::stable_sort(cleaned.begin(), cleaned.end(),
+                   [&](const SaveData::Layer& a, const SaveData::Layer& b) { return depthOf(a) < depthOf(b); });
   save.layerInfo = std::move(cleaned);
 }
 
@@ -269,8 +276,9 @@ void GTile::LoadPlayInfo(const SaveData& record) {
 void GTile::SavePlayInfo(SaveData& record) {
   record.chapter = GData::current_chapter();
   record.stageLevel = GData::current_lv();
-  record.totalPlay = GData::current_totalPlay();
-  record.totalWin = GData::current_totalWin();
+  // The counters are -1 until a first stage was loaded in this run; a file stores counts.
+  record.totalPlay = std::max(GData::current_totalPlay(), 0);
+  record.totalWin = std::max(GData::current_totalWin(), 0);
   record.limitTileMaxTypes = GData::limitTileMaxTypes() > 0 ? GData::limitTileMaxTypes() : GData::maxTileSetCnt;
   GData::current_editLayer() = -1;
 }

@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "board/g_tile.h"
+#include "editor/edit_history.h"
 #include "framework/core/c_component.h"
 #include "platform/core/handle.h"
+#include "platform/core/math.h"
 
 namespace qe {
 class GameObject;
@@ -27,6 +29,13 @@ class EditorTilesHandler : public CComponent {
  public:
   static constexpr int kLayerCnt = 10;  // GData::maxLayerCnt
   static constexpr int kCellCnt = 72;   // GData::tileCellCnt
+  static constexpr std::string_view kTestLoadFailMsg = "테스트 파일을 불러올 수 없습니다.";
+  // The edit buttons of the scene, found by name under the scene's roots.
+  static constexpr std::string_view kCopyBtnName = "CopyBtn";
+  static constexpr std::string_view kPasteBtnName = "PasteBtn";
+  static constexpr std::string_view kUndoBtnName = "UndoBtn";
+  // A blocker covers its layer's 8 x 9 cells exactly: 8 and 9 cell pitches.
+  static constexpr qe::Vec2 kStopClickSize{640.0f, 720.0f};
   using LayerCells = std::array<qe::Handle<TileEdHandler>, kCellCnt>;
 
   std::string_view typeName() const override { return "EditorTilesHandler"; }
@@ -85,12 +94,44 @@ class EditorTilesHandler : public CComponent {
   // Takes back the last finished stroke, paste or layer clear (Ctrl+Z).
   bool UndoLastEdit();
 
-  // Shows the record in the message box "loadFailObj" with this text.
+  // Shows the message box "loadFailObj" with this text.
   void ShowLoadFail(std::string_view message);
+
+  // True from a press on a cell of the edit layer until the release.
+  bool IsStrokeUnderWay() const { return m_bIsStroke; }
+  const EditHistory& History() const { return m_oHistory; }
+  // The cells of one layer that are switched on, as a 72-entry mask.
+  std::array<bool, kCellCnt> LayerMask(int layerDepth) const;
 
   void Awake() override;
   void Start() override;
   void OnUpdate(float a_fDeltaTime) override;
   void readFields(const qe::FieldReader& a_oFields) override;
   void resolveReferences(const qe::FieldReader& a_oFields) override;
+
+ private:
+  bool IsLayer(int layerDepth) const { return layerDepth >= 0 && layerDepth < static_cast<int>(edLayers.size()); }
+  void FindHandlers();
+  void WireEditButtons();
+  void LoadTestStage();
+  // Switches off every cell of the layer, hides it and, when it is the edit layer, ends its
+  // editing; with isDeleteSave its record list is zeroed too. Keeps no undo step.
+  void ClearLayer(int layerDepth, bool isDeleteSave);
+  // Paints the cells between the last pointer position of the stroke and the pointer now.
+  void AdvanceStroke();
+  // The pointer in the board's local units (the layers' containers sit at its origin).
+  bool PointerOnBoard(qe::Vec2& out) const;
+  // The step that takes the layer back to how it is now.
+  EditHistory::Step StepOf(int layerDepth) const;
+  void PushStepIfChanged(EditHistory::Step before);
+  // Puts the layer's cells and record entry back as the step holds them.
+  void RestoreStep(const EditHistory::Step& step);
+  // The record changed: the difficulty read-out looks at it again.
+  void RequestDifficulty();
+
+  EditHistory m_oHistory;
+  bool m_bIsStroke = false;
+  EditHistory::Step m_stStrokeBefore;  // the edit layer as the stroke found it
+  qe::Vec2 m_stStrokeLast;             // the pointer at the end of the last walk, board units
+  bool m_bHasStrokeLast = false;
 };

@@ -14,6 +14,12 @@ class OzLayerButtons;
 
 class OzLayerButtonHandler : public CComponent {
  public:
+  // A single click waits this share of clickDelay for a second click (0.24 s by default).
+  static constexpr float kSingleClickShare = 0.8f;
+  // What a click adds to the wait when the frame's step is zero (the first frame, a paused
+  // clock): a sixtieth of a second, one frame of the game's target rate.
+  static constexpr float kMinClickStep = 1.0f / 60;
+
   std::string_view typeName() const override { return "OzLayerButtonHandler"; }
 
   qe::Handle<OzLayerButtons> layerButtonsHandler;  // on the parent "LayerButtons"
@@ -32,6 +38,7 @@ class OzLayerButtonHandler : public CComponent {
   void SetActiveBtn(bool isActive);
   void SetEnableLayer(int layerIdx, bool isEnabled);
   void SetEditMode(bool isEnabled);
+  bool IsEditLayer() const;
 
   void Awake() override;
   void Start() override;
@@ -40,4 +47,6 @@ class OzLayerButtonHandler : public CComponent {
  private:
   void OnSingleClick();
   void OnDoubleClick();
+  void ResetClick();
+  void FindParts();
 };

@@ -20,7 +20,11 @@ class OzLayerButtons : public CComponent {
   std::array<qe::Handle<OzLayerButtonHandler>, 10> layerButtons;
   qe::Handle<qe::GameObject> initPos_rect;  // "InitPosObj"
 
+  // Makes the ten buttons once; later calls only find the board again if it was missing.
   void SetupLayerButtons();
+  bool IsSetup() const;
+  // The button of a layer; null for -1 and before set-up.
+  OzLayerButtonHandler* Button(int layerDepth) const;
   // The button's active look plus the layer's visibility.
   void ChangeActiveMode(int layerDepth, bool isActive);
   void ChangeEditMode(int newLayer, int oldLayer, bool isChangeBtnOnly);

@@ -4,9 +4,12 @@
 // simulated players have looked at it on a background thread, the share of winnable deals, the
 // greedy player's win rate and a word for it. A newer request makes an older answer stale.
 #include <cstdint>
+#include <stop_token>
+#include <string>
 #include <string_view>
 
 #include "board/g_tile.h"
+#include "editor/stage_difficulty.h"
 #include "framework/core/c_component.h"
 #include "platform/core/handle.h"
 
@@ -19,11 +22,22 @@ class StageDifficultyReadout : public CComponent {
   std::string_view typeName() const override { return "StageDifficultyReadout"; }
 
   qe::Handle<qe::Text> readoutText;  // "ReadoutTxt"
+  // How much each analysis plays and searches (tests make it smaller).
+  DifficultyOptions options;
 
+  // Shows the count at once and starts the analysis off the main thread; the answer of any
+  // earlier request is dropped, and its analysis asked to stop.
   void Request(const GTile::SaveData& record);
 
   void Awake() override;
+  void OnDestroy() override;
 
  private:
+  qe::Text* Label();
+  void Show(const std::string& text);
+  // Stops the running analysis, if any, and makes its answer stale.
+  void DropPending();
+
   uint64_t generation_ = 0;
+  std::stop_source running_ = std::stop_source(std::nostopstate);
 };

@@ -1,4 +1,25 @@
 #include "editor/zt_notice_popup.h"
 
-void ZtNoticePopup::ShowSaveNotice(bool, std::string_view) {}
-void ZtNoticePopup::Awake() { CComponent::Awake(); }
+#include <string>
+
+#include "board/g_data.h"
+#include "platform/ui/graphic.h"
+
+void ZtNoticePopup::Awake() {
+  CComponent::Awake();
+  if (!GData::isInitScene()) return;
+  saveOk = gameObject()->findChild("SuccessSaveFile");
+}
+
+void ZtNoticePopup::ShowSaveNotice(bool isShow, std::string_view path) {
+  qe::GameObject* notice = saveOk.get();
+  if (!notice) return;
+  if (isShow) {
+    if (qe::GameObject* message = notice->findDescendant("MessageTxt"))
+      if (auto* text = message->getComponent<qe::Text>()) {
+        text->text = std::string(saveOkMsg);
+        if (!path.empty()) text->text.append("\n").append(path);
+      }
+  }
+  notice->setActive(isShow);
+}

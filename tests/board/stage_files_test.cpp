@@ -26,7 +26,7 @@ StageSaveData RecordWithLayers(const std::vector<std::pair<std::string, std::opt
   return record;
 }
 
-TEST_F(StageFiles, SavingCleansTheLayerMapAndRenumbers) {
+TEST_F(StageFiles, SavingCleansTheLayerMapAndKeepsEveryLayerAtItsDepth) {
   using Cells = std::optional<std::vector<int>>;
   struct Case {
     const char* what;
@@ -38,16 +38,16 @@ TEST_F(StageFiles, SavingCleansTheLayerMapAndRenumbers) {
        RecordWithLayers(
            {{"0", Cells(std::vector<int>{5, 6})}, {"1", Cells(std::vector<int>{0})}, {"2", Cells(std::vector<int>{})}}),
        R"({"0":[5,6]})"},
-      {"a gap closes: what stays is renumbered 0, 1, ...",
+      {"a cleared layer between two leaves its gap: the layer above keeps its depth",
        RecordWithLayers({{"0", Cells(std::vector<int>{1})},
                          {"1", Cells(std::vector<int>{0, 0, 0})},
                          {"2", Cells(std::vector<int>{4, 7})}}),
-       R"({"0":[1],"1":[4,7]})"},
-      {"keys added as 2, 0 become 0, 1 in map order",
+       R"({"0":[1],"2":[4,7]})"},
+      {"keys added as 2, 0 are stored in depth order, each at its depth",
        RecordWithLayers({{"2", Cells(std::vector<int>{30})}, {"0", Cells(std::vector<int>{3})}}),
-       R"({"0":[30],"1":[3]})"},
+       R"({"0":[3],"2":[30]})"},
       {"a null list goes", RecordWithLayers({{"0", std::nullopt}, {"1", Cells(std::vector<int>{0, 8})}}),
-       R"({"0":[0,8]})"},
+       R"({"1":[0,8]})"},
       {"nothing left is an empty map", RecordWithLayers({{"0", Cells(std::vector<int>{0})}}), "{}"},
   };
   for (const Case& c : cases) {
@@ -207,6 +207,13 @@ TEST_F(StageFiles, SavePlayInfoFillsTheRecord) {
   EXPECT_EQ(record.totalWin, 20);
   EXPECT_EQ(record.limitTileMaxTypes, 23);
   EXPECT_EQ(GData::current_editLayer(), -1);
+
+  // Before any stage was loaded the counters are unset (-1); the record stores no count then.
+  GData::current_totalPlay() = -1;
+  GData::current_totalWin() = -1;
+  GTile::SavePlayInfo(record);
+  EXPECT_EQ(record.totalPlay, 0);
+  EXPECT_EQ(record.totalWin, 0);
 }
 
 TEST_F(StageFiles, ExistenceAndLastLevelFollowThePackagedStages) {

@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "platform/engine.h"
+#include "platform/input/event_system.h"
 #include "platform/sdl/offscreen_renderer.h"
 #include "support/fixed_step_engine.h"
 #include "support/temp_dir.h"
@@ -103,6 +104,17 @@ class ScriptDriverRun : public FixedStepEngineTest {
 TEST_F(ScriptDriverRun, WaitsAndCountsFramesAsAsked) {
   ASSERT_EQ(play("frames 3\nwait 0.5\n"), 0) << error;
   EXPECT_EQ(frame, 3 + 30);
+}
+
+TEST_F(ScriptDriverRun, KeyPressesTheNamedKeyForOneFrame) {
+  const std::pair<const char*, qe::Key> keys[] = {
+      {"back", qe::Key::Back}, {"undo", qe::Key::Undo}, {"return", qe::Key::Return}, {"backspace", qe::Key::Backspace}};
+  for (const auto& [name, key] : keys) {
+    ASSERT_EQ(play(std::string("key ") + name + "\n"), 0) << error;
+    for (const auto& [otherName, other] : keys) EXPECT_EQ(engine.events().keyDown(other), other == key) << name;
+  }
+  EXPECT_EQ(play("key redo\n"), 1);
+  EXPECT_EQ(error, "script line 1: expected key back, undo, return or backspace, got \"redo\"");
 }
 
 TEST_F(ScriptDriverRun, AFailedDumpOrShotIsAnErrorWithItsReason) {

@@ -54,23 +54,23 @@ void tintableFace(Canvas& c, float inset, float radius) {
   c.roundRect(inset + s * 0.12f, inset + 3, s * 0.76f, s * 0.2f, s * 0.1f, {1, 1, 1, 0.55f}, {1, 1, 1, 0});
 }
 
-// The faint grid behind the board: a dark plate with the even layers' 8 x 9 cells drawn as fine
-// lines and the odd layers' cell corners as small crosses, so both offsets can be read.
+// The faint grid behind the board: a dark plate with the 8 x 9 cells of the even layers drawn as
+// fine lines and those of the odd layers, half a cell right and down, as fainter dashed lines, so
+// both offsets can be read and the plate looks even on every side.
 void boardGrid(Canvas& c) {
   c.roundRect(0, 0, kGridW, kGridH, 18, {0.14f, 0.17f, 0.24f, 1}, {0.12f, 0.15f, 0.21f, 1});
   roundFrame(c, 0, 0, kGridW, kGridH, 18, 1.5f, {0.42f, 0.5f, 0.66f, 0.55f});
-  const Rgba line{1, 1, 1, 0.09f};
-  const float x0 = kMargin, y0 = kMargin;
-  for (int i = 0; i <= kCols; ++i) c.line(x0 + i * kPitch, y0, x0 + i * kPitch, y0 + kRows * kPitch, 1, line);
-  for (int j = 0; j <= kRows; ++j) c.line(x0, y0 + j * kPitch, x0 + kCols * kPitch, y0 + j * kPitch, 1, line);
-  const Rgba cross{0.55f, 0.75f, 1, 0.22f};
-  const float ox = x0 + kPitch / 2.0f, oy = y0 + kPitch / 2.0f;
+  const float w = kCols * kPitch, h = kRows * kPitch;
+  const Rgba even{1, 1, 1, 0.09f};
+  for (int i = 0; i <= kCols; ++i) c.line(kMargin + i * kPitch, kMargin, kMargin + i * kPitch, kMargin + h, 1, even);
+  for (int j = 0; j <= kRows; ++j) c.line(kMargin, kMargin + j * kPitch, kMargin + w, kMargin + j * kPitch, 1, even);
+  const Rgba odd{0.55f, 0.75f, 1, 0.1f};
+  const float o = kMargin + kPitch / 2.0f;
+  constexpr float kDash = 6;  // dash and gap; 80 / 12 leaves a dash across every line crossing
   for (int i = 0; i <= kCols; ++i)
-    for (int j = 0; j <= kRows; ++j) {
-      const float x = ox + i * kPitch, y = oy + j * kPitch;
-      c.line(x - 5, y, x + 5, y, 1.5f, cross);
-      c.line(x, y - 5, x, y + 5, 1.5f, cross);
-    }
+    for (float y = 0; y < h; y += 2 * kDash) c.line(o + i * kPitch, o + y, o + i * kPitch, o + y + kDash, 1, odd);
+  for (int j = 0; j <= kRows; ++j)
+    for (float x = 0; x < w; x += 2 * kDash) c.line(o + x, o + j * kPitch, o + x + kDash, o + j * kPitch, 1, odd);
 }
 
 // The square pattern of a cell being edited: an outlined square a little inside the cell, so the

@@ -5,10 +5,10 @@ the tile counter; the difficulty read-out strip; the board (ten layers of 8 x 9 
 run time from the cell template) over a faint grid; the ten layer buttons under it; the edit
 and clear buttons, then save, load and play at the bottom; the message boxes over all of it.
 
-Vertical budget at 1280 (from the top): title 8..52, header 58..146, read-out 152..226, board
+Vertical budget at 1280 (from the top): title 8..52, header 56..148, read-out 150..228, board
 origin at 222 (its cells span 247..1007, its frame 239..1015), layer strip 1022..1102, edit row
-1108..1168, file row 1176..1244. Every control lives in the fixed UI container, whose origin is the screen's
-middle, y up; the editor is a desktop tool and needs no notch handling.
+1108..1168, file row 1176..1244. Every control lives in the fixed UI container, whose origin is
+the screen's middle, y up; the editor is a desktop tool and needs no notch handling.
 
 Labels are plain English words in the scene: the editor is never shown to players, so its texts
 stay out of the string tables.
@@ -39,6 +39,10 @@ INK = (0, 0, 0, 1)                    # entries: the field handler turns them bl
 WORKSPACE = (0.11, 0.14, 0.2, 1)      # calm dark blue-grey behind everything
 STRIP = (0.17, 0.21, 0.29, 1)         # the header and read-out strips
 FIELD = (0.93, 0.95, 0.98, 1)         # text entry boxes: light, so black and red entries read
+# The boxes show a saved file's full path, which wraps where it must: as wide as the screen
+# allows, so that a usual path takes two lines.
+BOX_W = 660
+BOX_TEXT_W = 620
 WINDOW = (0.19, 0.23, 0.32, 1)       # message boxes, a step lighter than the strips
 WINDOW_EDGE = (0.42, 0.5, 0.66, 1)
 WARN = (1, 0.72, 0.3, 1)
@@ -102,7 +106,8 @@ def header(ui):
         arrow_button("RArrowBtn", "Images/Editor/ArrowR", (100, 0)),
     ], r=rect((-200, y), (0, 0)))
     kinds = [label("TileTypeCaption", "Kinds", (60, cap_y), (140, 28), 20, SOFT_WHITE),
-             input_field("TileTypeInput", ui + "/TileTypeInput", "", "1-23", (60, y), (104, 60), 2)]
+             # Room for the field's own "Error", which it shows in place of a refused entry.
+             input_field("TileTypeInput", ui + "/TileTypeInput", "", "1-23", (60, y), (104, 60), 5)]
     return [panel_pic("HeaderBg", "Images/UI/White", (0, 640 - 102), (720, 92), STRIP), stage, *kinds]
 
 
@@ -117,9 +122,9 @@ def tile_count():
 def difficulty():
     y = 640 - 189
     return obj("Difficulty", [image("Images/UI/Panel", STRIP, type="Sliced"), {"StageDifficultyReadout": {}}], [
-        label("ReadoutTxt", "0 tiles\nDraw on a layer to rate the stage", (0, 0), (660, 66), 20, WHITE,
+        label("ReadoutTxt", "Tiles 0\nPick a layer below, then drag on the board to draw", (0, 0), (660, 72), 20, WHITE,
               align="MiddleLeft", min_font=14),
-    ], r=rect((0, y), (704, 72)))
+    ], r=rect((0, y), (704, 78)))
 
 
 # --- the board and the layer buttons -----------------------------------------------------------
@@ -199,10 +204,10 @@ def message_box(ui, name, heading, height, texts, path=None):
     top = height / 2
     return obj(name, children=[
         dim(),
-        panel_pic("Window", "Images/UI/Panel", (0, 0), (604, height + 4), WINDOW_EDGE, sliced=True),
-        panel_pic("WindowFace", "Images/UI/Panel", (0, 0), (600, height), WINDOW, sliced=True),
-        label("Heading", heading, (0, top - 38), (540, 44), 30, WHITE, bold=True),
-        panel_pic("Rule", "Images/UI/White", (0, top - 68), (540, 2), WINDOW_EDGE),
+        panel_pic("Window", "Images/UI/Panel", (0, 0), (BOX_W + 4, height + 4), WINDOW_EDGE, sliced=True),
+        panel_pic("WindowFace", "Images/UI/Panel", (0, 0), (BOX_W, height), WINDOW, sliced=True),
+        label("Heading", heading, (0, top - 38), (BOX_TEXT_W, 44), 30, WHITE, bold=True),
+        panel_pic("Rule", "Images/UI/White", (0, top - 68), (BOX_TEXT_W, 2), WINDOW_EDGE),
         *texts,
         close_button(ui, path, -height / 2 + 50),
     ], r=rect((0, 0), (720, 1280)), active=False)
@@ -210,20 +215,20 @@ def message_box(ui, name, heading, height, texts, path=None):
 
 def save_box(ui):
     return message_box(ui, "SaveBox", "Saved", 380, [
-        label("MessageTxt", "", (0, 26), (540, 150), 22, WHITE, min_font=14),
-        label("WarnTxt", "", (0, -76), (540, 40), 24, WARN, bold=True),
+        label("MessageTxt", "", (0, 26), (BOX_TEXT_W, 150), 20, WHITE, min_font=14),
+        label("WarnTxt", "", (0, -76), (BOX_TEXT_W, 40), 24, WARN, bold=True),
     ])
 
 
 def load_fail_box(ui):
     return message_box(ui, "LoadFailBox", "Cannot load", 320, [
-        label("MessageTxt", "", (0, 6), (540, 120), 24, WHITE, min_font=14),
+        label("MessageTxt", "", (0, 6), (BOX_TEXT_W, 120), 24, WHITE, min_font=14),
     ])
 
 
 def notice_popup(ui):
     notice = message_box(ui, "SuccessSaveFile", "Saved", 340, [
-        label("MessageTxt", "", (0, 6), (540, 140), 22, WHITE, min_font=14),
+        label("MessageTxt", "", (0, 6), (BOX_TEXT_W, 140), 20, WHITE, min_font=14),
     ], path="NoticePopup/SuccessSaveFile")
     return obj("NoticePopup", [{"ZtNoticePopup": {}}], [notice], r=rect((0, 0), (720, 1280)))
 
@@ -234,7 +239,9 @@ def editor_scene():
     controls = obj("Controls", children=[tile_count(), slp], r=rect((0, 0), (0, 0)))
     return scene("MyEditorSceneManager", fix_ui=[
         panel_pic("Bg", "Images/UI/White", (0, 0), (2000, 3000), WORKSPACE),
-        label("Title", "Stage editor", (0, 640 - 30), (680, 44), 30, WHITE, bold=True),
+        label("Title", "Stage editor", (-170, 640 - 30), (340, 44), 30, WHITE, align="MiddleLeft", bold=True),
+        label("Hint", "Drag to paint or erase  ·  Ctrl+Z undoes", (170, 640 - 30), (340, 40), 18, SOFT_WHITE,
+              align="MiddleRight", min_font=12),
         *header(ui),
         controls,
         difficulty(),
@@ -263,7 +270,7 @@ def editor_tile():
 def stop_click_zone():
     """Covers one layer's 8 x 9 cells while another layer is edited; a light veil says so."""
     size = (COLS * PITCH, ROWS * PITCH)
-    return {"object": obj("StopClickZone", [image("Images/UI/White", (1, 1, 1, 0.05), True)], r=rect((0, 0), size))}
+    return {"object": obj("StopClickZone", [image("Images/UI/White", (1, 1, 1, 0.03), True)], r=rect((0, 0), size))}
 
 
 def layer_button():
@@ -312,8 +319,10 @@ def layout_samples(tree):
 
 
 # What the boxes say when shown, for a layout copy.
-SAMPLE_TEXTS = {"MessageTxt": "스테이지를 저장했습니다.\n/home/designer/.local/share/Quenlode/Stage/1/Stage_1.json",
-                "WarnTxt": "Warn: Tile not matched -> 2"}
+SAMPLE_TEXTS = {
+    "MessageTxt": "스테이지를 저장했습니다.\n/home/designer/.local/share/Quenlode/Save/Stage/Chapter_1/Stage_1.1.txt",
+    "WarnTxt": "Warn: Tile not matched -> 2",
+}
 GREY = [0.5, 0.5, 0.5, 1]  # an empty layer's swatch
 SAMPLE_FRAMES = {0: [0, 0, 0, 1], 1: [1, 0, 1, 1]}  # layer 0 shown, layer 1 edited
 

@@ -52,6 +52,12 @@ void CBackgroundTasks::JoinFinished() {
   }
 }
 
+void CBackgroundTasks::WaitIdle() {
+  for (auto& thread : m_oThreads)
+    if (thread->m_oThread.joinable()) thread->m_oThread.join();
+  m_oThreads.clear();
+}
+
 void CBackgroundTasks::Shutdown() {
   {
     std::lock_guard lock(m_oLock);

@@ -32,6 +32,10 @@ class CBackgroundTasks {
   // ignores its stop token is waited for all the same. Owner's thread only; idempotent.
   void Shutdown();
   bool IsShutDown() const;
+  // Waits until every task started so far has returned and handed on its continuation. For
+  // headless runs, which must meet a task's answer at the same frame on any machine; a game
+  // with a window never waits for its tasks. Owner's thread only.
+  void WaitIdle();
   // Threads started and not yet waited for (finished ones are waited for at the next Start).
   size_t ThreadCount() const { return m_oThreads.size(); }
 

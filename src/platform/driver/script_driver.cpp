@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 
 #include "platform/core/component.h"
@@ -73,6 +74,16 @@ constexpr int64_t kMaxAutoplayTaps = 10'000;
 // test half a second, the fly-in one second and a result panel about one more. A stage that is
 // still busy after this much real time is stuck (paused, or waiting on a panel nobody closes).
 constexpr double kMaxSettleSeconds = 30;
+
+// The keys a script may press: the device back key, the editor's undo, and the two that end and
+// correct a text entry.
+std::optional<Key> keyNamed(const std::string& name) {
+  if (name == "back") return Key::Back;
+  if (name == "undo") return Key::Undo;
+  if (name == "return") return Key::Return;
+  if (name == "backspace") return Key::Backspace;
+  return std::nullopt;
+}
 
 std::string lineError(const ScriptCommand& c, const std::string& what) {
   return "script line " + std::to_string(c.line) + ": " + what;
@@ -328,11 +339,12 @@ bool ScriptDriver::execute(Engine& e, const FrameFn& frame, const ScriptCommand&
     }
     tapAt(screenRectOf(*o).center());
   } else if (v == "key") {
-    if (c.args[0] != "back") {
-      error = lineError(c, "expected key \"back\", got \"" + c.args[0] + "\"");
+    const std::optional<Key> key = keyNamed(c.args[0]);
+    if (!key) {
+      error = lineError(c, "expected key back, undo, return or backspace, got \"" + c.args[0] + "\"");
       return false;
     }
-    e.events().queueKey(Key::Back);
+    e.events().queueKey(*key);
     frame();
   } else if (v == "type") {
     e.events().queueText(c.args.empty() ? "" : c.args[0]);

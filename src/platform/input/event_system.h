@@ -47,7 +47,8 @@ struct PointerEventData {
   bool eligibleForClick = false;
 };
 
-enum class Key { Back, Return, Backspace };
+// Undo: take back the last edit (Ctrl+Z, Cmd+Z on macOS), for the stage editor.
+enum class Key { Back, Return, Backspace, Undo };
 
 // Implemented by components that can be selected (input fields). The selected object's
 // handlers are told when the selection comes and goes and receive the typed text and keys.

@@ -19,6 +19,11 @@ namespace {
 constexpr int kAspectW = 9, kAspectH = 16;
 // When the display cannot be asked, a window that fits a 1080p desktop.
 constexpr int kFallbackDisplayHeight = 1080;
+#ifdef __APPLE__
+constexpr Uint16 kUndoModifier = KMOD_GUI;
+#else
+constexpr Uint16 kUndoModifier = KMOD_CTRL;
+#endif
 
 class WindowRenderer : public GatedRenderer {
  public:
@@ -264,6 +269,9 @@ bool Window::pumpEvents(Engine& engine) {
         if ((sc == SDL_SCANCODE_ESCAPE || sc == SDL_SCANCODE_AC_BACK) && !e.key.repeat) ev.queueKey(Key::Back);
         if ((sc == SDL_SCANCODE_RETURN || sc == SDL_SCANCODE_KP_ENTER) && !e.key.repeat) ev.queueKey(Key::Return);
         if (sc == SDL_SCANCODE_BACKSPACE) ev.queueKey(Key::Backspace);  // held, it repeats
+        // By key code, not position, so that Z is where the keyboard layout puts it. Cmd is
+        // the undo modifier on macOS, Ctrl everywhere else; a held combination does not repeat.
+        if (e.key.keysym.sym == SDLK_z && (e.key.keysym.mod & kUndoModifier) && !e.key.repeat) ev.queueKey(Key::Undo);
         break;
       }
       case SDL_TEXTINPUT:
