@@ -4,8 +4,10 @@
 // or ends the test play.
 #include <functional>
 
+#include "app/autoplay_bridge.h"
 #include "editor/test_play_support.h"
 #include "menus/button_handler.h"
+#include "platform/driver/script_driver.h"
 
 namespace {
 
@@ -90,6 +92,23 @@ TEST_F(TestPlayTest, ALossIsCountedOnceAndTheRetryPlaysTheTestStageAgain) {
   WinTestStage();
   ASSERT_TRUE(game.StepUntil([&] { return IsShown("EditorPanel"); }, 300));
   EXPECT_EQ(PanelNumbers(), (std::vector<std::string>{"2", "1", "50 %"}));
+}
+
+// The scripted driver's simulated player plays a test play to its end, the statistics panel,
+// and reads a win from it as from a win panel.
+TEST_F(TestPlayTest, AutoplayFinishesOnTheStatisticsPanel) {
+  StartTestPlay();
+  qe::ScriptDriver driver;
+  driver.setAutoplay(std::make_unique<quenlode::PolicyBridge>());
+  qe::ScriptDriver::AutoplayResult result;
+  std::string error;
+  ASSERT_TRUE(driver.autoplay(
+      game.engine(), [this] { game.Step(); }, "careful", 1000, result, error))
+      << error;
+  ASSERT_TRUE(IsShown("EditorPanel"));
+  EXPECT_EQ(result.end,
+            IsShown("EditorPanel/Panel/WinTxt") ? qe::AutoplayPort::Phase::kWon : qe::AutoplayPort::Phase::kLost);
+  EXPECT_GT(result.taps, 0);
 }
 
 TEST_F(TestPlayTest, ThePanelShowsTheRunningCountersAndNoRatingWithoutAPlay) {
