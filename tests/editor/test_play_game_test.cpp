@@ -134,6 +134,17 @@ TEST_F(TestPlayTest, ThePanelShowsTheRunningCountersAndNoRatingWithoutAPlay) {
   }
 }
 
+TEST_F(TestPlayTest, ThePausePanelOffersTheSaveAndNamesTheEditorAsItsWayHome) {
+  StartTestPlay();
+  TapButton("PauseBtn");
+  ASSERT_TRUE(game.StepUntil([&] { return IsShown("PausePanel"); }, 60));
+  game.Step(2);  // the labels' own start runs after the panel shows
+  EXPECT_EQ(TextAt("PausePanel/Panel/MainBtn/BtnText"), "Editor");
+  qe::GameObject* save = Obj("PausePanel/SaveStageBtn");
+  ASSERT_TRUE(save);
+  EXPECT_TRUE(save->activeInHierarchy());
+}
+
 // --- the ways out
 
 class TestPlayExitTest;

@@ -158,9 +158,9 @@ def pause_panel():
         ]),
         # A tester's shortcut to the win; its handler hides it at once in a normal game.
         text_button("SkipBtn", "BTN_SKIP", (0, -480), (300, 80), SOFT_INK, "BTN_SKIP_FOR_TEST", "PausePanel", font=28),
-        # The stage editor's save, shown by the pause handler only in a test play; it stands where
-        # the hidden shortcut would.
-        text_button("SaveStageBtn", "BTN_SAVE_STAGE", (0, -480), (300, 80), GREEN, "BTN_SAVE", "NoticePanel",
+        # The stage editor's save, shown by the pause handler only in a test play: under the item
+        # buttons, clear of the window and of the dimmed bar.
+        text_button("SaveStageBtn", "BTN_SAVE_STAGE", (0, -570), (300, 80), GREEN, "BTN_SAVE", "NoticePanel",
                     font=28, active=False),
     ])
 
