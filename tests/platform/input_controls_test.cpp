@@ -299,6 +299,34 @@ TEST_F(InputFieldTest, BackspaceTakesWholeCodePoints) {
   EXPECT_EQ(field->text(), "xz");
 }
 
+TEST_F(InputFieldTest, ReplaceOnEditTakesTheOldTextAsSelected) {
+  field->replaceOnEdit = true;
+  field->setTextWithoutNotify("1-1");
+  struct Case {
+    const char* what;
+    std::vector<const char*> typed;  // "\b" is Backspace
+    const char* result;
+  };
+  const Case cases[] = {
+      {"typing replaces the old text, then appends", {"13", "-2"}, "13-2"},
+      {"a first Backspace clears it, a second has nothing left", {"\b", "\b", "4"}, "4"},
+      {"Return alone keeps it", {}, "1-1"},
+  };
+  for (const Case& c : cases) {
+    field->setTextWithoutNotify("1-1");
+    tap({0, 0});
+    for (const char* t : c.typed) std::string(t) == "\b" ? key(qe::Key::Backspace) : type(t);
+    key(qe::Key::Return);
+    EXPECT_EQ(field->text(), c.result) << c.what;
+  }
+  // Without the option an edit appends to what is there.
+  field->replaceOnEdit = false;
+  field->setTextWithoutNotify("1-1");
+  tap({0, 0});
+  type("3");
+  EXPECT_EQ(field->text(), "1-13");
+}
+
 TEST_F(InputFieldTest, CharacterLimitCountsCodePoints) {
   field->characterLimit = 3;
   tap({0, 0});
@@ -460,11 +488,13 @@ TEST_F(ControlsTest, ControlsReadTheirSceneFields) {
   FakeFields g;
   g.values = {{"text", std::string("1-2")},
               {"characterLimit", 2.0f},
+              {"replaceOnEdit", true},
               {"textComponent", empty},  // no text there: reported
               {"transition", std::string("Sparkle")}};
   field->readFields(g);
   field->resolveReferences(g);
   EXPECT_EQ(field->text(), "1-");
+  EXPECT_TRUE(field->replaceOnEdit);
   EXPECT_EQ(g.errors, (std::vector<std::string>{"transition: unknown transition \"Sparkle\"",
                                                 "textComponent: \"Canvas/Empty\" has no text"}));
 

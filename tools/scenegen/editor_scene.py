@@ -84,9 +84,10 @@ def arrow_button(name, sprite, pos):
 
 def input_field(name, path, value, hint, pos, size, limit):
     """A text entry: the light box, the entry "Text" and the grey "Placeholder" shown while it
-    is empty. `path` is where the scene puts the field (references are scene paths)."""
+    is empty. `path` is where the scene puts the field (references are scene paths). A click
+    takes the old entry as selected: the designer types the new one straight away."""
     field = {"textComponent": path + "/Text", "placeholder": path + "/Placeholder", "text": value,
-             "characterLimit": limit}
+             "characterLimit": limit, "replaceOnEdit": True}
     return obj(name, [image("Images/UI/Button", FIELD, True, type="Sliced"), {"InputField": field},
                       {"InputFieldHandler": {}}], [
         label("Text", value, (0, 2), (size[0] - 20, size[1] - 12), 28, INK, bold=True),

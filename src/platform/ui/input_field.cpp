@@ -93,6 +93,7 @@ void InputField::onPointerEvent(PointerEventKind kind, PointerEventData& data) {
 void InputField::onSelect() {
   if (editing_ || !interactable()) return;
   editing_ = true;
+  replacePending_ = replaceOnEdit;
   refreshState(false);
 }
 
@@ -101,7 +102,8 @@ void InputField::onDeselect() { endEdit(true); }
 void InputField::onTextInput(std::string_view utf8) {
   if (!editing_ || !interactable()) return;
   const std::string valid = utf8::replace_invalid(utf8);
-  std::string next = text_;
+  std::string next = replacePending_ ? std::string() : text_;
+  replacePending_ = false;
   int count = static_cast<int>(utf8::unchecked::distance(next.begin(), next.end()));
   for (auto it = valid.begin(); it != valid.end();) {
     const auto start = it;
@@ -118,6 +120,9 @@ void InputField::onKeyInput(Key key) {
   if (!editing_) return;
   if (key == Key::Return) {
     deactivateInputField();
+  } else if (key == Key::Backspace && replacePending_ && interactable()) {
+    replacePending_ = false;
+    changeText(std::string(), true);
   } else if (key == Key::Backspace && !text_.empty() && interactable()) {
     auto end = text_.end();
     utf8::unchecked::prior(end);
@@ -128,6 +133,7 @@ void InputField::onKeyInput(Key key) {
 void InputField::readFields(const FieldReader& f) {
   Selectable::readFields(f);
   f.read("characterLimit", characterLimit);
+  f.read("replaceOnEdit", replaceOnEdit);
   if (characterLimit < 0) characterLimit = 0;
   if (auto t = f.getString("text")) setTextWithoutNotify(*t);
   showText();

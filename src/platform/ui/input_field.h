@@ -2,7 +2,9 @@
 // A one-line text entry. A click selects the field and starts the edit; typed text is appended
 // (up to characterLimit code points), Backspace takes the last code point away, and Return or a
 // press anywhere else ends the edit, which onEndEdit hears of once. The text shows in
-// textComponent; the placeholder shows while the text is empty.
+// textComponent; the placeholder shows while the text is empty. With replaceOnEdit the text an
+// edit starts with counts as selected: the first typed text replaces it and a first Backspace
+// clears it, as in a spreadsheet cell.
 #include <string>
 #include <string_view>
 
@@ -20,6 +22,7 @@ class InputField : public Selectable, public SelectHandler {
   Handle<Text> textComponent;
   Handle<Graphic> placeholder;
   int characterLimit = 0;  // in code points; 0: no limit
+  bool replaceOnEdit = false;
   UiEvent<const std::string&> onValueChanged;
   UiEvent<const std::string&> onEndEdit;
 
@@ -54,6 +57,7 @@ class InputField : public Selectable, public SelectHandler {
 
   std::string text_;
   bool editing_ = false;
+  bool replacePending_ = false;  // this edit has not touched the text yet (replaceOnEdit)
 };
 
 }  // namespace qe
