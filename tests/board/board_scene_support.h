@@ -23,6 +23,7 @@
 #include "platform/scene/scene_file.h"
 #include "platform/sdl/image_codec.h"
 #include "support/temp_dir.h"
+#include "support/test_engine.h"
 #include "support/test_folder.h"
 
 inline StageSaveData StageOf(const std::vector<std::vector<int>>& layers, int limit = 0) {
@@ -39,12 +40,7 @@ class BoardSceneTest : public ::testing::Test {
   void SetUp() override {
     root_ = FreshTestFolder("quenlode_board_scene_");
     static_state::ResetAll();
-    qe::EngineConfig config;
-    config.assetsDir = (root_ / "assets").string();
-    config.dataDir = (root_ / "data").string();
-    config.seed = 7;
-    engine_ = std::make_unique<qe::Engine>(config);
-    engine_->resources().addRoot(std::string(QUENLODE_SOURCE_DIR) + "/assets");
+    engine_ = MakeTestEngine(root_, 0);
     engine_->resources().setImageDecoder(qe::sdl::decodeImage);
     qe::installSceneLoader(*engine_);
     RegisterBoardComponents();

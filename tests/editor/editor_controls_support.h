@@ -31,6 +31,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/input_field.h"
+#include "support/test_engine.h"
 #include "support/test_folder.h"
 
 class EditorControlsTest : public ::testing::Test {
@@ -41,13 +42,7 @@ class EditorControlsTest : public ::testing::Test {
   void SetUp() override {
     root_ = FreshTestFolder("quenlode_editor_");
     static_state::ResetAll();
-    qe::EngineConfig config;
-    config.assetsDir = assets().string();
-    config.dataDir = (root_ / "data").string();
-    config.fixedDt = kStep;
-    config.seed = 7;
-    engine_ = std::make_unique<qe::Engine>(config);
-    engine_->resources().addRoot(std::string(QUENLODE_SOURCE_DIR) + "/assets");
+    engine_ = MakeTestEngine(root_, kStep);
     qe::installSceneLoader(*engine_);
     quenlode::RegisterComponentTypes();
     // Scenes made in the test: a scene is empty until the test fills it.

@@ -33,6 +33,7 @@
 #include "platform/ui/graphic.h"
 #include "play/root_scene.h"
 #include "support/temp_dir.h"
+#include "support/test_engine.h"
 #include "support/test_folder.h"
 
 class ListSceneTest : public ::testing::Test {
@@ -43,13 +44,7 @@ class ListSceneTest : public ::testing::Test {
   void SetUp() override {
     root_ = FreshTestFolder("quenlode_list_");
     static_state::ResetAll();
-    qe::EngineConfig config;
-    config.assetsDir = (root_ / "assets").string();
-    config.dataDir = (root_ / "data").string();
-    config.fixedDt = 1.0f / 60;
-    config.seed = 7;
-    engine_ = std::make_unique<qe::Engine>(config);
-    engine_->resources().addRoot(std::string(QUENLODE_SOURCE_DIR) + "/assets");
+    engine_ = MakeTestEngine(root_, 1.0f / 60);
     engine_->scenes().setBuilder([](qe::Scene&, const std::string&, std::string&) { return true; });
     qe::registerEngineComponents();
     qe::ComponentRegistry::add<qe::Button>("Button");

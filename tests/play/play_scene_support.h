@@ -31,6 +31,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
 #include "support/temp_dir.h"
+#include "support/test_engine.h"
 #include "support/test_folder.h"
 
 class PlaySceneTest : public ::testing::Test {
@@ -38,13 +39,7 @@ class PlaySceneTest : public ::testing::Test {
   void SetUp() override {
     root_ = FreshTestFolder("quenlode_play_");
     static_state::ResetAll();
-    qe::EngineConfig config;
-    config.assetsDir = (root_ / "assets").string();
-    config.dataDir = (root_ / "data").string();
-    config.fixedDt = 1.0f / 60;
-    config.seed = 7;
-    engine_ = std::make_unique<qe::Engine>(config);
-    engine_->resources().addRoot(std::string(QUENLODE_SOURCE_DIR) + "/assets");
+    engine_ = MakeTestEngine(root_, 1.0f / 60);
     // Scenes made in the test: a scene is empty until the test fills it.
     engine_->scenes().setBuilder([](qe::Scene&, const std::string&, std::string&) { return true; });
     std::string error;
