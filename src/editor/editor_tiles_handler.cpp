@@ -9,6 +9,7 @@
 #include "board/board_log.h"
 #include "board/g_action.h"
 #include "board/g_data.h"
+#include "editor/editor_wiring.h"
 #include "editor/input_field_handler.h"
 #include "editor/oz_layer_button_handler.h"
 #include "editor/oz_layer_buttons.h"
@@ -38,16 +39,9 @@ constexpr std::string_view kDifficultyName = "Difficulty";
 constexpr std::string_view kStopClickName = "StopClickZone";
 constexpr std::string_view kMessageTxtName = "MessageTxt";
 
-// The first object of that name in the board's scene.
-qe::GameObject* FindInScene(const qe::GameObject& from, std::string_view name) {
-  if (qe::Scene* scene = from.scene()) return scene->find(name);
-  return nullptr;
-}
-
 template <class T>
-void FindComponent(const qe::GameObject& from, std::string_view name, qe::Handle<T>& out) {
-  if (out) return;
-  if (qe::GameObject* object = FindInScene(from, name)) out = object->getComponent<T>();
+void FindComponent(qe::GameObject& from, std::string_view name, qe::Handle<T>& out) {
+  if (!out) out = editor_wiring::FindComponentInScene<T>(from, name);
 }
 
 // The switched-on cells of a mask, ascending: a layer's list in the stage record.
@@ -179,7 +173,7 @@ void EditorTilesHandler::SetupEditorTiles() {
 }
 
 void EditorTilesHandler::FindHandlers() {
-  const qe::GameObject* board = gameObject();
+  qe::GameObject* board = gameObject();
   if (!board) return;
   FindComponent(*board, kStageLevelName, stageLevelHandler);
   FindComponent(*board, kTileCountName, tileCountHandler);
@@ -189,12 +183,11 @@ void EditorTilesHandler::FindHandlers() {
 }
 
 void EditorTilesHandler::WireEditButtons() {
-  const qe::GameObject* board = gameObject();
+  qe::GameObject* board = gameObject();
   if (!board) return;
   qe::Handle<EditorTilesHandler> self(this);
   auto wire = [&](std::string_view name, void (*action)(EditorTilesHandler&)) {
-    qe::GameObject* object = FindInScene(*board, name);
-    auto* button = object ? object->getComponent<qe::Button>() : nullptr;
+    auto* button = editor_wiring::FindComponentInScene<qe::Button>(*board, name);
     if (!button) return;
     button->onClick.addListener([self, action] {
       if (EditorTilesHandler* live = self.get()) action(*live);
