@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/g_action.h"
@@ -118,9 +119,15 @@ bool ResultHandler::IsResultShown(bool a_bIsPlayerWin) const {
 }
 
 void ResultHandler::RunPlayerWin() {
+  // Two triples that both clear after the board is empty each declare the win: the second is
+  // the same play, already recorded and shown.
+  if (IsResultShown(true)) {
+    ShowResultObjs(true);
+    return;
+  }
   if (GData::isTestPlay()) {
     // A designer's test play: the stage statistics count it, the player's progress does not.
-    if (!IsResultShown(true)) CountPlay(true);
+    CountPlay(true);
     ShowResultObjs(true);
     return;
   }
@@ -130,7 +137,9 @@ void ResultHandler::RunPlayerWin() {
   UpdateRewardGuage();
   if (UnlockNextStage()) {
     UserData& user = GData::userData();
-    GData::SetStarCnt(user.openChapter, user.openLevel, 0);  // the open level gets its entry
+    // The open level gets its entry; one it already has (the last stage, won before) keeps its
+    // stars.
+    GData::AddStarEntry(user.openChapter, user.openLevel);
     user.playLvCount = 0;
   } else {
     GAction::IS_NOTHING_NEXT_STAGE() = true;
@@ -174,6 +183,9 @@ void ResultHandler::ShowResultObjs(bool a_bIsPlayerWin) {
   qe::GameObject* other = a_bIsPlayerWin ? lose_obj.get() : win_obj.get();
   if (!shown) return;
   closeBtn = shown->findDescendant("CloseBtn");
+  // The mark is this win's alone: taken here, so that a later win of a stage with a successor
+  // offers "Next" again.
+  const bool isLastStage = a_bIsPlayerWin && std::exchange(GAction::IS_NOTHING_NEXT_STAGE(), false);
   const bool wasShown = shown->activeSelf();
   if (!wasShown) {
     shown->setActive(true);
@@ -194,11 +206,11 @@ void ResultHandler::ShowResultObjs(bool a_bIsPlayerWin) {
   }
   CSndManager::Instance()->PlayFXSnd(std::string(kWinSoundPath), 0, false);
   ShowWonStars(*shown);
-  if (qe::GameObject* next = nextBtn.get()) next->setActive(!GAction::IS_NOTHING_NEXT_STAGE());
+  if (qe::GameObject* next = nextBtn.get()) next->setActive(!isLastStage);
   if (qe::GameObject* close = closeBtn.get()) close->setActive(false);
   SendWinEvents();
   PlayPanelHooks::ShowPanel(shown);
-  if (GAction::IS_NOTHING_NEXT_STAGE())
+  if (isLastStage)
     Func::LateCallFunc(this, kLateNoticeDelay, [](CComponent*) {
       // A notice already up (a skin just unlocked, the like question) is not replaced: its skin
       // is recorded as given, so hiding it would lose the skin for good.
