@@ -80,6 +80,7 @@ void ResultHandler::SetupResult() {
   if (lose_obj) {
     continueCoin = lose_obj->findDescendant("ContinueBtn_Coin");
     continueAds = lose_obj->findDescendant("ContinueBtn_Movie");
+    coinLaterTxt = lose_obj->findDescendant("CoinLaterTxt");
   }
   GData::ResetResult();
   for (qe::GameObject* panel : {win_obj.get(), lose_obj.get(), editor_obj.get()})
@@ -198,8 +199,11 @@ void ResultHandler::ShowResultObjs(bool a_bIsPlayerWin) {
     const bool adsReady = IsRewardAdsReady();
     const UserData& user = GData::userData();
     SetClickZoneActive(continueAds.get(), adsReady);
-    // In the first play after a new level opened, with an ad ready, only the ad continue shows.
-    SetClickZoneActive(continueCoin.get(), user.playLvCount > 1 || user.isBuyAdsFree || !adsReady);
+    // In the first play after a new level opened, with an ad ready, only the ad continue shows;
+    // the line under the coin button says so, or the button would look broken.
+    const bool coinUsable = user.playLvCount > 1 || user.isBuyAdsFree || !adsReady;
+    SetClickZoneActive(continueCoin.get(), coinUsable);
+    if (qe::GameObject* note = coinLaterTxt.get()) note->setActive(!coinUsable);
     MFunc::SendLog("i_scene_fail", {{"option1", GData::GetStrStage()}});
     PlayPanelHooks::ShowPanel(shown);
     return;

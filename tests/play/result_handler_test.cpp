@@ -46,6 +46,7 @@ class ResultTest : public PlaySceneTest {
       Obj("ClickZone", b);
       Obj("StopClick", b);
     }
+    Label("CoinLaterTxt", lose_);
     result_ = area->addComponent<ResultHandler>();
     area->setActive(true);
     Frames(1);  // started: on the frame loop
@@ -238,6 +239,7 @@ TEST_F(ResultTest, ALossOffersTheContinueAndASecondShowOnlyMarksTheGameOver) {
   EXPECT_TRUE(Shown(lose_->findChild("ContinueBtn_Coin"), "ClickZone"));
   EXPECT_FALSE(Shown(lose_->findChild("ContinueBtn_Movie"), "ClickZone"));
   EXPECT_TRUE(Shown(lose_->findChild("ContinueBtn_Movie"), "StopClick"));
+  EXPECT_FALSE(Shown(lose_, "CoinLaterTxt")) << "the coin continue is on offer: nothing to explain";
 
   // Shown again while up: nothing is added or changed but the game-over mark.
   PanelHandler::openedPanels().clear();
