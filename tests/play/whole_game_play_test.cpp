@@ -268,9 +268,7 @@ namespace {
 // the layers have landed, and shows again as soon as the one above it is taken.
 TEST_F(WholeGamePlayTest, TilesUnderATileTwoLayersUpAreNotDrawn) {
   StartAt(1);
-  StageSaveData record;
-  record.chapter = 1;
-  record.stageLevel = 1;
+  StageSaveData record = OwnStage(1);
   const std::vector<int> cells = {30, 31, 39, 40};
   for (int d = 0; d < 4; ++d) record.AddTileList(d, cells);
   ASSERT_TRUE(Stage()->BuildStage(record));
@@ -304,9 +302,7 @@ namespace {
 // each clear finds the board empty and declares the win. The play and the win count once.
 TEST_F(WholeGamePlayTest, TwoTriplesClearingAfterTheBoardIsEmptyWinOnce) {
   StartAt(2);
-  StageSaveData record;
-  record.chapter = 1;
-  record.stageLevel = 2;
+  StageSaveData record = OwnStage(2);
   record.limitTileMaxTypes = 2;
   record.AddTileList(0, {10, 12, 14, 28, 30, 32});
   ASSERT_TRUE(Stage()->BuildStage(record));
