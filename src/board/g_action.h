@@ -27,6 +27,7 @@ class GAction {
     bool IS_SET_REWARD_GUAGE = false;    // the pending reward is the chapter reward
     bool IS_RECONTINUE = false;          // a continue is being carried out (the button's flag)
     bool IS_REWARD_ADS_OK = false;       // the rewarded ad asked for is the gift box's
+    bool IS_DOUBLE_REWARD_ADS = false;   // the rewarded ad asked for doubles the reward panel's goods
     InputAction inputAction = InputAction::DEFAULT;
     int endingPopupOffset = 0;  // the level whose ending shows a popup (set at scene start)
     bool IS_EDITOR_TILE_DRAG = false;
@@ -48,6 +49,7 @@ class GAction {
   static bool& IS_SET_REWARD_GUAGE() { return Shared().IS_SET_REWARD_GUAGE; }
   static bool& IS_RECONTINUE() { return Shared().IS_RECONTINUE; }
   static bool& IS_REWARD_ADS_OK() { return Shared().IS_REWARD_ADS_OK; }
+  static bool& IS_DOUBLE_REWARD_ADS() { return Shared().IS_DOUBLE_REWARD_ADS; }
   static InputAction& inputAction() { return Shared().inputAction; }
   static int& endingPopupOffset() { return Shared().endingPopupOffset; }
   static bool& IS_EDITOR_TILE_DRAG() { return Shared().IS_EDITOR_TILE_DRAG; }

@@ -181,6 +181,13 @@ void GData::SetStarCnt(int chapter, int level, int starCount) {
   SetLevelStars((*map)[key], level, starCount);
 }
 
+void GData::AddStarEntry(int chapter, int level) {
+  const std::optional<StarCountMap>& map = userData().hasStarCnt;
+  const std::vector<int>* stars = map ? map->Find(std::to_string(chapter)) : nullptr;
+  if (stars && CExtension::ExIsValidIdx(*stars, level - 1)) return;
+  SetStarCnt(chapter, level, 0);
+}
+
 int GData::GetTotalRating(int totalPlay, int totalWin) {
   if (totalPlay <= 0) return 0;
   const int64_t won = std::clamp<int64_t>(totalWin, 0, totalPlay);

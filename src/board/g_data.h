@@ -219,6 +219,8 @@ class GData {
   // The same rules on the player record's stars.
   static int GetStarCnt(int chapter, int level);
   static void SetStarCnt(int chapter, int level, int starCount);
+  // The level gets an entry at no stars when it has none; stars already won stay.
+  static void AddStarEntry(int chapter, int level);
 
  private:
   static State& Shared() { return CStaticState<State>::Get(); }

@@ -587,21 +587,30 @@ void ButtonHandler::AfterReContinue() {
     IS_RECONTINUE() = false;  // no board to take the tiles back: nothing is under way
 }
 
-void ButtonHandler::GetReward(bool a_bIsAds) {
+void ButtonHandler::StagePanelReward() {
   const bool chapter = GAction::IS_SET_REWARD_GUAGE();
   ItemManager::SetAddItems(chapter ? ZtRewardGuage::kChapterRewardCoins : RewardHandler::kGiftCoins, 0, 0, 0);
-  // The pending goods now hold the chapter's coins; a later gift box pays its own.
-  GAction::IS_SET_REWARD_GUAGE() = false;
+}
+
+void ButtonHandler::GetReward(bool a_bIsAds) {
+  StagePanelReward();
   if (!a_bIsAds) {
-    ItemManager::AddItems(false);
-    ItemManager::ClearAddItems();
-  } else if (qe::GameObject* holder = MyPlaySceneManager::GetObj("NoticePanel")) {
-    if (auto* notice = holder->getComponent<NoticePanel>()) notice->ShowNoticePanel("NoticeAdsFunc");
+    RewardHandler::CreditPendingReward(false);
+  } else {
+    // The pending goods now hold the chapter's coins; a later gift box pays its own.
+    GAction::IS_SET_REWARD_GUAGE() = false;
+    if (qe::GameObject* holder = MyPlaySceneManager::GetObj("NoticePanel"))
+      if (auto* notice = holder->getComponent<NoticePanel>()) notice->ShowNoticePanel("NoticeAdsFunc");
   }
   ClosePanel();
 }
 
 void ButtonHandler::GetRewardShowAd() {
+  // The ad doubles what the panel shows: the gift box's coins were taken off the pending goods
+  // when its own ad was asked for, so they are staged again here. An ad closed early pays them
+  // plain (reward_ads_flow).
+  StagePanelReward();
+  IS_DOUBLE_REWARD_ADS() = true;
   CAdsFunc::ShowAds(true, true);
   ClosePanel();
 }

@@ -24,6 +24,7 @@ class ButtonHandler : public CComponent {
   // The purposes of a rewarded ad under way; the board and the play rules read them too.
   static bool& IS_REWARD_ADS_OK() { return GAction::IS_REWARD_ADS_OK(); }
   static bool& IS_RECONTINUE() { return GAction::IS_RECONTINUE(); }
+  static bool& IS_DOUBLE_REWARD_ADS() { return GAction::IS_DOUBLE_REWARD_ADS(); }
   static qe::Handle<ButtonHandler>& tempBtnHandler() { return Shared().tempBtnHandler; }
 
   // A continue for coins costs this much.
@@ -103,6 +104,9 @@ class ButtonHandler : public CComponent {
  private:
   static State& Shared() { return CStaticState<State>::Get(); }
   void RunAction();
+  // The reward panel's goods become the pending ones: the chapter's coins while its reward is
+  // up, else the gift box's.
+  static void StagePanelReward();
   void BindClick();
   void UnlockItem();
   bool m_bIsSetup = false;

@@ -52,14 +52,7 @@ void KeyManager::OnBackKey() {
     return;
   }
   if (top) {
-    // The reward panel shows a reward already earned: the key takes it as the panel's plain
-    // button does, rather than closing the panel and dropping the reward.
-    if (qe::GameObject* take = top->name() == kRewardPanelName ? top->findDescendant(kTakeRewardName) : nullptr) {
-      if (auto* button = take->getComponent<ButtonHandler>()) {
-        button->OnClickButton();
-        return;
-      }
-    }
+    if (TakeOpenReward()) return;
     PanelHandler::PopOpendPanel();
     return;
   }
@@ -75,6 +68,23 @@ void KeyManager::OnBackKey() {
     // Without a pause panel to come back from, the board is not held.
     if (qe::GameObject* pause = MyPlaySceneManager::GetObj("PausePanel")) ButtonHandler::PausePlay(pause);
   }
+}
+
+bool KeyManager::TakeOpenReward() {
+  // The reward panel shows a reward already earned: the key takes it as the panel's plain
+  // button does, rather than closing the panel and dropping the reward. The win panel (and a
+  // skin's notice) open after the chapter's reward and so stand above it on the stack, where
+  // the key could never reach it.
+  for (const auto& handle : PanelHandler::openedPanels()) {
+    qe::GameObject* panel = handle.get();
+    if (!panel || panel->name() != kRewardPanelName || !panel->activeInHierarchy()) continue;
+    qe::GameObject* take = panel->findDescendant(kTakeRewardName);
+    auto* button = take ? take->getComponent<ButtonHandler>() : nullptr;
+    if (!button) return false;
+    button->OnClickButton();
+    return true;
+  }
+  return false;
 }
 
 void KeyManager::onApplicationPause(bool) {

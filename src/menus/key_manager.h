@@ -10,6 +10,9 @@ class KeyManager : public CComponent {
 
   // The back key as it is pressed in this frame.
   void OnBackKey();
+  // The reward panel, when it is open anywhere on the stack, takes its reward as its "Collect"
+  // does; false when there is none.
+  static bool TakeOpenReward();
 
   void Start() override;
   void OnUpdate(float a_fDeltaTime) override;

@@ -1,17 +1,20 @@
 #include "menus/reward_ads_flow.h"
 
+#include <utility>
+
 #include "board/g_data.h"
 #include "board/my_play_scene_manager.h"
 #include "menus/button_handler.h"
 #include "play/gift_handler.h"
 #include "play/item_manager.h"
+#include "play/reward_handler.h"
 #include "services/ads/c_ads_func.h"
 
 namespace reward_ads_flow {
 
 void OnRewardAdsCompleted(bool a_bIsItemDouble) {
-  ItemManager::AddItems(a_bIsItemDouble);
-  ItemManager::ClearAddItems();
+  ButtonHandler::IS_DOUBLE_REWARD_ADS() = false;
+  RewardHandler::CreditPendingReward(a_bIsItemDouble);
   if (ButtonHandler::IS_REWARD_ADS_OK()) {
     ButtonHandler::IS_REWARD_ADS_OK() = false;
     if (auto* gift = MyPlaySceneManager::GetHandler<GiftHandler>("GiftHandler")) gift->SetAnimationActive(false);
@@ -24,7 +27,12 @@ void OnRewardAdsCompleted(bool a_bIsItemDouble) {
 }
 
 void OnRewardAdsCancelled() {
-  ItemManager::ClearAddItems();
+  // A reward on the panel was already won; the ad was only to double it: closed early, it pays
+  // the reward plain.
+  if (std::exchange(ButtonHandler::IS_DOUBLE_REWARD_ADS(), false))
+    RewardHandler::CreditPendingReward(false);
+  else
+    ItemManager::ClearAddItems();
   ButtonHandler::IS_REWARD_ADS_OK() = false;
   ButtonHandler::IS_RECONTINUE() = false;
   ButtonHandler::tempBtnHandler() = nullptr;

@@ -10,7 +10,8 @@ namespace reward_ads_flow {
 // continue of the button that asked for it.
 void OnRewardAdsCompleted(bool a_bIsItemDouble);
 // The pending goods and every purpose that waited for the ad are dropped: the lose panel and
-// the gift box stay as they were, so the player may ask again.
+// the gift box stay as they were, so the player may ask again. A reward the ad was to double
+// is paid plain instead.
 void OnRewardAdsCancelled();
 // The ad counters of the player record and their events.
 void AfterShowAds(AdsType a_eType);

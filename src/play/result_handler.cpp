@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/g_action.h"
@@ -79,6 +80,7 @@ void ResultHandler::SetupResult() {
   if (lose_obj) {
     continueCoin = lose_obj->findDescendant("ContinueBtn_Coin");
     continueAds = lose_obj->findDescendant("ContinueBtn_Movie");
+    coinLaterTxt = lose_obj->findDescendant("CoinLaterTxt");
   }
   GData::ResetResult();
   for (qe::GameObject* panel : {win_obj.get(), lose_obj.get(), editor_obj.get()})
@@ -118,9 +120,15 @@ bool ResultHandler::IsResultShown(bool a_bIsPlayerWin) const {
 }
 
 void ResultHandler::RunPlayerWin() {
+  // Two triples that both clear after the board is empty each declare the win: the second is
+  // the same play, already recorded and shown.
+  if (IsResultShown(true)) {
+    ShowResultObjs(true);
+    return;
+  }
   if (GData::isTestPlay()) {
     // A designer's test play: the stage statistics count it, the player's progress does not.
-    if (!IsResultShown(true)) CountPlay(true);
+    CountPlay(true);
     ShowResultObjs(true);
     return;
   }
@@ -130,7 +138,9 @@ void ResultHandler::RunPlayerWin() {
   UpdateRewardGuage();
   if (UnlockNextStage()) {
     UserData& user = GData::userData();
-    GData::SetStarCnt(user.openChapter, user.openLevel, 0);  // the open level gets its entry
+    // The open level gets its entry; one it already has (the last stage, won before) keeps its
+    // stars.
+    GData::AddStarEntry(user.openChapter, user.openLevel);
     user.playLvCount = 0;
   } else {
     GAction::IS_NOTHING_NEXT_STAGE() = true;
@@ -174,6 +184,9 @@ void ResultHandler::ShowResultObjs(bool a_bIsPlayerWin) {
   qe::GameObject* other = a_bIsPlayerWin ? lose_obj.get() : win_obj.get();
   if (!shown) return;
   closeBtn = shown->findDescendant("CloseBtn");
+  // The mark is this win's alone: taken here, so that a later win of a stage with a successor
+  // offers "Next" again.
+  const bool isLastStage = a_bIsPlayerWin && std::exchange(GAction::IS_NOTHING_NEXT_STAGE(), false);
   const bool wasShown = shown->activeSelf();
   if (!wasShown) {
     shown->setActive(true);
@@ -186,19 +199,22 @@ void ResultHandler::ShowResultObjs(bool a_bIsPlayerWin) {
     const bool adsReady = IsRewardAdsReady();
     const UserData& user = GData::userData();
     SetClickZoneActive(continueAds.get(), adsReady);
-    // In the first play after a new level opened, with an ad ready, only the ad continue shows.
-    SetClickZoneActive(continueCoin.get(), user.playLvCount > 1 || user.isBuyAdsFree || !adsReady);
+    // In the first play after a new level opened, with an ad ready, only the ad continue shows;
+    // the line under the coin button says so, or the button would look broken.
+    const bool coinUsable = user.playLvCount > 1 || user.isBuyAdsFree || !adsReady;
+    SetClickZoneActive(continueCoin.get(), coinUsable);
+    if (qe::GameObject* note = coinLaterTxt.get()) note->setActive(!coinUsable);
     MFunc::SendLog("i_scene_fail", {{"option1", GData::GetStrStage()}});
     PlayPanelHooks::ShowPanel(shown);
     return;
   }
   CSndManager::Instance()->PlayFXSnd(std::string(kWinSoundPath), 0, false);
   ShowWonStars(*shown);
-  if (qe::GameObject* next = nextBtn.get()) next->setActive(!GAction::IS_NOTHING_NEXT_STAGE());
+  if (qe::GameObject* next = nextBtn.get()) next->setActive(!isLastStage);
   if (qe::GameObject* close = closeBtn.get()) close->setActive(false);
   SendWinEvents();
   PlayPanelHooks::ShowPanel(shown);
-  if (GAction::IS_NOTHING_NEXT_STAGE())
+  if (isLastStage)
     Func::LateCallFunc(this, kLateNoticeDelay, [](CComponent*) {
       // A notice already up (a skin just unlocked, the like question) is not replaced: its skin
       // is recorded as given, so hiding it would lose the skin for good.

@@ -38,6 +38,7 @@ class ResultHandler : public CComponent {
   qe::Handle<qe::GameObject> closeBtn;
   qe::Handle<qe::GameObject> continueCoin;
   qe::Handle<qe::GameObject> continueAds;
+  qe::Handle<qe::GameObject> coinLaterTxt;  // "CoinLaterTxt": why the coin continue is held back
   int starCnt = 0;
 
   void SetupResult();

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "board/g_action.h"
 #include "board/g_data.h"
 #include "board/my_play_scene_manager.h"
 #include "framework/sound/c_snd_manager.h"
@@ -35,7 +36,13 @@ void RewardHandler::SetReward(int a_nCoin, int a_nUndo, int a_nHint, int a_nShuf
   }
 }
 
-void RewardHandler::GetReward(bool a_bIsDouble) {
+void RewardHandler::GetReward(bool a_bIsDouble) { CreditPendingReward(a_bIsDouble); }
+
+void RewardHandler::CreditPendingReward(bool a_bIsDouble) {
+  const bool isChapterReward = GAction::IS_SET_REWARD_GUAGE() && ItemManager::items();
   ItemManager::AddItems(a_bIsDouble);
   ItemManager::ClearAddItems();
+  if (isChapterReward) GData::userData().rewardChapter += 1;
+  // A designer's test play leaves the player's record as it was.
+  if (!GData::isTestPlay()) GData::SaveGameData();
 }

@@ -15,6 +15,11 @@ class RewardHandler : public CComponent {
   void SetReward(int a_nCoin, int a_nUndo, int a_nHint, int a_nShuffle);
   // Credits the pending goods (doubled when asked) and clears them.
   void GetReward(bool a_bIsDouble);
+  // The same for whoever takes a reward (its buttons, the back key, a rewarded ad's answer).
+  // When the goods are a chapter's reward, that chapter counts as paid from now on, and the
+  // record is saved at once: coins and the chapter's mark are never written apart, so a reward
+  // is never paid twice nor lost to an app closed in between.
+  static void CreditPendingReward(bool a_bIsDouble);
 
   void Awake() override;
 };

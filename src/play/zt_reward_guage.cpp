@@ -26,8 +26,7 @@ void ZtRewardGuage::UpdateCurrentGuage(int a_nCurrentGuage, int a_nMaxGuage) {
   if (qe::Image* fill = m_oFill.get()) fill->fillAmount = m_fFill;
   if (!IsGoalInReward()) return;
   // rewardChapter is the first chapter not yet paid: a full chapter further on waits its turn.
-  UserData& user = GData::userData();
-  if (user.rewardChapter != GData::current_chapter()) return;
+  if (GData::userData().rewardChapter != GData::current_chapter()) return;
   qe::GameObject* panel = MyPlaySceneManager::GetObj("RewardPanel");
   PlayPanelHooks::ShowPanel(panel);
   // The reward's own set-up registers it, once its panel has been shown.
@@ -35,6 +34,7 @@ void ZtRewardGuage::UpdateCurrentGuage(int a_nCurrentGuage, int a_nMaxGuage) {
   if (qe::GameObject* anchor = !reward && panel ? panel->findDescendant("RewardAncr") : nullptr)
     reward = anchor->getComponent<RewardHandler>();
   if (reward) reward->SetReward(kChapterRewardCoins, 0, 0, 0);
+  // The chapter counts as paid only once its coins are credited (RewardHandler): until then a
+  // later win of the chapter offers the reward again, also after the app was closed.
   GAction::IS_SET_REWARD_GUAGE() = true;
-  user.rewardChapter += 1;
 }

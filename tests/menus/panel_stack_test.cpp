@@ -5,6 +5,9 @@
 #include "menus/key_manager.h"
 #include "menus/popup_handler.h"
 #include "menus/reward_get_buttons.h"
+#include "play/item_manager.h"
+#include "play/reward_handler.h"
+#include "play/zt_reward_guage.h"
 #include "play/play_scene_support.h"
 
 namespace {
@@ -166,6 +169,60 @@ TEST_F(PanelStackTest, TheRewardPanelOffersTheDoubleOnlyWithAnAdLoaded) {
   EXPECT_FALSE(Shown(getAds->gameObject(), "ClickZone"));
   EXPECT_TRUE(Shown(get->gameObject(), "ClickZone"));
   EXPECT_FALSE(Shown(get->gameObject(), "BtnText"));
+}
+
+// The chapter's reward under the win panel (the win panel opens after it) and a skin's notice:
+// the back key takes it as "Collect" does, once; the result panel stays.
+TEST_F(PanelStackTest, TheBackKeyTakesTheRewardUnderTheWinPanel) {
+  PanelHandler* reward = Panel("RewardPanel");
+  auto* shown = Obj("RewardAncr", reward->gameObject())->addComponent<RewardHandler>();
+  Button("GetBtn", BtnType::BTN_GET_REWARD, reward->gameObject());
+  NoticePanel* notice = Notices({"UnlockFunc"});
+  PanelHandler* win = Panel("WinPanel");
+  UserData& user = GData::userData();
+  const int coins = user.gameGolds;
+  reward->OnShowPanel(false);
+  shown->SetReward(ZtRewardGuage::kChapterRewardCoins, 0, 0, 0);
+  GAction::IS_SET_REWARD_GUAGE() = true;
+  notice->ShowNoticePanel("UnlockFunc");
+  win->OnShowPanel(false);
+  PressBackKey();
+  EXPECT_FALSE(Shown(reward->gameObject()));
+  EXPECT_EQ(user.gameGolds, coins + ZtRewardGuage::kChapterRewardCoins);
+  EXPECT_EQ(user.rewardChapter, 2);
+  for (int i = 0; i < 3; ++i) PressBackKey();
+  EXPECT_EQ(user.gameGolds, coins + ZtRewardGuage::kChapterRewardCoins) << "taken once";
+  EXPECT_TRUE(Shown(win->gameObject()));
+}
+
+// The double button pays what the panel shows, twice over, when its ad completes (with no ad
+// loaded the request is answered at once, as granted): the chapter's coins, or the gift box's,
+// whose own ad had already taken them off the pending goods.
+TEST_F(PanelStackTest, TheDoubleAdPaysTwiceWhatTheRewardPanelShows) {
+  struct Case {
+    bool isChapter;
+    int coins, rewardChapter;
+  };
+  PanelHandler* reward = Panel("RewardPanel");
+  ButtonHandler* getAds = Button("GetAdsBtn", BtnType::BTN_GET_REWARD_SHOW_AD, reward->gameObject());
+  UserData& user = GData::userData();
+  for (const Case& c : {Case{true, 400, 2}, Case{false, 80, 1}}) {
+    SCOPED_TRACE(c.isChapter ? "chapter" : "gift box");
+    user.rewardChapter = 1;
+    ItemManager::ClearAddItems();
+    reward->OnShowPanel(false);
+    const int coins = user.gameGolds;
+    if (c.isChapter) {
+      ItemManager::SetAddItems(ZtRewardGuage::kChapterRewardCoins, 0, 0, 0);
+      GAction::IS_SET_REWARD_GUAGE() = true;
+    }
+    getAds->OnClickButton();
+    Frames(2);
+    EXPECT_FALSE(Shown(reward->gameObject()));
+    EXPECT_EQ(user.gameGolds, coins + c.coins);
+    EXPECT_EQ(user.rewardChapter, c.rewardChapter);
+    EXPECT_FALSE(ItemManager::items()) << "nothing left pending";
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/g_tile.h"
+#include "play/item_manager.h"
 #include "play/play_components.h"
 #include "play/play_scene_support.h"
 #include "play/result_handler.h"
@@ -45,6 +46,7 @@ class ResultTest : public PlaySceneTest {
       Obj("ClickZone", b);
       Obj("StopClick", b);
     }
+    Label("CoinLaterTxt", lose_);
     result_ = area->addComponent<ResultHandler>();
     area->setActive(true);
     Frames(1);  // started: on the frame loop
@@ -66,6 +68,8 @@ class ResultTest : public PlaySceneTest {
   static void StarLevels(int chapter, int count) {
     for (int l = 1; l <= count; ++l) GData::SetStarCnt(chapter, l, 1);
   }
+  // What the reward panel's buttons do with the goods on show.
+  void TakeReward() { reward_->gameObject()->findChild("RewardAncr")->getComponent<RewardHandler>()->GetReward(false); }
   static int Passed(const std::string& name) {
     const auto& list = *GData::userData().logPassList;
     return static_cast<int>(std::count(list.begin(), list.end(), name));
@@ -118,13 +122,12 @@ TEST_F(ResultTest, AWinOpensTheNextLevelAndNeverLowersProgress) {
     user.openChapter = c.openChapter;
     user.openLevel = c.openLevel;
     user.playLvCount = 4;
-    GAction::IS_NOTHING_NEXT_STAGE() = false;
     win_->setActive(false);
     Win(c.chapter, c.level);
     EXPECT_EQ(user.openChapter, c.wantChapter);
     EXPECT_EQ(user.openLevel, c.wantLevel);
-    EXPECT_EQ(GAction::IS_NOTHING_NEXT_STAGE(), !c.nextExists);
     EXPECT_EQ(Shown(win_, "NextBtn"), c.nextExists);
+    EXPECT_FALSE(GAction::IS_NOTHING_NEXT_STAGE()) << "the panel took the mark";
     EXPECT_FALSE(Shown(win_, "CloseBtn"));
     EXPECT_EQ(user.playLvCount, c.nextExists ? 0 : 4);
     EXPECT_TRUE(GAction::IS_GAME_OVER());
@@ -161,8 +164,41 @@ TEST_F(ResultTest, TheChapterRewardIsPaidOnceAndInOrder) {
                     (c.starredBefore == 20 ? 20 : c.starredBefore + 1) / 20.0f);
     EXPECT_EQ(Shown(reward_->gameObject()), c.paid);
     EXPECT_EQ(GAction::IS_SET_REWARD_GUAGE(), c.paid);
+    // Offered is not paid: the chapter's mark waits for the coins.
+    EXPECT_EQ(GData::userData().rewardChapter, c.rewardChapter);
+    const int coins = GData::userData().gameGolds;
+    if (c.paid) TakeReward();
+    EXPECT_EQ(GData::userData().gameGolds, c.paid ? coins + ZtRewardGuage::kChapterRewardCoins : coins);
     EXPECT_EQ(GData::userData().rewardChapter, c.paid ? c.rewardChapter + 1 : c.rewardChapter);
   }
+}
+
+// The chapter's reward is written with its coins or not at all: a record saved while the reward
+// panel is up (the result's save) still owes it, and the next win of the chapter offers it again.
+TEST_F(ResultTest, AChapterRewardNotYetTakenIsOfferedAgainAndSavedWithItsCoins) {
+  StarLevels(1, 19);
+  UserData& user = GData::userData();
+  user.openLevel = 20;
+  const int coins = user.gameGolds;
+  Win(1, 20);
+  ASSERT_TRUE(Shown(reward_->gameObject()));
+  GData::userData() = UserData{};
+  ASSERT_TRUE(GData::LoadGameData()) << "the result's save";
+  EXPECT_EQ(GData::userData().rewardChapter, 1);
+  EXPECT_EQ(GData::userData().gameGolds, coins);
+
+  // The app started again: the reward panel of the last run is gone, its goods with it.
+  reward_->gameObject()->setActive(false);
+  PanelHandler::openedPanels().clear();
+  ItemManager::ClearAddItems();
+  win_->setActive(false);
+  Win(1, 3);
+  ASSERT_TRUE(Shown(reward_->gameObject())) << "offered again";
+  TakeReward();
+  GData::userData() = UserData{};
+  ASSERT_TRUE(GData::LoadGameData());
+  EXPECT_EQ(GData::userData().rewardChapter, 2);
+  EXPECT_EQ(GData::userData().gameGolds, coins + ZtRewardGuage::kChapterRewardCoins);
 }
 
 TEST_F(ResultTest, TheLevelMilestonesAreSentOnceAcrossRuns) {
@@ -203,6 +239,7 @@ TEST_F(ResultTest, ALossOffersTheContinueAndASecondShowOnlyMarksTheGameOver) {
   EXPECT_TRUE(Shown(lose_->findChild("ContinueBtn_Coin"), "ClickZone"));
   EXPECT_FALSE(Shown(lose_->findChild("ContinueBtn_Movie"), "ClickZone"));
   EXPECT_TRUE(Shown(lose_->findChild("ContinueBtn_Movie"), "StopClick"));
+  EXPECT_FALSE(Shown(lose_, "CoinLaterTxt")) << "the coin continue is on offer: nothing to explain";
 
   // Shown again while up: nothing is added or changed but the game-over mark.
   PanelHandler::openedPanels().clear();
@@ -243,11 +280,60 @@ TEST_F(ResultTest, TestPlayCountersCountUpToTheirCap) {
 TEST_F(ResultTest, TheLastStageShowsComingSoonHalfASecondLater) {
   NoticePanel* notice = Notices({"NoticeComingSoon", "LikeFunc"});
   Win(12, 20);  // no chapter 13 in this test
-  ASSERT_TRUE(GAction::IS_NOTHING_NEXT_STAGE());
+  ASSERT_FALSE(Shown(win_, "NextBtn"));
   EXPECT_FALSE(Shown(notice->GetNoticePanel("NoticeComingSoon")));
   Frames(31);
   EXPECT_TRUE(Shown(notice->GetNoticePanel("NoticeComingSoon")));
   EXPECT_FALSE(Shown(notice->GetNoticePanel("LikeFunc")));
+}
+
+// The last stage won once: later wins of stages that have a successor offer "Next" and no
+// coming-soon notice, and the last stage's stars stay recorded whatever is won after it.
+TEST_F(ResultTest, AfterTheLastStageLaterWinsOfferNextAndKeepItsStars) {
+  NoticePanel* notice = Notices({"NoticeComingSoon"});
+  qe::GameObject* soon = notice->GetNoticePanel("NoticeComingSoon");
+  StarLevels(12, 19);
+  UserData& user = GData::userData();
+  user.openChapter = 12;
+  user.openLevel = 20;
+  Win(12, 20);
+  ASSERT_EQ(GData::GetStarCnt(12, 20), 3);
+  ASSERT_FALSE(Shown(win_, "NextBtn"));
+  Frames(31);
+  ASSERT_TRUE(Shown(soon));
+  for (int level : {1, 19}) {
+    SCOPED_TRACE(level);
+    notice->ClosePanel(notice->gameObject());
+    soon->setActive(false);
+    win_->setActive(false);
+    Win(12, level);
+    EXPECT_TRUE(Shown(win_, "NextBtn"));
+    Frames(31);
+    EXPECT_FALSE(Shown(soon));
+    EXPECT_EQ(GData::GetStarCnt(12, 20), 3);
+    EXPECT_EQ(user.openLevel, 20);
+  }
+}
+
+// Two triples clearing after the board is empty both declare the win: the second changes
+// nothing, neither the counts nor the rating, and opens nothing again.
+TEST_F(ResultTest, AWinDeclaredTwiceIsRecordedAndShownOnce) {
+  GData::current_totalPlay() = 4;
+  GData::current_totalWin() = 1;
+  StarLevels(1, 19);
+  GData::userData().openLevel = 20;
+  Win(1, 20);
+  ASSERT_TRUE(Shown(win_));
+  ASSERT_TRUE(Shown(reward_->gameObject()));
+  const std::vector<qe::Handle<qe::GameObject>> stack = PanelHandler::openedPanels();
+  result_->timerHandle = nullptr;  // without its timer a second rating would be no stars
+  Win(1, 20);
+  Frames(31);
+  EXPECT_EQ(GData::current_totalPlay(), 5);
+  EXPECT_EQ(GData::current_totalWin(), 2);
+  EXPECT_EQ(GData::GetStarCnt(1, 20), 3);
+  EXPECT_EQ(PanelHandler::openedPanels(), stack);
+  EXPECT_TRUE(GAction::IS_GAME_OVER());
 }
 
 TEST_F(ResultTest, FinishingAChapterUnlocksItsSkinOnce) {

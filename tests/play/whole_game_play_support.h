@@ -33,6 +33,13 @@ class WholeGamePlayTest : public ::testing::Test {
     ASSERT_TRUE(game.Open("02.PlayScene"));
     ASSERT_TRUE(WaitForBoard());
   }
+  // A hand-made record for the stage in play, (chapter 1, level), with no layers yet.
+  static StageSaveData OwnStage(int a_nLevel) {
+    StageSaveData record;
+    record.chapter = 1;
+    record.stageLevel = a_nLevel;
+    return record;
+  }
   // The board is built and has flown in: the cover is lifted.
   bool WaitForBoard() {
     return game.StepUntil([&] {

@@ -268,9 +268,7 @@ namespace {
 // the layers have landed, and shows again as soon as the one above it is taken.
 TEST_F(WholeGamePlayTest, TilesUnderATileTwoLayersUpAreNotDrawn) {
   StartAt(1);
-  StageSaveData record;
-  record.chapter = 1;
-  record.stageLevel = 1;
+  StageSaveData record = OwnStage(1);
   const std::vector<int> cells = {30, 31, 39, 40};
   for (int d = 0; d < 4; ++d) record.AddTileList(d, cells);
   ASSERT_TRUE(Stage()->BuildStage(record));
@@ -294,6 +292,40 @@ TEST_F(WholeGamePlayTest, TilesUnderATileTwoLayersUpAreNotDrawn) {
   EXPECT_FALSE(Stage()->tileLayers[1].tileList[30]->tile_handle->IsHidden());
   EXPECT_FALSE(top->tile_handle->IsHidden());
   EXPECT_EQ(Invariants(), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The last six tiles taken as two triples, the second while the first is still being matched:
+// each clear finds the board empty and declares the win. The play and the win count once.
+TEST_F(WholeGamePlayTest, TwoTriplesClearingAfterTheBoardIsEmptyWinOnce) {
+  StartAt(2);
+  StageSaveData record = OwnStage(2);
+  record.limitTileMaxTypes = 2;
+  record.AddTileList(0, {10, 12, 14, 28, 30, 32});
+  ASSERT_TRUE(Stage()->BuildStage(record));
+  ASSERT_TRUE(WaitForBoard());
+  CountStageTiles();
+  ASSERT_EQ(FreeTiles().size(), 6u);
+  const int plays = GData::current_totalPlay();
+  const int wins = GData::current_totalWin();
+  ASSERT_GE(plays, 0) << "the stage's counters were read";
+  // Three of one picture, then the other three a few frames later.
+  std::vector<TileInstancePtr> order = FreeTiles();
+  std::stable_sort(order.begin(), order.end(), [](const TileInstancePtr& a, const TileInstancePtr& b) {
+    return a->tile_handle->GetTileImg().get() < b->tile_handle->GetTileImg().get();
+  });
+  for (size_t i = 0; i < order.size(); ++i) {
+    TapTile(order[i]);
+    game.Step(i == 2 ? 12 : 1);
+  }
+  ASSERT_TRUE(game.StepUntil([&] { return IsShown("WinPanel"); }, 300));
+  game.Seconds(3.0f);
+  EXPECT_EQ(GData::current_totalPlay(), plays + 1);
+  EXPECT_EQ(GData::current_totalWin(), wins + 1);
+  EXPECT_EQ(GData::GetStarCnt(1, 2), 3);
 }
 
 }  // namespace

@@ -196,10 +196,13 @@ def lose_panel():
         localized("RsrtText", "RSRT_LOSE", (0, 175), (500, 52), 34, INK, bold=True),
         localized("Desc", "DESC_CONTINUE", (0, 120), (500, 44), 24, SOFT_INK),
         coin,
-        text_button("ContinueBtn_Movie", "BTN_CONTINUE_AD", (0, -90), (460, 108), VIOLET, "BTN_RE_CONTINUE_ADS",
+        # Why the coin continue is held back, shown only while it is (the first try of a new
+        # level, with an ad to watch instead).
+        localized("CoinLaterTxt", "DESC_CONTINUE_COIN_LATER", (0, -36), (480, 34), 22, SOFT_INK),
+        text_button("ContinueBtn_Movie", "BTN_CONTINUE_AD", (0, -112), (460, 108), VIOLET, "BTN_RE_CONTINUE_ADS",
                     "LosePanel", icon="Images/UI/G_IconAd"),
-        text_button("RestartBtn", "BTN_RESTART", (-112, -240), (212, 92), BLUE, panel="LosePanel", font=28),
-        text_button("MainBtn", "BTN_MAIN", (112, -240), (212, 92), CORAL, panel="LosePanel", font=28),
+        text_button("RestartBtn", "BTN_RESTART", (-112, -250), (212, 92), BLUE, panel="LosePanel", font=28),
+        text_button("MainBtn", "BTN_MAIN", (112, -250), (212, 92), CORAL, panel="LosePanel", font=28),
     ])], r=rect((0, 0), (720, 1280)), active=False)
 
 
