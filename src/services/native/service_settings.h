@@ -24,6 +24,15 @@ enum class EHouseAdsMode {
   MAX_VALUE = 3,
 };
 
+// What the desktop's stand-in store answers when the player confirms a purchase on its card.
+enum class EStoreMode {
+  NONE = -1,
+  APPROVE = 0,  // the purchase goes through ("approve")
+  DECLINE = 1,  // the payment is declined ("decline")
+  FAIL = 2,     // the store cannot be reached: no card, the purchase fails at once ("fail")
+  MAX_VALUE = 3,
+};
+
 struct STServiceSettings {
   EServicePlatform m_ePlatform = EServicePlatform::PHONE;
   // Empty: the desktop native layer takes the country from the system locale.
@@ -35,6 +44,7 @@ struct STServiceSettings {
   // The version the desktop "store" reports; empty: the version the game asks about, so the
   // installed build counts as the newest one.
   std::string m_oStoreVersion;
+  EStoreMode m_eStoreMode = EStoreMode::APPROVE;
   bool operator==(const STServiceSettings&) const = default;
 };
 
@@ -50,6 +60,8 @@ class CServiceSettings {
   static bool ParsePlatform(std::string_view a_oText, EServicePlatform& a_eOut);
   // "fill" | "none" | "fail"
   static bool ParseAdsMode(std::string_view a_oText, EHouseAdsMode& a_eOut);
+  // "approve" | "decline" | "fail"
+  static bool ParseStoreMode(std::string_view a_oText, EStoreMode& a_eOut);
   // Two letters, any case; stored upper-cased ("kr" -> "KR").
   static bool ParseCountryCode(std::string_view a_oText, std::string& a_oOut);
 };
