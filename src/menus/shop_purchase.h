@@ -21,8 +21,8 @@ enum class ShopOffer : int { DEFAULT = -1, STARTER = 0, ADS_FREE = 1 };
 
 class ShopPurchase {
  public:
-  // A starter pack worth about a chapter's rewards: the coins of two and a half continues, and
-  // three of each item, as each item gives when it first unlocks.
+  // A modest pack: the coins of two and a half continues (200 each), and three of each item, as
+  // many as each item gives when it first unlocks.
   static constexpr int kStarterCoins = 500;
   static constexpr int kStarterItemCnt = 3;
 

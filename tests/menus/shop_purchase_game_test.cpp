@@ -135,18 +135,21 @@ TEST_F(ShopPurchaseGameTest, AnApprovedPurchaseGivesItsGoodsAndFlagAndIsSavedAtO
 }
 
 // A declined or failed purchase, or one the player cancels, leaves the record and its file as
-// they were; the store's refusals say so, the player's own cancel says nothing.
+// they were; the store's refusals say so, the player's own cancel says nothing. Off a phone
+// there is no store at all.
 TEST_F(ShopPurchaseGameTest, ADeclinedFailedOrCancelledPurchaseChangesNothing) {
   struct Case {
     const char* name;
     EStoreMode mode;
+    EServicePlatform platform;
     bool card;            // the store shows its card
     const char* pressed;  // the card's button the player presses
     const char* notice;
   } const cases[] = {
-      {"declined", EStoreMode::DECLINE, true, "BuyBtn", "DESC_PURCHASE_DECLINED"},
-      {"unreachable", EStoreMode::FAIL, false, nullptr, "DESC_PURCHASE_FAILED"},
-      {"cancelled", EStoreMode::APPROVE, true, "CancelBtn", ""},
+      {"declined", EStoreMode::DECLINE, EServicePlatform::PHONE, true, "BuyBtn", "DESC_PURCHASE_DECLINED"},
+      {"unreachable", EStoreMode::FAIL, EServicePlatform::PHONE, false, nullptr, "DESC_PURCHASE_FAILED"},
+      {"cancelled", EStoreMode::APPROVE, EServicePlatform::PHONE, true, "CancelBtn", ""},
+      {"no store", EStoreMode::APPROVE, EServicePlatform::DESKTOP, false, nullptr, "DESC_PURCHASE_FAILED"},
   };
   for (const Case& c : cases) {
     for (const char* row : {kStarterRow, kAdsRow}) {
@@ -154,6 +157,7 @@ TEST_F(ShopPurchaseGameTest, ADeclinedFailedOrCancelledPurchaseChangesNothing) {
       GameSession& session = NewGame();
       OpenTitle();
       CServiceSettings::Get().m_eStoreMode = c.mode;
+      CServiceSettings::Get().m_ePlatform = c.platform;
       OpenCoinPage();
       const UserData before = GData::userData();
       const std::string file = FileBytes(SaveFile());

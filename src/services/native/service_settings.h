@@ -1,7 +1,8 @@
 #pragma once
 // How the platform services behave in this run: which platform the game believes it is on, the
-// country the desktop native layer reports and what the house-ad provider serves. The app fills
-// this from its command line before the start-up chain creates the managers.
+// country the desktop native layer reports, what the house-ad provider serves and what the
+// stand-in store answers. The app fills this from its command line before the start-up chain
+// creates the managers.
 #include <string>
 #include <string_view>
 
