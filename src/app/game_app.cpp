@@ -119,6 +119,10 @@ bool ApplyServiceSettings(const GameOptions& o, std::string& error) {
     error = "--ads: expected fill, none or fail, got " + o.ads;
     return false;
   }
+  if (!CServiceSettings::ParseStoreMode(o.store, s.m_eStoreMode)) {
+    error = "--store: expected approve, decline or fail, got " + o.store;
+    return false;
+  }
   if (!o.country.empty() && !CServiceSettings::ParseCountryCode(o.country, s.m_oCountryCode)) {
     error = "--country: expected a two-letter country code, got " + o.country;
     return false;

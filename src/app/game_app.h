@@ -29,9 +29,11 @@ struct GameOptions {
   std::string autoplay;
   StageSpan stages;
   // The phone's stand-ins: the country the device reports (empty: the system locale), whether
-  // ads load ("fill", "none", "fail"), and whether the game runs as on a phone or a desktop.
+  // ads load ("fill", "none", "fail"), what the store answers a confirmed purchase ("approve",
+  // "decline", "fail"), and whether the game runs as on a phone or a desktop.
   std::string country;
   std::string ads = "fill";
+  std::string store = "approve";
   std::string platform = "phone";
   // A development machine: the stage editor's saves also replace the packaged stages in the
   // assets folder (GData::isRunPC). Off for everyone else, so a save never touches them.

@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
       {"--safe-area", "L,T,R,B", "simulated safe-area insets in design pixels"},
       {"--autoplay", "POLICY", "a simulated player plays --stages headless and prints each result"},
       {"--stages", "C-L..C-L", "the stages --autoplay plays, in order"},
+      {"--store", "MODE", "what the stand-in store answers a confirmed purchase (default approve)"},
   };
   std::vector<std::string> texts(checked.size());
   for (size_t i = 0; i < checked.size(); ++i) {

@@ -9,6 +9,7 @@
 
 #include "board/g_data.h"
 #include "platform/device/screen.h"
+#include "services/native/service_settings.h"
 #include "solver/player_policy.h"
 
 namespace quenlode {
@@ -84,6 +85,7 @@ std::string OptionRange(std::string_view option) {
                        kMaxInsetShare * qe::Screen::kDesignWidth, kMaxInsetShare * qe::Screen::kDesignHeight);
   }
   if (option == "--autoplay") return "a player: " + PolicyNames();
+  if (option == "--store") return "approve, decline or fail";
   if (option == "--stages") {
     return fmt::format("C-L or C-L..C-L: chapters 1 to {}, levels 1 to {}, the first stage not after the last",
                        kMaxStageChapter, GData::stageLimit);
@@ -115,6 +117,10 @@ bool SetOption(std::string_view option, const std::string& text, GameOptions& op
     if (ok) options.autoplay = text;
   } else if (option == "--stages") {
     ok = ParseStages(text, options.stages);
+  } else if (option == "--store") {
+    EStoreMode mode = EStoreMode::NONE;
+    ok = CServiceSettings::ParseStoreMode(text, mode);
+    if (ok) options.store = text;
   } else {
     error = fmt::format("{}: not an option read here", option);
     return false;

@@ -34,7 +34,7 @@ std::string OptionRange(std::string_view option);
 // kMaxFixedDt]), --safe-area (LEFT,TOP,RIGHT,BOTTOM: four finite numbers >= 0 that leave the
 // game part of the screen), --autoplay (a player of the simulator: random, greedy or careful) and
 // --stages (C-L or C-L..C-L, chapters 1 to kMaxStageChapter, levels 1 to 20, the first not after
-// the last). False with "--OPTION: expected RANGE, got TEXT" in error when the
+// the last) and --store (approve, decline or fail). False with "--OPTION: expected RANGE, got TEXT" in error when the
 // text is outside what the game can honour; the options are then unchanged.
 bool SetOption(std::string_view option, const std::string& text, GameOptions& options, std::string& error);
 

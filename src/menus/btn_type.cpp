@@ -59,6 +59,7 @@ constexpr std::array kNames = {
     Entry{"BTN_ADS_OK", BtnType::BTN_ADS_OK},
     Entry{"BTN_SKIP_FOR_TEST", BtnType::BTN_SKIP_FOR_TEST},
     Entry{"BTN_MORE_GAMES", BtnType::BTN_MORE_GAMES},
+    Entry{"BTN_BUY_PRODUCT", BtnType::BTN_BUY_PRODUCT},
     Entry{"TAB_SKIN", BtnType::TAB_SKIN},
     Entry{"TAB_TILE", BtnType::TAB_TILE},
     Entry{"TAB_STORE", BtnType::TAB_STORE},

@@ -61,6 +61,8 @@ enum class BtnType : int {
   BTN_ADS_OK = 10043,
   BTN_SKIP_FOR_TEST = 10044,
   BTN_MORE_GAMES = 10045,
+  // An offer of the shop for real money (the row it sits in says which), sold through the store.
+  BTN_BUY_PRODUCT = 10046,
   TAB_SKIN = 20000,
   TAB_TILE = 20001,
   TAB_STORE = 20002,

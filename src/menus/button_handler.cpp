@@ -26,6 +26,7 @@
 #include "menus/little_shop.h"
 #include "menus/notice_panel.h"
 #include "menus/panel_handler.h"
+#include "menus/shop_purchase.h"
 #include "menus/skin_ui_handler.h"
 #include "menus/title/my_title_scene_manager.h"
 #include "menus/zo_tutorial_front.h"
@@ -397,6 +398,9 @@ void ButtonHandler::RunAction() {
       break;
     case BtnType::BTN_BUY_ITM:
       OnBuyItemBtn();
+      break;
+    case BtnType::BTN_BUY_PRODUCT:
+      ShopPurchase::Buy(ShopPurchase::OfferOf(gameObject()), NearestPanelHandler(gameObject()));
       break;
     case BtnType::BTN_ADS_OK:
       OnAdsOkBtn();

@@ -85,6 +85,8 @@ class PanelHandler : public CComponent {
   // "ScrollView/Viewport", without the rows the player has bought away.
   void LoadShopPanel(BtnType a_eType);
   bool IsShopPanel() const;
+  // Hides, on every page, the rows the player has bought away since the page was shown.
+  void HideBoughtRows();
 
   // --- skin cells (skinUi.isUseSkinUI): 12 cells from the cell template, each showing one
   // preview picture of the chosen tab, the selected one framed, the locked ones grey with the

@@ -45,3 +45,14 @@ void PanelHandler::LoadShopPanel(BtnType a_eType) {
       if (row) row->setActive(!IsRowBought(row->name(), user));
   }
 }
+
+void PanelHandler::HideBoughtRows() {
+  qe::GameObject* viewport = gameObject()->findPath("ScrollView/Viewport");
+  if (!viewport) return;
+  const UserData& user = GData::userData();
+  for (const auto& page : viewport->childHandles()) {
+    if (!page) continue;
+    for (const auto& row : page->childHandles())
+      if (row && IsRowBought(row->name(), user)) row->setActive(false);
+  }
+}

@@ -48,6 +48,7 @@
 #include "services/analytics/c_facebook_manager.h"
 #include "services/native/c_desktop_native_layer.h"
 #include "services/native/service_settings.h"
+#include "services/store/c_store_manager.h"
 
 namespace {
 
@@ -72,6 +73,7 @@ void ForEachState(const std::shared_ptr<IHouseAdsPresenter>& a_oFallbackPresente
   check(IsFresh<STServiceSettings>(), "CServiceSettings");
   check(IsFresh<STDesktopNativeHooks>(), "CDesktopNativeLayer");
   check(IsFresh<STAdsGameHooks>(), "CAdsFunc");
+  check(IsFresh<CStoreManager::STState>(), "CStoreManager");
   check(IsFresh<GData::State>(), "GData");
   check(IsFresh<GAction::State>(), "GAction");
   check(IsFresh<GTile::State>(), "GTile");
@@ -143,7 +145,8 @@ TEST(GameStateReset, OneCallPutsEveryStaticClassBack) {
   CBuildOptionTable::Load();
 
   // --- the services
-  CServiceSettings::Get() = {EServicePlatform::DESKTOP, "KR", EHouseAdsMode::NO_FILL, 2.0f, "9.9.9"};
+  CServiceSettings::Get() = {EServicePlatform::DESKTOP, "KR", EHouseAdsMode::NO_FILL, 2.0f, "9.9.9", EStoreMode::FAIL};
+  CStaticState<CStoreManager::STState>::Get() = {true, object->addComponent<CStoreCard>()};
   STDesktopNativeHooks& native = CDesktopNativeLayer::Hooks();
   native.m_oShowAlert = [](const STNativeAlertInfo&, std::function<void(const std::string&)>) {};
   native.m_oShowToast = [](const std::string&) {};

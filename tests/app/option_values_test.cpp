@@ -76,6 +76,12 @@ TEST(OptionValues, RefuseWhatTheGameCannotHonour) {
       {"--stages", "-1-1", false},
       {"--stages", "1", false},
       {"--stages", "", false},
+      {"--store", "approve", true},
+      {"--store", "decline", true},
+      {"--store", "fail", true},
+      {"--store", "Approve", false},
+      {"--store", "deny", false},
+      {"--store", "", false},
   };
   for (const OptionCase& c : cases) {
     SCOPED_TRACE(std::string(c.option) + " \"" + c.text + "\"");
@@ -91,6 +97,7 @@ TEST(OptionValues, RefuseWhatTheGameCannotHonour) {
     EXPECT_EQ(options.hasSafeArea, before.hasSafeArea);
     EXPECT_EQ(options.dataDir, before.dataDir);
     EXPECT_EQ(options.autoplay, before.autoplay);
+    EXPECT_EQ(options.store, before.store);
     EXPECT_FALSE(options.stages.IsSet());
   }
 }
@@ -110,6 +117,8 @@ TEST(OptionValues, AcceptedValuesAreTakenOver) {
   EXPECT_EQ(o.stages.fromLevel, 20);
   EXPECT_EQ(o.stages.toChapter, 2);
   EXPECT_EQ(o.stages.toLevel, 3);
+  ASSERT_TRUE(quenlode::SetOption("--store", "decline", o, error));
+  EXPECT_EQ(o.store, "decline");
 }
 
 // --autoplay and --stages only together, and never with a script.
@@ -172,6 +181,7 @@ TEST(OptionValues, TheGameRefusesABadValueBeforeItStarts) {
       {"--autoplay greedy --stages 1-21", 2, "--stages: expected C-L or C-L..C-L"},
       {"--autoplay greedy", 2, "--autoplay: expected --stages C-L..C-L with it"},
       {"--autoplay best --stages 1-1", 2, "--autoplay: expected a player: random, greedy, careful, got \"best\""},
+      {"--store refund --script " + quit, 2, "--store: expected approve, decline or fail, got \"refund\""},
   };
   for (const Case& c : cases) {
     const auto [status, output] = RunGame("--data-dir " + data + " " + c.args);

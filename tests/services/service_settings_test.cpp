@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(ServiceSettings, PlatformAndAdsModeWords) {
+TEST(ServiceSettings, PlatformAdsAndStoreModeWords) {
   EServicePlatform platform = EServicePlatform::NONE;
   EXPECT_TRUE(CServiceSettings::ParsePlatform("desktop", platform));
   EXPECT_EQ(platform, EServicePlatform::DESKTOP);
@@ -26,6 +26,16 @@ TEST(ServiceSettings, PlatformAndAdsModeWords) {
     EXPECT_EQ(mode, expected) << word;
   }
   EXPECT_FALSE(CServiceSettings::ParseAdsMode("nofill", mode));
+
+  EStoreMode store = EStoreMode::NONE;
+  for (const auto& [word, expected] :
+       {std::pair{"approve", EStoreMode::APPROVE}, std::pair{"decline", EStoreMode::DECLINE},
+        std::pair{"fail", EStoreMode::FAIL}}) {
+    EXPECT_TRUE(CServiceSettings::ParseStoreMode(word, store)) << word;
+    EXPECT_EQ(store, expected) << word;
+  }
+  EXPECT_FALSE(CServiceSettings::ParseStoreMode("declined", store));
+  EXPECT_EQ(store, EStoreMode::FAIL);  // untouched by a refusal
 }
 
 TEST(ServiceSettings, CountryCodeIsTwoLettersUpperCased) {

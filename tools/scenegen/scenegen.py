@@ -23,6 +23,7 @@ import sys
 
 import editor_scene as editor_module
 import list_scene as list_module
+import store_card as store_card_module
 import title_scene as title_module
 from list_scene import chapter_button, level_button, list_scene
 from play_scene import play_scene
@@ -144,6 +145,7 @@ def files():
     out["Prefabs/SetupScene/SS_ScreenTopmostUI"] = screen_ui("TopmostUI", "ScreenTopmostUIs", 1)
     out["Prefabs/SetupScene/SS_ScreenAbsoluteUI"] = screen_ui("AbsoluteUI", "ScreenAbsoluteUIs", 2)
     out["Prefabs/SetupScene/SS_TimerManager"] = {"object": obj("TimerManager")}
+    out["Prefabs/Services/StoreCard"] = store_card_module.store_card()
     out.update(editor_module.files())
     return out
 

@@ -138,13 +138,13 @@ def item_card(item, btn_type, icon, count, price, x, y):
 
 
 def offer_row(name, key, desc_key, price_key, icon, y):
-    """An offer for real money. The desktop game has no payment service, so its button only shows
-    the price and takes no action."""
+    """An offer for real money: its price button buys it through the store (on the desktop the
+    stand-in store's card, which charges nothing); the row's name says which offer it is."""
     return obj(name, [image("Images/UI/G_Cell", type="Sliced")], [
         pic("Icon", icon, (-210, 0), (96, 96)),
         localized("Title", key, (-10, 34), (300, 44), 30, INK, align="MiddleLeft", bold=True),
         localized("Desc", desc_key, (-10, -16), (300, 60), 22, SOFT_INK, align="MiddleLeft"),
-        obj("PriceBtn", [image("Images/UI/Button", VIOLET, type="Sliced"), handler(), *feedback()], [
+        obj("PriceBtn", [image("Images/UI/Button", VIOLET, type="Sliced"), handler("BTN_BUY_PRODUCT"), *feedback()], [
             click_zone((130, 64)),
             localized("Text", price_key, (0, 3), (116, 44), 26, WHITE, bold=True, min_font=16),
         ], r=rect((200, 0), (130, 64))),

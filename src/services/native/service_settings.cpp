@@ -32,6 +32,19 @@ bool CServiceSettings::ParseAdsMode(std::string_view a_oText, EHouseAdsMode& a_e
   return true;
 }
 
+bool CServiceSettings::ParseStoreMode(std::string_view a_oText, EStoreMode& a_eOut) {
+  if (a_oText == "approve") {
+    a_eOut = EStoreMode::APPROVE;
+  } else if (a_oText == "decline") {
+    a_eOut = EStoreMode::DECLINE;
+  } else if (a_oText == "fail") {
+    a_eOut = EStoreMode::FAIL;
+  } else {
+    return false;
+  }
+  return true;
+}
+
 bool CServiceSettings::ParseCountryCode(std::string_view a_oText, std::string& a_oOut) {
   if (a_oText.size() != 2) return false;
   std::string code;

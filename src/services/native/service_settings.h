@@ -1,7 +1,8 @@
 #pragma once
 // How the platform services behave in this run: which platform the game believes it is on, the
-// country the desktop native layer reports and what the house-ad provider serves. The app fills
-// this from its command line before the start-up chain creates the managers.
+// country the desktop native layer reports, what the house-ad provider serves and what the
+// stand-in store answers. The app fills this from its command line before the start-up chain
+// creates the managers.
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,15 @@ enum class EHouseAdsMode {
   MAX_VALUE = 3,
 };
 
+// What the desktop's stand-in store answers when the player confirms a purchase on its card.
+enum class EStoreMode {
+  NONE = -1,
+  APPROVE = 0,  // the purchase goes through ("approve")
+  DECLINE = 1,  // the payment is declined ("decline")
+  FAIL = 2,     // the store cannot be reached: no card, the purchase fails at once ("fail")
+  MAX_VALUE = 3,
+};
+
 struct STServiceSettings {
   EServicePlatform m_ePlatform = EServicePlatform::PHONE;
   // Empty: the desktop native layer takes the country from the system locale.
@@ -35,6 +45,7 @@ struct STServiceSettings {
   // The version the desktop "store" reports; empty: the version the game asks about, so the
   // installed build counts as the newest one.
   std::string m_oStoreVersion;
+  EStoreMode m_eStoreMode = EStoreMode::APPROVE;
   bool operator==(const STServiceSettings&) const = default;
 };
 
@@ -50,6 +61,8 @@ class CServiceSettings {
   static bool ParsePlatform(std::string_view a_oText, EServicePlatform& a_eOut);
   // "fill" | "none" | "fail"
   static bool ParseAdsMode(std::string_view a_oText, EHouseAdsMode& a_eOut);
+  // "approve" | "decline" | "fail"
+  static bool ParseStoreMode(std::string_view a_oText, EStoreMode& a_eOut);
   // Two letters, any case; stored upper-cased ("kr" -> "KR").
   static bool ParseCountryCode(std::string_view a_oText, std::string& a_oOut);
 };
