@@ -180,6 +180,7 @@ class ListSceneTest : public ::testing::Test {
       "children": [{"name": "LvTxt", "components": [{"Text": {"text": "1"}}]},
                    {"name": "BtnBg", "children": [)" + looks +
                                                         R"(]},
+                   {"name": "Current", "active": false},
                    {"name": "Stars", "children": [{"name": "S1", "children": [{"name": "StarFg"}]},
                      {"name": "S2", "children": [{"name": "StarFg"}]}, {"name": "S3", "children": [{"name": "StarFg"}]}]}, )" +
                                                         common + "]}}");

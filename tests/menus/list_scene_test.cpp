@@ -177,6 +177,8 @@ TEST_F(ListSceneTest, ChaptersAndLevelsOpenUpToTheOpenStage) {
       EXPECT_TRUE(Shown(button));
       EXPECT_EQ(LabelOf(button, "LvTxt"), std::to_string(level));
       EXPECT_EQ(LookOf(button, "BtnBg"), open ? "open" : "locked") << c.chapter << "-" << level;
+      // Only the open stage, 2-5, the one the start button plays, wears the mark.
+      EXPECT_EQ(Shown(button, "Current"), c.chapter == 2 && level == 5) << c.chapter << "-" << level;
     }
   }
 }
@@ -193,9 +195,9 @@ TEST_F(ListSceneTest, StarTextsCountTheRecordAndAChapterWithoutEntriesHasNone) {
   const std::vector<std::string> starTexts{"6/60", "0/60", "6/60", "0/60"};
   for (size_t i = 0; i < starTexts.size(); ++i)
     EXPECT_EQ(LabelOf(chapters->listBtns[i].get(), "StarTxt"), starTexts[i]) << "chapter " << i + 1;
-  // The page counts its chapters as far as they have a level 1: with the shipped chapters that is
-  // the whole first page of six, the stars of chapters 1 and 3 among them.
-  EXPECT_EQ(LabelOf(counter_->gameObject(), "StarTxt"), "Stars 12/360");
+  // The counter adds up every chapter that has a level 1 (with the shipped stages, all four),
+  // not only those of the page.
+  EXPECT_EQ(LabelOf(counter_->gameObject(), "StarTxt"), "Stars 12/240");
 
   list_actions::OpenLevelList(1);
   Frames(1);

@@ -68,9 +68,12 @@ def level_button():
         obj(f"Star{i + 1}", [image("Images/UI/G_StarOff")], [pic("StarFg", "Images/UI/G_StarOn", (0, 0), (36, 36))],
             r=rect(((i - 1) * 34, 4 if i == 1 else 0), (36, 36))) for i in range(3)
     ], r=rect((0, -52), (0, 0)))
+    # "Current": the ring the list lays around the player's open stage, the one the start button plays.
+    current = pic("Current", "Images/UI/G_FrameSelect", (0, 12), (w + 14, w + 14), type="Sliced", active=False)
     return {"object": obj("LevelBtn", [image("Images/UI/White", (1, 1, 1, 0)), handler("BTN_LEVEL_LIST"),
                                        {"MyButtonUx": {}}], [
         face,
+        current,
         number("LvTxt", "1", (0, 16), (90, 60), 44),
         stars,
         click_zone(LEVEL_SIZE),
