@@ -128,6 +128,25 @@ def list_panel():
     return panel("ListPanel", [{"PanelHandler": {}}], [win])
 
 
+def second_pager():
+    """The simpler chapter pager: a grid of plain chapter buttons ("ChapterBtns", made from
+    "Prefabs/Lst_ChapterBtn") with its arrows and page text ("ArrowButtons"), under "ListPosAncr"."""
+    fields = {"chapterCnt": 12, "widthCount": CHAPTER_GRID[0], "heightCount": CHAPTER_GRID[1],
+              "widthBlank": CHAPTER_GAP[0], "heightBlank": CHAPTER_GAP[1]}
+    grid = obj("ChapterBtns", [{"ChapterBtns": fields}], [
+        obj("InitPos", r=rect(grid_origin(CHAPTER_SIZE, CHAPTER_GAP, CHAPTER_GRID), (0, 0)))], r=rect((0, 0), (0, 0)))
+    arrows = pager()
+    del arrows["components"]  # the arrows belong to "ListPosAncr" here, not to a list of their own
+    return obj("ListPosAncr", [{"ListPosAncr": {}}], [grid, arrows], r=rect((0, 40), (0, 0)))
+
+
+def chapter_pager_scene():
+    """A scene of the second pager alone, to see it work (`--scene ChapterPager`)."""
+    tree = scene("MyListSceneManager", fix_ui=[
+        obj("Bg", [image("Images/Backgrounds/G_Bg_0")], r=rect((0, 0), (720, 1280))), second_pager()])
+    return resolve_refs(tree)
+
+
 def list_scene():
     tree = scene("MyListSceneManager", fix_ui=[
         obj("Bg", [image("Images/Backgrounds/G_Bg_0")], r=rect((0, 0), (720, 1280))), chapter_list()],
