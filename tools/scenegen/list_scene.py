@@ -37,7 +37,9 @@ def locked_shade(size, radius_sprite="Images/UI/G_BtnShade"):
     return [pic("Shade", radius_sprite, (0, 0), size, type="Sliced"), pic("Lock", "Images/UI/G_IconLock", (0, 0), (52, 62))]
 
 
-def chapter_button():
+def chapter_button(with_stars=True):
+    """A chapter card; the simpler pager's cards (with_stars False) show no stars: that pager
+    writes none."""
     w, h = CHAPTER_SIZE
     skin = obj("SkinUI", children=[
         pic("ImgOn", "Images/OtherUIs/UI_Skin_Empty", (0, 0), (96, 170), preserveAspect=True),
@@ -50,7 +52,7 @@ def chapter_button():
     return {"object": obj("ChapterBtn", [image("Images/UI/G_ChapterOn", type="Sliced"),
                                          handler("BTN_CHAPTER_LIST"), {"MyButtonUx": {}}], [
         number("LvTxt", "Level 1", (0, 116), (180, 44), 30, INK),
-        skin, stars,
+        skin, *([stars] if with_stars else []),
         click_zone(CHAPTER_SIZE),
         stop_click(CHAPTER_SIZE, icon=False),
     ], r=rect((0, 0), (w, h)))}

@@ -145,8 +145,8 @@ def files():
     out[sc + "03.ListScene"] = list_scene()
     out["Prefabs/Title/SkinCell"] = skin_cell()
     out["Prefabs/List/ChapterBtn"] = chapter_button()
-    # The simpler chapter pager's own template path; the same button.
-    out["Prefabs/Lst_ChapterBtn"] = chapter_button()
+    # The simpler chapter pager's own template path.
+    out["Prefabs/Lst_ChapterBtn"] = chapter_button(with_stars=False)
     out[sc + "ChapterPager"] = list_module.chapter_pager_scene()
     out["Prefabs/List/LevelBtn"] = level_button()
     out["Prefabs/InitScene/IS_ScreenBlindUI"] = screen_ui("BlindUI", "ScreenBlindUIs", 3)
