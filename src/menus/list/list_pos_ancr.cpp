@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "board/g_data.h"
+#include "menus/list/arrow_buttons.h"
 #include "menus/list/chapter_btns.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
@@ -30,10 +31,7 @@ void ListPosAncr::Start() {
 }
 
 void ListPosAncr::BindClick(qe::GameObject* a_oButton, int a_nBy) {
-  if (!a_oButton) return;
-  qe::Button* button = a_oButton->getComponent<qe::Button>();
-  if (!button)
-    if (qe::GameObject* zone = a_oButton->findChild("ClickZone")) button = zone->getComponent<qe::Button>();
+  qe::Button* button = ArrowButtons::ClickButtonOf(a_oButton);
   if (!button) return;
   qe::Handle<ListPosAncr> self(this);
   button->onClick.addListener([self, a_nBy] {
