@@ -20,6 +20,7 @@
 #include "framework/core/c_extension.h"
 #include "framework/core/c_schedule_manager.h"
 #include "framework/core/func.h"
+#include "framework/tables/string_table.h"
 #include "platform/core/game_object.h"
 #include "platform/engine.h"
 #include "platform/input/event_system.h"
@@ -202,7 +203,7 @@ void EditorTilesHandler::LoadTestStage() {
   GData::isTestPlay() = false;
   auto record = GTile::LoadTileLayers(GData::current_chapter(), GData::current_lv(), true, "Test", GData::testSaveName);
   if (!record) {
-    ShowLoadFail(kTestLoadFailMsg);
+    ShowLoadFail(CStringTable::TextOr(kTestLoadFailKey, kTestLoadFailMsg));
     return;
   }
   save = std::move(*record);

@@ -30,6 +30,7 @@ class EditorTilesHandler : public CComponent {
   static constexpr int kLayerCnt = 10;  // GData::maxLayerCnt
   static constexpr int kCellCnt = 72;   // GData::tileCellCnt
   static constexpr std::string_view kTestLoadFailMsg = "테스트 파일을 불러올 수 없습니다.";
+  static constexpr std::string_view kTestLoadFailKey = "DESC_TEST_STAGE_NO_FILE";  // its text in the tables
   // The edit buttons of the scene, found by name under the scene's roots.
   static constexpr std::string_view kCopyBtnName = "CopyBtn";
   static constexpr std::string_view kPasteBtnName = "PasteBtn";

@@ -12,6 +12,7 @@
 #include "editor/zt_notice_popup.h"
 #include "framework/scene/c_scene_loader.h"
 #include "framework/tables/k_define.h"
+#include "framework/tables/string_table.h"
 #include "platform/device/device.h"
 #include "platform/engine.h"
 #include "platform/scene/field_reader.h"
@@ -66,7 +67,21 @@ void OzSlpButtons::SetRunPossible(bool isPossible, int missing) {
     if (auto* button = run->getComponent<qe::Button>()) button->setInteractable(isPossible);
 }
 
-std::string OzSlpButtons::WarnText() const { return fmt::format("{} -> {}", saveWarnMsg, allTileCnt); }
+namespace {
+
+// A box text with the place put in for "{0}". The text comes from the tables, so it is filled
+// by plain replacement: a stray brace in a translation must not stop the save.
+std::string WithPlace(std::string_view a_oKey, std::string_view a_oFallback, std::string_view a_oPlace) {
+  std::string text = CStringTable::TextOr(a_oKey, a_oFallback);
+  if (const size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, a_oPlace);
+  return text;
+}
+
+}  // namespace
+
+std::string OzSlpButtons::WarnText() const {
+  return fmt::format("{} -> {}", CStringTable::TextOr(saveWarnKey, saveWarnMsg), allTileCnt);
+}
 
 void OzSlpButtons::EndEditing() {
   // Saving leaves no edit layer, so the designer picks one again before drawing on; the layer
@@ -111,15 +126,15 @@ void OzSlpButtons::OnClickSave() {
   const std::string playerPath = WriteStage(board->save, {}, false, failedPlace);
   if (playerPath.empty()) {
     lastSaveOk = false;
-    ShowSaveBox(fmt::format(fmt::runtime(saveFailMsg), failedPlace), false);
+    ShowSaveBox(WithPlace(saveFailKey, saveFailMsg, failedPlace), false);
     return;
   }
-  std::string message = std::string(saveOkMsg) + "\n" + playerPath;
+  std::string message = CStringTable::TextOr(saveOkKey, saveOkMsg) + "\n" + playerPath;
   // A development machine also replaces the packaged stage, and names that copy.
   if (GData::isRunPC()) {
     const std::string packagedPath = WriteStage(board->save, {}, true, failedPlace);
-    message = packagedPath.empty() ? message + "\n" + fmt::format(fmt::runtime(saveFailMsg), failedPlace)
-                                   : std::string(saveOkMsg) + "\n" + packagedPath;
+    message = packagedPath.empty() ? message + "\n" + WithPlace(saveFailKey, saveFailMsg, failedPlace)
+                                   : CStringTable::TextOr(saveOkKey, saveOkMsg) + "\n" + packagedPath;
   }
   lastSaveOk = failedPlace.empty();
   ShowSaveBox(message, lastSaveOk && !isRunPossible);
@@ -137,8 +152,8 @@ void OzSlpButtons::OnClickRoad() {
   if (read.status != GTile::ReadStatus::OK) {
     // A file that is there but holds no stage is named, so it is not taken for a missing one.
     const std::string message = read.status == GTile::ReadStatus::MISSING
-                                    ? std::string(loadFailMsg)
-                                    : fmt::format(fmt::runtime(loadBrokenMsg), read.place);
+                                    ? CStringTable::TextOr(loadFailKey, loadFailMsg)
+                                    : WithPlace(loadBrokenKey, loadBrokenMsg, read.place);
     SetMessage(loadFailObj.get(), "MessageTxt", message);
     if (qe::GameObject* box = loadFailObj.get()) box->setActive(true);
     return;
@@ -156,7 +171,7 @@ void OzSlpButtons::OnClickPlay() {
   if (WriteStage(board->save, GData::testSaveName, false, failedPlace).empty()) {
     // No test play of a stage that is not on disk: the play scene would build an older one.
     lastSaveOk = false;
-    ShowSaveBox(fmt::format(fmt::runtime(saveFailMsg), failedPlace), false);
+    ShowSaveBox(WithPlace(saveFailKey, saveFailMsg, failedPlace), false);
     return;
   }
   isPlayStarted = true;  // a second tap during the fade would load the play scene twice

@@ -23,6 +23,13 @@ class OzSlpButtons : public CComponent {
   // full disk) and a stage file that is there but does not read. {0}: the file.
   static constexpr std::string_view saveFailMsg = "Could not save the stage:\n{0}";
   static constexpr std::string_view loadBrokenMsg = "The stage file could not be read:\n{0}";
+  // The boxes speak the game's language: these text keys, with the texts above where a run
+  // has no table loaded.
+  static constexpr std::string_view saveOkKey = "DESC_STAGE_SAVED";
+  static constexpr std::string_view loadFailKey = "DESC_STAGE_NO_FILE";
+  static constexpr std::string_view saveWarnKey = "DESC_TILE_NOT_MATCHED";
+  static constexpr std::string_view saveFailKey = "DESC_STAGE_SAVE_FAILED";
+  static constexpr std::string_view loadBrokenKey = "DESC_STAGE_BROKEN";
   // The fade into the test play, as every screen change of the game.
   static constexpr float kPlayTransitionSeconds = 0.15f;
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/g_data.h"
+#include "framework/tables/string_table.h"
 #include "platform/ui/graphic.h"
 
 void ZtNoticePopup::Awake() {
@@ -17,7 +18,7 @@ void ZtNoticePopup::ShowSaveNotice(bool isShow, std::string_view path) {
   if (isShow) {
     if (qe::GameObject* message = notice->findDescendant("MessageTxt"))
       if (auto* text = message->getComponent<qe::Text>()) {
-        text->text = std::string(saveOkMsg);
+        text->text = CStringTable::TextOr(saveOkKey, saveOkMsg);
         if (!path.empty()) text->text.append("\n").append(path);
       }
   }

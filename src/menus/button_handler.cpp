@@ -344,8 +344,7 @@ void ButtonHandler::RunAction() {
       ChangeSounds(btn.btnType);
       break;
     case BtnType::BTN_LANGUAGE:
-      LoadFrontPanel("LanguageFunc");
-      OnShowPanel();
+      OnLanguageBtn();
       break;
     case BtnType::BTN_TUTORIAL_PREV:
     case BtnType::BTN_TUTORIAL_NEXT:
@@ -455,6 +454,7 @@ void ButtonHandler::RunAction() {
     case BtnType::LAN_KO:
     case BtnType::LAN_EN:
       ChangeLanguage(btn.btnType);
+      ClosePanel();  // the choice is made: the question goes away
       break;
     case BtnType::BTN_SAVE:
       OnSaveBtn();
@@ -681,6 +681,31 @@ void ButtonHandler::ChangeLanguage(BtnType a_eType) {
   std::string code(a_eType == BtnType::LAN_KO ? KDefine::B_KOREA_COUNTRY_CODE : KDefine::B_UNKNOWN_COUNTRY_CODE);
   GData::userData().currentLanguage = code;
   MyTitleSceneManager::ApplyLanguage(code);
+}
+
+void ButtonHandler::OnLanguageBtn() {
+  constexpr std::string_view kViewName = "LanguageFunc";
+  MarkShownLanguage(LoadFrontPanel(kViewName));
+  qe::GameObject* panel = panelSet.panelObj.get();
+  if (auto* notice = panel ? panel->getComponent<NoticePanel>() : nullptr) {
+    notice->Setup();
+    notice->SetNoticeTitle(kViewName);
+  }
+  OnShowPanel();
+}
+
+void ButtonHandler::MarkShownLanguage(qe::GameObject* a_oView) {
+  if (!a_oView) return;
+  const std::string_view shown = GData::LanguageNameOf(MyTitleSceneManager::ShownLanguageCode());
+  std::vector<ButtonHandler*> buttons;
+  a_oView->getComponentsInChildren(buttons);
+  for (ButtonHandler* button : buttons) {
+    const BtnType type = button->btn.btnType;
+    if (type != BtnType::LAN_KO && type != BtnType::LAN_EN) continue;
+    const std::string_view language = GData::LanguageNameOf(
+        type == BtnType::LAN_KO ? KDefine::B_KOREA_COUNTRY_CODE : KDefine::B_UNKNOWN_COUNTRY_CODE);
+    if (qe::GameObject* mark = button->gameObject()->findChild("Selected")) mark->setActive(language == shown);
+  }
 }
 
 std::string ButtonHandler::SupportMailBody(std::string_view a_oCountryCode, std::string_view a_oDeviceModel,

@@ -73,6 +73,10 @@ class ButtonHandler : public CComponent {
   void ChangeSounds(BtnType a_eType);
   // LAN_KO stores "KR", LAN_EN "Unknown" as the player's language; then every text shows it.
   void ChangeLanguage(BtnType a_eType);
+  // Opens the language choice with the language shown now ticked.
+  void OnLanguageBtn();
+  // Ticks ("Selected") the language button of the language shown, under a_oView.
+  static void MarkShownLanguage(qe::GameObject* a_oView);
   // The support mail to the maker, with the device and the game's version in its body.
   void OnSupport();
   static std::string SupportMailBody(std::string_view a_oCountryCode, std::string_view a_oDeviceModel,

@@ -1,6 +1,29 @@
 #include "menus/notice_panel.h"
 
+#include <array>
+#include <utility>
+
 #include "board/g_data.h"
+
+namespace {
+
+constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kOwnTitles{{
+    {"LanguageFunc", "BTN_LANGUAGE"},
+    {"LikeFunc", "TAB_LIKE"},
+    {"ExitGameFunc", "TAB_EXIT"},
+}};
+
+}  // namespace
+
+std::string_view NoticePanel::TitleKeyOf(std::string_view a_oNoticeType) {
+  for (const auto& [view, key] : kOwnTitles)
+    if (view == a_oNoticeType) return key;
+  return {};
+}
+
+void NoticePanel::SetNoticeTitle(std::string_view a_oNoticeType) {
+  if (const std::string_view key = TitleKeyOf(a_oNoticeType); !key.empty()) SetTitleText(key, true);
+}
 
 void NoticePanel::SetupPanel() {
   PanelHandler::SetupPanel();
@@ -19,6 +42,7 @@ void NoticePanel::ShowNoticePanel(std::string_view a_oNoticeType) {
     if (qe::GameObject* view = notice.get()) view->setActive(view->name().find(a_oNoticeType) != std::string::npos);
   // The holder itself may have been hidden; its window is what the stack keeps.
   gameObject()->setActive(true);
+  SetNoticeTitle(a_oNoticeType);
   OnShowPanel(panelObj.get(), false);
 }
 

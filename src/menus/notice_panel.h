@@ -16,6 +16,11 @@ class NoticePanel : public PanelHandler {
   qe::Handle<qe::GameObject> titleObj;  // "TitleBg" under "Panel"
 
   void ShowNoticePanel(std::string_view a_oNoticeType);
+  // The notices that are questions of their own carry their own title (the language choice, the
+  // rating question, the exit question); the others keep the one they are shown with. The title
+  // goes back to "TAB_NOTICE" when the panel closes.
+  static std::string_view TitleKeyOf(std::string_view a_oNoticeType);
+  void SetNoticeTitle(std::string_view a_oNoticeType);
   // The first notice whose name contains the type, or null.
   qe::GameObject* GetNoticePanel(std::string_view a_oNoticeType) const;
 

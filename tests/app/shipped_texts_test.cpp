@@ -13,7 +13,14 @@
 #include <set>
 #include <string>
 
+#include "editor/editor_tiles_handler.h"
+#include "editor/oz_slp_buttons.h"
+#include "editor/zt_notice_popup.h"
 #include "framework/tables/string_table.h"
+#include "menus/list/list_buttons_handler.h"
+#include "menus/notice_panel.h"
+#include "menus/startup/c_sub_start_scene_manager.h"
+#include "player/progress_save.h"
 
 namespace {
 
@@ -63,6 +70,44 @@ TEST(ShippedTexts, EveryShownKeyHasItsTextInBothLanguages) {
     EXPECT_TRUE(korean.HasString(key)) << key << " has no Korean text";
     EXPECT_TRUE(english.HasString(key)) << key << " has no English text";
   }
+}
+
+// The keys the code itself shows (toasts, notices, titles, the words it writes into labels):
+// none of them may be read by a player as its key or in the other language.
+TEST(ShippedTexts, EveryKeyTheCodeShowsHasItsTextInBothLanguages) {
+  CStringTable korean, english;
+  Load(korean, "G_StringTable_Common_Korean");
+  Load(english, "G_StringTable_Common_English");
+  const std::string_view keys[] = {
+      CProgressSave::kToastKey,
+      OzSlpButtons::saveOkKey,
+      OzSlpButtons::loadFailKey,
+      OzSlpButtons::saveWarnKey,
+      OzSlpButtons::saveFailKey,
+      OzSlpButtons::loadBrokenKey,
+      ZtNoticePopup::saveOkKey,
+      EditorTilesHandler::kTestLoadFailKey,
+      ListButtonsHandler::kChapterWordKey,
+      CSubStartSceneManager::kLoadingTextKey,
+      NoticePanel::TitleKeyOf("LanguageFunc"),
+      NoticePanel::TitleKeyOf("LikeFunc"),
+      NoticePanel::TitleKeyOf("ExitGameFunc"),
+  };
+  for (std::string_view key : keys) {
+    ASSERT_FALSE(key.empty());
+    EXPECT_TRUE(korean.HasString(key)) << key << " has no Korean text";
+    EXPECT_TRUE(english.HasString(key)) << key << " has no English text";
+  }
+  // The three questions do not all read "Notice".
+  EXPECT_NE(NoticePanel::TitleKeyOf("LikeFunc"), NoticePanel::TitleKeyOf("ExitGameFunc"));
+  // A chapter button's click reads the chapter as the label's second word: the word before it
+  // must be one word in every language.
+  for (const CStringTable* table : {&korean, &english})
+    EXPECT_EQ(table->GetString(ListButtonsHandler::kChapterWordKey).find(' '), std::string::npos);
+  // The editor's failure texts name the file where "{0}" stands.
+  for (std::string_view key : {OzSlpButtons::saveFailKey, OzSlpButtons::loadBrokenKey})
+    for (const CStringTable* table : {&korean, &english})
+      EXPECT_NE(table->GetString(key).find("{0}"), std::string::npos) << key;
 }
 
 }  // namespace

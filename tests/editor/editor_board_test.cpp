@@ -437,8 +437,9 @@ TEST(EditorBoardTestPlay, ReturningFromATestPlayLoadsTheTestStage) {
       EXPECT_EQ(board->LayerMask(1), MaskOf({4, 5, 6}));
       EXPECT_EQ(GData::current_lv(), 3);
     } else {
+      // In the language of the game, English here.
       EXPECT_EQ(board->loadFailObj->findDescendant("MessageTxt")->getComponent<qe::Text>()->text,
-                EditorTilesHandler::kTestLoadFailMsg);
+                "The test stage cannot be loaded.");
       EXPECT_EQ(board->tileCntAll, 0);
     }
   }

@@ -96,7 +96,9 @@ TEST_F(EditorSceneControlsTest, TappedControlsActOnTheStage) {
   game.TapObj(*Find("SaveBtn"));
   EXPECT_TRUE(Find("SaveBox")->activeSelf());
   const std::filesystem::path file = game.dataDir() / "Save" / "Stage" / "Chapter_1" / "Stage_1.2.txt";
-  EXPECT_EQ(TextOf("SaveBox", "MessageTxt"), "스테이지를 저장했습니다.\n" + file.string());
+  // The game runs in English (a US device): so does the editor's message.
+  EXPECT_EQ(TextOf("SaveBox", "MessageTxt"), "Stage saved.\n" + file.string());
+  EXPECT_EQ(TextOf("WarnTxt"), "Warn: Tile not matched -> 3");
   EXPECT_TRUE(std::filesystem::exists(file));
   EXPECT_TRUE(Find("WarnTxt")->activeSelf());  // nothing drawn: 0 is no count to play
   EXPECT_EQ(GData::current_editLayer(), -1);
@@ -137,7 +139,7 @@ TEST_F(EditorSceneControlsTest, ALoadThatFindsNoStageLeavesTheBoardAsItWas) {
   const auto before = BoardCells();
   game.TapObj(*Find("LoadBtn"));
   EXPECT_TRUE(Find("LoadFailBox")->activeSelf());
-  EXPECT_EQ(TextOf("LoadFailBox", "MessageTxt"), "해당 스테이지는 불러올 파일이 없습니다.");
+  EXPECT_EQ(TextOf("LoadFailBox", "MessageTxt"), "There is no file to load for this stage.");
   EXPECT_EQ(BoardCells(), before);
   EXPECT_EQ(Board().save.layerInfo, drawn.layerInfo);
   EXPECT_EQ(TextOf("TileCount", "Num"), "3");

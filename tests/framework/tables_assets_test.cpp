@@ -78,7 +78,14 @@ TEST_F(ShippedAssets, CommonTableFallsBackToEnglish) {
   LoadStrings(common, KDefine::U_TABLE_PATH_G_COMMON_STRING_TABLE);
   CStringTable english;
   LoadStrings(english, KDefine::U_TABLE_PATH_G_ENGLISH_COMMON_STRING_TABLE);
-  for (const auto& [key, text] : english.StringList()) EXPECT_EQ(common.GetString(key), text) << key;
+  for (const auto& [key, text] : english.StringList()) {
+    // The start screen's loading word waits for the language: the common table must not have it.
+    if (key == "TXT_LOADING") {
+      EXPECT_FALSE(common.HasString(key));
+      continue;
+    }
+    EXPECT_EQ(common.GetString(key), text) << key;
+  }
   EXPECT_EQ(common.GetString("TXT_LANGUAGE_KO"), "한국어");
 
   // At start-up the language table goes over the common one.

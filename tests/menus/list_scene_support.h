@@ -17,9 +17,11 @@
 #include "framework/core/static_state.h"
 #include "menus/button_handler.h"
 #include "menus/list/arrow_buttons.h"
+#include "menus/list/chapter_btns.h"
 #include "menus/list/ev_stage_list.h"
 #include "menus/list/list_actions.h"
 #include "menus/list/list_buttons_handler.h"
+#include "menus/list/list_pos_ancr.h"
 #include "menus/list/list_components.h"
 #include "menus/list/my_list_scene_manager.h"
 #include "menus/list/star_counter_handler.h"
@@ -180,6 +182,7 @@ class ListSceneTest : public ::testing::Test {
       "children": [{"name": "LvTxt", "components": [{"Text": {"text": "1"}}]},
                    {"name": "BtnBg", "children": [)" + looks +
                                                         R"(]},
+                   {"name": "Current", "active": false},
                    {"name": "Stars", "children": [{"name": "S1", "children": [{"name": "StarFg"}]},
                      {"name": "S2", "children": [{"name": "StarFg"}]}, {"name": "S3", "children": [{"name": "StarFg"}]}]}, )" +
                                                         common + "]}}");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "menus/list_scene_support.h"
+#include "board/board_log.h"
 #include "play/result_handler.h"
 
 namespace {
@@ -177,6 +178,8 @@ TEST_F(ListSceneTest, ChaptersAndLevelsOpenUpToTheOpenStage) {
       EXPECT_TRUE(Shown(button));
       EXPECT_EQ(LabelOf(button, "LvTxt"), std::to_string(level));
       EXPECT_EQ(LookOf(button, "BtnBg"), open ? "open" : "locked") << c.chapter << "-" << level;
+      // Only the open stage, 2-5, the one the start button plays, wears the mark.
+      EXPECT_EQ(Shown(button, "Current"), c.chapter == 2 && level == 5) << c.chapter << "-" << level;
     }
   }
 }
@@ -193,9 +196,9 @@ TEST_F(ListSceneTest, StarTextsCountTheRecordAndAChapterWithoutEntriesHasNone) {
   const std::vector<std::string> starTexts{"6/60", "0/60", "6/60", "0/60"};
   for (size_t i = 0; i < starTexts.size(); ++i)
     EXPECT_EQ(LabelOf(chapters->listBtns[i].get(), "StarTxt"), starTexts[i]) << "chapter " << i + 1;
-  // The page counts its chapters as far as they have a level 1: with the shipped chapters that is
-  // the whole first page of six, the stars of chapters 1 and 3 among them.
-  EXPECT_EQ(LabelOf(counter_->gameObject(), "StarTxt"), "Stars 12/360");
+  // The counter adds up every chapter that has a level 1 (with the shipped stages, all four),
+  // not only those of the page.
+  EXPECT_EQ(LabelOf(counter_->gameObject(), "StarTxt"), "Stars 12/240");
 
   list_actions::OpenLevelList(1);
   Frames(1);
@@ -301,3 +304,87 @@ TEST_F(ListSceneTest, ListButtonsDoNothingOutsideTheListScene) {
 }
 
 }  // namespace
+
+// The simpler chapter pager: "ListPosAncr" over a "ChapterBtns" grid of 3 x 2 chapter buttons.
+class SecondPagerTest : public ListSceneTest {
+ protected:
+  ChapterBtns* MakePager(int a_nChapterCnt, const char* a_pTemplate) {
+    qe::GameObject* holder = engine().createObject("ListPosAncr", nullptr);
+    holder->setActive(false);
+    qe::GameObject* arrows = engine().createObject("ArrowButtons", holder);
+    for (const char* name : {"PrevBtn", "NextBtn"})
+      engine().createObject("ClickZone", engine().createObject(name, arrows))->addComponent<qe::Button>();
+    engine().createObject("Text", arrows)->addComponent<qe::Text>();
+    qe::GameObject* gridObj = engine().createObject("ChapterBtns", holder);
+    engine().createObject("InitPos", gridObj);
+    auto* grid = gridObj->addComponent<ChapterBtns>();
+    grid->chapterCnt = a_nChapterCnt;
+    grid->chapterBtn = a_pTemplate;
+    grid->listInfo.widthCount = 3;
+    grid->listInfo.heightCount = 2;
+    pager_ = holder->addComponent<ListPosAncr>();
+    holder->setActive(true);
+    return grid;
+  }
+  // The labels of the buttons shown, in order.
+  std::vector<std::string> ShownLabels(const ChapterBtns& a_oGrid) {
+    std::vector<std::string> labels;
+    for (const auto& button : a_oGrid.chapterBtns)
+      if (Shown(button.get())) labels.push_back(LabelOf(button.get(), "LvTxt"));
+    return labels;
+  }
+  void Press(qe::GameObject* a_oArrow) {
+    ASSERT_TRUE(Shown(a_oArrow));
+    a_oArrow->findChild("ClickZone")->getComponent<qe::Button>()->press();
+  }
+
+  ListPosAncr* pager_ = nullptr;
+};
+
+TEST_F(SecondPagerTest, ItsArrowsTurnPagesOfChaptersAsFarAsTheChaptersGo) {
+  PackageChapters(10, 10);
+  ChapterBtns* grid = MakePager(10, kChapterBtnPath);
+  StartScene();
+  ASSERT_EQ(grid->chapterBtns.size(), 6u);
+  EXPECT_EQ(grid->chapterBtns[5]->name(), "ChapterBtn_6");
+  EXPECT_EQ(grid->MaxPage(), 2);
+
+  struct PageCase {
+    int page;
+    std::vector<std::string> labels;
+    bool prev, next;
+  };
+  const std::vector<std::string> first{"Level 1", "Level 2", "Level 3", "Level 4", "Level 5", "Level 6"};
+  const PageCase pages[] = {{1, first, false, true},
+                            {2, {"Level 7", "Level 8", "Level 9", "Level 10"}, true, false},
+                            {1, first, false, true}};
+  for (const PageCase& c : pages) {
+    SCOPED_TRACE(c.page);
+    if (c.page != grid->currentPage) Press(c.page > grid->currentPage ? pager_->arrowNext.get() : pager_->arrowPrev.get());
+    Frames(1);
+    EXPECT_EQ(grid->currentPage, c.page);
+    EXPECT_EQ(ShownLabels(*grid), c.labels);
+    EXPECT_EQ(pager_->arrowNum->text, std::to_string(c.page) + "/2");
+    EXPECT_EQ(Shown(pager_->arrowPrev.get()), c.prev);
+    EXPECT_EQ(Shown(pager_->arrowNext.get()), c.next);
+  }
+  // A click on one of its buttons opens that chapter's level list, as the main grid's do.
+  ListButtonsHandler* levels = MakeLevelPanel();
+  Frames(1);
+  Click(grid->chapterBtns[2].get());
+  Frames(1);
+  EXPECT_EQ(GData::current_chapter(), 3);
+  EXPECT_TRUE(Shown(levels->gameObject()));
+}
+
+TEST_F(SecondPagerTest, WithoutItsTemplateItMakesNoButtonsAndSaysWhich) {
+  PackageChapters(4, 4);
+  std::vector<std::string> logged;
+  BoardLog::SetSink([&](const std::string& m) { logged.push_back(m); });
+  ChapterBtns* grid = MakePager(4, "Prefabs/ListTest/NoSuchButton");
+  StartScene();
+  BoardLog::SetSink({});
+  EXPECT_TRUE(grid->chapterBtns.empty());
+  EXPECT_EQ(grid->MaxPage(), 0);
+  EXPECT_NE(std::find(logged.begin(), logged.end(), "Error: Prefabs/ListTest/NoSuchButton not found"), logged.end());
+}

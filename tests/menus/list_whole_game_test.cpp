@@ -12,6 +12,7 @@
 #include "menus/list/list_buttons_handler.h"
 #include "platform/res/resources.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/graphic.h"
 #include "support/game_session.h"
 
 namespace {
@@ -61,6 +62,15 @@ class ListWholeGameTest : public ::testing::Test {
     game.Seconds(0.5f);
   }
 
+  std::string TextOf(const qe::GameObject* a_oRoot, const char* a_pChild) {
+    qe::GameObject* o = a_oRoot ? a_oRoot->findDescendant(a_pChild) : nullptr;
+    auto* text = o ? o->getComponent<qe::Text>() : nullptr;
+    return text ? text->text : "<none>";
+  }
+  std::string TextOf(const char* a_pObject, const char* a_pChild) {
+    return TextOf(game.engine().scenes().activeScene()->find(a_pObject), a_pChild);
+  }
+
   GameSession game;
 };
 
@@ -86,6 +96,49 @@ TEST_F(ListWholeGameTest, TitleToListAndBackThenChapterOneStartsLevelOne) {
   TapCell(levels, 0);
   ASSERT_TRUE(game.StepUntil([&] { return game.RootScene() == "02.PlayScene"; }, 600));
   EXPECT_EQ(GData::GetStrStage(), "1-1");
+}
+
+// A Korean player half-way through chapter 2 with stars in chapters 1, 2 and 8: the counter on
+// top shows every star won on either page, the cards read in Korean, and the level list marks
+// 2-5, where the start button would play.
+TEST_F(ListWholeGameTest, TheListCountsAllStarsSpeaksThePlayersLanguageAndMarksTheOpenStage) {
+  UserData& data = GData::userData();
+  data.currentLanguage = "KR";
+  data.openChapter = 2;
+  data.openLevel = 5;
+  data.hasStarCnt.emplace();
+  (*data.hasStarCnt)["1"] = std::vector<int>(20, 3);
+  (*data.hasStarCnt)["2"] = {3, 2, 1, 1};
+  (*data.hasStarCnt)["8"] = {2, 2};  // won before, on the second page
+  ASSERT_TRUE(game.Open("01.TitleScene"));
+  ASSERT_TRUE(game.StepUntil([&] { return game.RootScene() == "01.TitleScene" && GAction::IS_LOAD_OK(); }, 1200));
+  game.Seconds(0.5f);
+  GoToListFromTitle();
+
+  ListButtonsHandler* chapters = FindList(ListType::LST_CHAPTER_BTN);
+  ASSERT_TRUE(chapters);
+  const int all = GData::chapterIndex() * 60;
+  const std::string counter = "\u2605 71/" + std::to_string(all);
+  EXPECT_EQ(TextOf("StarCounter", "StarTxt"), counter);
+  EXPECT_EQ(TextOf(chapters->listBtns[1].get(), "LvTxt"), "레벨 2");
+  if (chapters->maxPage > 1) {
+    game.TapObj(*game.engine().scenes().activeScene()->find("NextBtn")->findChild("ClickZone"));
+    game.Step(2);
+    EXPECT_EQ(chapters->currentPage, 2);
+    EXPECT_EQ(TextOf("StarCounter", "StarTxt"), counter) << "the counter is the player's, not the page's";
+    game.TapObj(*game.engine().scenes().activeScene()->find("PrevBtn")->findChild("ClickZone"));
+    game.Step(2);
+  }
+
+  TapCell(chapters, 1);
+  game.Step(2);
+  ListButtonsHandler* levels = FindList(ListType::LST_LEVEL_BTN);
+  ASSERT_TRUE(levels && levels->gameObject()->activeInHierarchy());
+  for (size_t k = 0; k < levels->listBtns.size(); ++k) {
+    qe::GameObject* mark = levels->listBtns[k]->findDescendant("Current");
+    ASSERT_TRUE(mark);
+    EXPECT_EQ(mark->activeInHierarchy(), k == 4) << "level " << k + 1;
+  }
 }
 
 }  // namespace

@@ -103,8 +103,10 @@ TEST_F(TitleSettingsTest, LanguageButtonsStoreTheChoiceAndReachHiddenPanelsBelow
   qe::GameObject* loose = Obj("Loose");
   loose->setActive(false);
   qe::Text* unreached = Localised("Text", loose, "TXT_HELLO");
-  ButtonHandler* korean = Button("KoBtn", BtnType::LAN_KO, screen);
-  ButtonHandler* english = Button("EnBtn", BtnType::LAN_EN, screen);
+  // The buttons sit in the choice they close.
+  qe::GameObject* choice = Obj("LanguageChoice", screen);
+  ButtonHandler* korean = Button("KoBtn", BtnType::LAN_KO, choice);
+  ButtonHandler* english = Button("EnBtn", BtnType::LAN_EN, choice);
   Frames(1);
 
   struct Case {
@@ -115,7 +117,9 @@ TEST_F(TitleSettingsTest, LanguageButtonsStoreTheChoiceAndReachHiddenPanelsBelow
   const Case cases[] = {{korean, "KR", "안녕"}, {english, "Unknown", "Hello"}, {korean, "KR", "안녕"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);
+    choice->setActive(true);
     Press(c.button);
+    EXPECT_FALSE(Shown(choice)) << "a choice made closes the question";
     EXPECT_EQ(GData::userData().currentLanguage, c.stored);
     EXPECT_EQ(shown->text, c.text);
     EXPECT_EQ(hidden->text, c.text) << "the hidden panel follows through the broadcaster";

@@ -37,7 +37,9 @@ def locked_shade(size, radius_sprite="Images/UI/G_BtnShade"):
     return [pic("Shade", radius_sprite, (0, 0), size, type="Sliced"), pic("Lock", "Images/UI/G_IconLock", (0, 0), (52, 62))]
 
 
-def chapter_button():
+def chapter_button(with_stars=True):
+    """A chapter card; the simpler pager's cards (with_stars False) show no stars: that pager
+    writes none."""
     w, h = CHAPTER_SIZE
     skin = obj("SkinUI", children=[
         pic("ImgOn", "Images/OtherUIs/UI_Skin_Empty", (0, 0), (96, 170), preserveAspect=True),
@@ -50,7 +52,7 @@ def chapter_button():
     return {"object": obj("ChapterBtn", [image("Images/UI/G_ChapterOn", type="Sliced"),
                                          handler("BTN_CHAPTER_LIST"), {"MyButtonUx": {}}], [
         number("LvTxt", "Level 1", (0, 116), (180, 44), 30, INK),
-        skin, stars,
+        skin, *([stars] if with_stars else []),
         click_zone(CHAPTER_SIZE),
         stop_click(CHAPTER_SIZE, icon=False),
     ], r=rect((0, 0), (w, h)))}
@@ -68,9 +70,12 @@ def level_button():
         obj(f"Star{i + 1}", [image("Images/UI/G_StarOff")], [pic("StarFg", "Images/UI/G_StarOn", (0, 0), (36, 36))],
             r=rect(((i - 1) * 34, 4 if i == 1 else 0), (36, 36))) for i in range(3)
     ], r=rect((0, -52), (0, 0)))
+    # "Current": the ring the list lays around the player's open stage, the one the start button plays.
+    current = pic("Current", "Images/UI/G_FrameSelect", (0, 12), (w + 14, w + 14), type="Sliced", active=False)
     return {"object": obj("LevelBtn", [image("Images/UI/White", (1, 1, 1, 0)), handler("BTN_LEVEL_LIST"),
                                        {"MyButtonUx": {}}], [
         face,
+        current,
         number("LvTxt", "1", (0, 16), (90, 60), 44),
         stars,
         click_zone(LEVEL_SIZE),
@@ -123,6 +128,25 @@ def list_panel():
     title["components"] = [{"Text": {"text": "- 1 -", "fontSize": 40, "color": list(WHITE), "raycastTarget": False,
                                      "bold": True}}]
     return panel("ListPanel", [{"PanelHandler": {}}], [win])
+
+
+def second_pager():
+    """The simpler chapter pager: a grid of plain chapter buttons ("ChapterBtns", made from
+    "Prefabs/Lst_ChapterBtn") with its arrows and page text ("ArrowButtons"), under "ListPosAncr"."""
+    fields = {"chapterCnt": 12, "widthCount": CHAPTER_GRID[0], "heightCount": CHAPTER_GRID[1],
+              "widthBlank": CHAPTER_GAP[0], "heightBlank": CHAPTER_GAP[1]}
+    grid = obj("ChapterBtns", [{"ChapterBtns": fields}], [
+        obj("InitPos", r=rect(grid_origin(CHAPTER_SIZE, CHAPTER_GAP, CHAPTER_GRID), (0, 0)))], r=rect((0, 0), (0, 0)))
+    arrows = pager()
+    del arrows["components"]  # the arrows belong to "ListPosAncr" here, not to a list of their own
+    return obj("ListPosAncr", [{"ListPosAncr": {}}], [grid, arrows], r=rect((0, 40), (0, 0)))
+
+
+def chapter_pager_scene():
+    """A scene of the second pager alone, to see it work (`--scene ChapterPager`)."""
+    tree = scene("MyListSceneManager", fix_ui=[
+        obj("Bg", [image("Images/Backgrounds/G_Bg_0")], r=rect((0, 0), (720, 1280))), second_pager()])
+    return resolve_refs(tree)
 
 
 def list_scene():

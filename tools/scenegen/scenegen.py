@@ -110,6 +110,14 @@ def agree_popup():
     ], r=rect((0, 0), (720, 1280)))
 
 
+def loading_text():
+    """The start screen's "Loading...": hidden until the language's table is loaded (its text key
+    lives in the language tables only), so that it never shows a key or the wrong language."""
+    o = label("LoadingText", "", (0, -480), (500, 48), 26, (0.85, 0.9, 1, 1), key="TXT_LOADING")
+    o["active"] = False
+    return o
+
+
 def screen_ui(name, root, order):
     """A screen-wide overlay UI that survives scene changes."""
     return {"object": obj(name, [{"Canvas": {"renderMode": "ScreenSpaceOverlay", "sortingOrder": order}}], [
@@ -125,7 +133,7 @@ def files():
         obj("Bg", [image("Images/UI/White", BLUE)], r=rect((0, 0), (2000, 3000))), logo((0, 40))])
     out[sc + "01.StartScene"] = scene("CSubStartSceneManager", fix_ui=[
         obj("Bg", [image("Images/UI/White", BLUE)], r=rect((0, 0), (2000, 3000))), logo((0, 120)),
-        gauge((0, -420)), label("LoadingText", "Loading...", (0, -480), (500, 48), 26, (0.85, 0.9, 1, 1))])
+        gauge((0, -420)), loading_text()])
     out[sc + "00.SetupScene"] = scene("MySubSetupScene")
     out[sc + "01.AgreeScene"] = scene("CSubAgreeSceneManager", fix_ui=[agree_popup()])
     out[sc + "01.IntroScene"] = scene("CSubIntroSceneManager")
@@ -138,6 +146,9 @@ def files():
     out[sc + "03.ListScene"] = list_scene()
     out["Prefabs/Title/SkinCell"] = skin_cell()
     out["Prefabs/List/ChapterBtn"] = chapter_button()
+    # The simpler chapter pager's own template path.
+    out["Prefabs/Lst_ChapterBtn"] = chapter_button(with_stars=False)
+    out[sc + "ChapterPager"] = list_module.chapter_pager_scene()
     out["Prefabs/List/LevelBtn"] = level_button()
     out["Prefabs/InitScene/IS_ScreenBlindUI"] = screen_ui("BlindUI", "ScreenBlindUIs", 3)
     out["Prefabs/InitScene/IS_ScreenBlindImg"] = {"object": obj("BlindImg", [image()], r=rect((0, 0), (100, 100)))}

@@ -213,7 +213,9 @@ def skin_cell():
 # --- notices -----------------------------------------------------------------------------------------
 
 def language_button(name, key, btn_type, y):
-    return text_button(name, key, (0, y), (400, 96), BLUE, btn_type, "NoticePanel", font=34)
+    # "Selected": the tick the choice shows on the language now shown.
+    tick = pic("Selected", "Images/UI/CheckMark", (160, 3), (56, 56), active=False)
+    return text_button(name, key, (0, y), (400, 96), BLUE, btn_type, "NoticePanel", font=34, extra=[tick])
 
 
 def notice_panel():

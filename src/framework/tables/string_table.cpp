@@ -23,6 +23,11 @@ std::string CStringTable::GetString(std::string_view a_oKey) const {
   return it == m_oStringList.end() ? std::string(a_oKey) : it->second;
 }
 
+std::string CStringTable::TextOr(std::string_view a_oKey, std::string_view a_oFallback) {
+  const CStringTable* table = InstanceOrNull();
+  return table && table->HasString(a_oKey) ? table->GetString(a_oKey) : std::string(a_oFallback);
+}
+
 void CStringTable::AddString(std::string_view a_oKey, std::string_view a_oString) {
   m_oStringList.insert_or_assign(std::string(a_oKey), std::string(a_oString));
 }

@@ -16,6 +16,9 @@ class CStringTable : public CSingleton<CStringTable> {
   // The text of the key, or the key itself when it is absent (a missing text shows its key).
   std::string GetString(std::string_view a_oKey) const;
   bool HasString(std::string_view a_oKey) const { return m_oStringList.find(a_oKey) != m_oStringList.end(); }
+  // The loaded table's text of the key, or a_oFallback when no table is loaded or it lacks the key:
+  // for texts the code also knows by heart, so that a run without tables still says something.
+  static std::string TextOr(std::string_view a_oKey, std::string_view a_oFallback);
   void AddString(std::string_view a_oKey, std::string_view a_oString);  // adds or replaces
   void RemoveString(std::string_view a_oKey);
 

@@ -33,11 +33,15 @@ void ArrowButtons::OnUpdate(float a_fDeltaTime) {
   Refresh();
 }
 
+qe::Button* ArrowButtons::ClickButtonOf(qe::GameObject* a_oArrow) {
+  if (!a_oArrow) return nullptr;
+  if (auto* button = a_oArrow->getComponent<qe::Button>()) return button;
+  qe::GameObject* zone = a_oArrow->findChild("ClickZone");
+  return zone ? zone->getComponent<qe::Button>() : nullptr;
+}
+
 void ArrowButtons::BindClick(qe::GameObject* a_oButton, int a_nBy) {
-  if (!a_oButton) return;
-  qe::Button* button = a_oButton->getComponent<qe::Button>();
-  if (!button)
-    if (qe::GameObject* zone = a_oButton->findChild("ClickZone")) button = zone->getComponent<qe::Button>();
+  qe::Button* button = ClickButtonOf(a_oButton);
   if (!button) return;
   qe::Handle<ArrowButtons> self(this);
   button->onClick.addListener([self, a_nBy] {

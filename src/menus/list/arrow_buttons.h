@@ -8,6 +8,7 @@
 #include "platform/core/handle.h"
 
 namespace qe {
+class Button;
 class Text;
 }
 class ListButtonsHandler;
@@ -25,6 +26,8 @@ class ArrowButtons : public CComponent {
   void OnNextButton();
   // Arrows and page text for the list's page now.
   void Refresh();
+  // The engine button an arrow is pressed through: on the arrow itself or on its "ClickZone".
+  static qe::Button* ClickButtonOf(qe::GameObject* a_oArrow);
 
   void Awake() override;
   void Start() override;

@@ -7,6 +7,7 @@
 #include "board/board_log.h"
 #include "board/g_data.h"
 #include "framework/resources/c_res_manager.h"
+#include "framework/tables/string_table.h"
 #include "menus/button_handler.h"
 #include "menus/list/list_words.h"
 #include "menus/list/my_list_scene_manager.h"
@@ -174,7 +175,7 @@ void ListButtonsHandler::ReLoadChapterBtn(ListType a_eType) {
     MyListSceneManager::startChapter() = start;
     MyListSceneManager::lastChapter() = last;
     if (qe::GameObject* counter = MyListSceneManager::GetObj(kStarCounterName))
-      if (auto* handler = counter->getComponent<StarCounterHandler>()) handler->ReLoadStarCnt(currentPage, pageSize);
+      if (auto* handler = counter->getComponent<StarCounterHandler>()) handler->ReLoadStarCnt();
   }
   const int openChapter = GData::userData().openChapter;
   int remaining = last;
@@ -189,7 +190,7 @@ void ListButtonsHandler::ReLoadChapterBtn(ListType a_eType) {
         SetSkinIcon(button, EmptySkinIcon());
         button->setActive(false);
       } else {
-        list_words::SetLabelText(button, "LvTxt", fmt::format("Level {}", chapter));
+        list_words::SetLabelText(button, "LvTxt", ChapterLabel(chapter));
         if (auto* handler = button->getComponent<ButtonHandler>()) handler->btn.goodsCnt = chapter;
         SetSkinIcon(button, ChapterSkinIcon(chapter, pageSize));
         SetChapterStarCount(button, idx);
@@ -199,6 +200,10 @@ void ListButtonsHandler::ReLoadChapterBtn(ListType a_eType) {
       ChangeListBtnActive(button, a_eType, idx < openChapter);
     }
   }
+}
+
+std::string ListButtonsHandler::ChapterLabel(int a_nChapter) {
+  return fmt::format("{} {}", CStringTable::TextOr(kChapterWordKey, kChapterWord), a_nChapter);
 }
 
 void ListButtonsHandler::ReLoadLevelBtn(ListType a_eType) {
@@ -215,6 +220,7 @@ void ListButtonsHandler::ReLoadLevelBtn(ListType a_eType) {
     const bool open = chapter != user.openChapter ? chapter < user.openChapter : static_cast<int>(k) < user.openLevel;
     ChangeListBtnActive(button, a_eType, open);
     SetStarCount(button, static_cast<int>(k));
+    SetShown(button, kCurrentMarkName, chapter == user.openChapter && static_cast<int>(k) == user.openLevel - 1);
     button->setActive(true);
   }
 }

@@ -24,6 +24,13 @@ class ListButtonsHandler : public CComponent {
   // A chapter's worth of stars: 20 levels of at most 3.
   static constexpr int kStarsPerLevel = 3;
   static constexpr int kChapterStars = 20 * kStarsPerLevel;
+  // A chapter button reads "{word} {chapter}": the word in the player's language, the number
+  // second, where a click reads it. kChapterWord is what a run without tables shows.
+  static constexpr std::string_view kChapterWordKey = "TXT_LEVEL";
+  static constexpr std::string_view kChapterWord = "Level";
+  // The level button's child marking the player's open stage, the one the start button plays.
+  static constexpr std::string_view kCurrentMarkName = "Current";
+  static std::string ChapterLabel(int a_nChapter);
 
   ListInfo listInfo;
   std::string listBtn;  // resource path of the button template

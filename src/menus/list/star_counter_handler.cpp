@@ -14,11 +14,12 @@ void StarCounterHandler::Awake() {
   if (qe::GameObject* label = gameObject()->findChild("StarTxt")) starTxt = label->getComponent<qe::Text>();
 }
 
-void StarCounterHandler::ReLoadStarCnt(int a_nCurrentPage, int a_nMaxView) {
+void StarCounterHandler::ReLoadStarCnt() {
   const StarCountMap& stars = list_words::PlayerStars();
   if (!stars.Find(std::to_string(GData::current_chapter()))) return;
-  // Only chapters that can be played count: the run stops at the first one without a level 1.
-  const auto [first, last] = GData::GetLastOpendChapter(a_nCurrentPage, a_nMaxView);
+  // The player's whole haul, whichever page is shown: every chapter that can be played counts,
+  // the run stopping at the first one without a level 1.
+  const auto [first, last] = GData::GetLastOpendChapter(1, GData::chapterIndex());
   currentCnt = 0;
   for (int chapter = first; chapter <= last; ++chapter) currentCnt += list_words::StarSum(stars, chapter);
   if (MyListSceneManager::IsListScene())

@@ -1,6 +1,6 @@
 #pragma once
-// The stars collected on the visible chapter page: "Stars 12/120" keeps its first word and
-// shows the count of the chapters on the page that can be played.
+// The stars the player has collected over all chapters: "Stars 12/120" keeps its first word and
+// shows the count over every chapter that can be played, whichever page the list shows.
 #include <string_view>
 
 #include "framework/core/c_component.h"
@@ -18,7 +18,7 @@ class StarCounterHandler : public CComponent {
   int totalCnt = 0;
   qe::Handle<qe::Text> starTxt;  // the child label "StarTxt"
 
-  void ReLoadStarCnt(int a_nCurrentPage, int a_nMaxView);
+  void ReLoadStarCnt();
 
   void Awake() override;
 };

@@ -1,8 +1,10 @@
 #pragma once
-// The game's start scene: a gauge that fills in about 2.2 s while the chain runs beside it.
+// The game's start scene: a gauge that fills in about 2.2 s while the chain runs beside it, and
+// the word "Loading..." in the player's language once the set-up has loaded that language.
 #include "framework/scene/c_start_scene_manager.h"
 
 namespace qe {
+class GameObject;
 class Image;
 }
 
@@ -12,6 +14,8 @@ class CSubStartSceneManager : public CStartSceneManager {
   qe::Color ClearColor() const override { return {0.16f, 0.3f, 0.58f, 1}; }
   void OnReceiveAgreeSceneManagerEvent(EAgreeSceneManagerEventType /*a_eEventType*/) override {}
   float fillAmount() const { return m_fFillAmount; }
+  // The text key of the loading label ("LoadingText"); only the language tables have it.
+  static constexpr const char* kLoadingTextKey = "TXT_LOADING";
 
  protected:
   void Awake() override;
@@ -19,6 +23,7 @@ class CSubStartSceneManager : public CStartSceneManager {
 
  private:
   qe::Handle<qe::Image> m_oGuage;
+  qe::Handle<qe::GameObject> m_oLoadingText;  // hidden until its language is loaded
   float m_fFillAmount = 0;
   float m_fLoadSpeed = 0.45f;  // of the gauge per second: full in about 2.2 s
 };

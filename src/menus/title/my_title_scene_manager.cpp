@@ -53,9 +53,11 @@ void MyTitleSceneManager::Start() {
   CountAppOpen();
 }
 
-void MyTitleSceneManager::SetupLanguage() {
+void MyTitleSceneManager::SetupLanguage() { ApplyLanguage(ShownLanguageCode()); }
+
+std::string MyTitleSceneManager::ShownLanguageCode() {
   const UserData& user = GData::userData();
-  ApplyLanguage(user.currentLanguage ? *user.currentLanguage : CAppInfoStorage::Instance()->CountryCode());
+  return user.currentLanguage ? *user.currentLanguage : CAppInfoStorage::Instance()->CountryCode();
 }
 
 void MyTitleSceneManager::ApplyLanguage(std::string_view a_oCode) {

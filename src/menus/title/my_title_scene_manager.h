@@ -32,6 +32,8 @@ class MyTitleSceneManager : public CSceneManager {
 
   // The player's chosen language, else the device's country.
   static void SetupLanguage();
+  // The language code the player sees: the stored choice, else the device's country.
+  static std::string ShownLanguageCode();
   // Loads the language's text table and tells every object of every loaded scene to show it.
   static void ApplyLanguage(std::string_view a_oCode);
   // The app-open history and its events, once per run; the record is saved at its next save point.
