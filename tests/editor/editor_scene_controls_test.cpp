@@ -132,8 +132,7 @@ TEST_F(EditorSceneControlsTest, TheSaveWritesEveryTileTheCounterCountsCellZeroIn
   std::optional<StageSaveData> stage = saved();
   ASSERT_TRUE(stage);
   ASSERT_TRUE(stage->layerInfo);
-  EXPECT_EQ(*stage->layerInfo,
-            (StageSaveData::LayerMap{{"0", std::vector<int>{0}}, {"1", std::vector<int>{0, 1}}}));
+  EXPECT_EQ(*stage->layerInfo, (StageSaveData::LayerMap{{"0", std::vector<int>{0}}, {"1", std::vector<int>{0, 1}}}));
 
   // Layer 1 cleared: one tile is counted and one is written.
   makeEditLayer(1);
