@@ -75,6 +75,11 @@ class Component : public Tracked {
   void stepTasks(float scaledDt, float realDt, bool endOfFrame = false);  // called by the engine
 
   bool wasStarted() const { return started_; }
+  // Its update or late update threw: the exception was logged and neither is called again
+  // (once is enough to know it is broken, and a record every frame would flood the log).
+  bool isFaulted() const { return faulted_; }
+  // "{type} on {object path}", for the records of what threw.
+  std::string describe() const;
 
  private:
   friend class GameObject;
@@ -88,6 +93,7 @@ class Component : public Tracked {
   bool destroyMarked_ = false;
   bool steppingTasks_ = false;
   bool stopRequested_ = false;
+  bool faulted_ = false;
   int registryIndex_ = -1;  // place in the engine's component list
   std::vector<Task> tasks_;
   std::vector<Task> startedWhileStepping_;
