@@ -111,8 +111,8 @@ std::string Demangled(const std::type_info& type) {
 }  // namespace
 
 void WriteCurrentException(std::string_view where) {
-  std::string condition = "unknown exception";
   if (!std::current_exception()) return;
+  std::string condition = "unknown exception";
   try {
     throw;
   } catch (const std::exception& e) {
