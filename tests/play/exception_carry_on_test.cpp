@@ -7,6 +7,7 @@
 #include "framework/core/c_schedule_manager.h"
 #include "framework/core/func.h"
 #include "framework/log/log_manager.h"
+#include "platform/ui/graphic.h"
 #include "whole_game_play_support.h"
 
 namespace {
@@ -100,6 +101,35 @@ TEST_F(ExceptionCarryOnTest, ACallbackThatThrowsIsLoggedAndTheOthersStillRun) {
                             "a stepwise task of StageTileHandler on " + owner->gameObject()->path())),
             std::string::npos)
       << log;
+  ExpectThePlayGoesOn();
+}
+
+// A press whose handler throws is lost, and only that press: the next tap on a tile plays.
+struct ThrowOnPress : CComponent {
+  int presses = 0;
+  std::string_view typeName() const override { return "ThrowOnPress"; }
+  unsigned pointerEvents() const override { return static_cast<unsigned>(qe::PointerEventKind::kPointerDown); }
+  void onPointerEvent(qe::PointerEventKind, qe::PointerEventData&) override {
+    ++presses;
+    throw std::runtime_error("press went wrong");
+  }
+};
+
+TEST_F(ExceptionCarryOnTest, APointerHandlerThatThrowsLosesOnlyItsEvent) {
+  StartAt(2);
+  qe::GameObject* button = game.engine().createObject("BadButton", game.engine().findPath("UIRoot/Canvas"));
+  button->makeRect();
+  button->setSizeDelta({100, 100});
+  button->addComponent<qe::Image>();
+  auto* handler = button->addComponent<ThrowOnPress>();
+  game.TapObj(*button);
+  EXPECT_EQ(handler->presses, 1);
+  const std::string log = LogFile();
+  EXPECT_NE(log.find(Record("press went wrong", "a pointer event of ThrowOnPress on " + button->path())),
+            std::string::npos)
+      << log;
+  game.engine().destroy(button);
+  game.Step();
   ExpectThePlayGoesOn();
 }
 
