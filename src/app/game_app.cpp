@@ -14,6 +14,7 @@
 #include "app/game_wiring.h"
 #include "board/g_data.h"
 #include "framework/core/c_schedule_manager.h"
+#include "framework/log/log_manager.h"
 #include "platform/core/engine_log.h"
 #include "platform/device/device.h"
 #include "platform/device/screen.h"
@@ -96,6 +97,10 @@ class AutoplayDataFolder {
  private:
   std::string path_;
 };
+
+// The game from its first scene to its end (or the end of the script or the autoplay run).
+int PlayFromFirstScene(qe::Engine& engine, const GameOptions& options, qe::ScriptDriver& driver,
+                       PolicyBridge& autoplayBridge, qe::sdl::Window* window);
 
 // Headless frames run far faster than real time, while the ads stand-in and the background
 // tasks (the editor's difficulty read-out) answer on threads of their own: each frame waits for
@@ -187,6 +192,16 @@ int RunGame(const GameOptions& given) {
     engine.screen().setSafeAreaInsets(options.safeArea[0], options.safeArea[1], options.safeArea[2],
                                       options.safeArea[3]);
 
+  // From the first scene on, an exception that no step of its own caught stops the game.
+  return RunStoppingOnException(
+      engine, [&] { return PlayFromFirstScene(engine, options, driver, autoplayBridge, window.get()); });
+}
+
+namespace {
+
+int PlayFromFirstScene(qe::Engine& engine, const GameOptions& options, qe::ScriptDriver& driver,
+                       PolicyBridge& autoplayBridge, qe::sdl::Window* window) {
+  std::string err;
   if (!engine.scenes().loadScene(options.scene, qe::LoadSceneMode::Single, &err)) {
     std::fprintf(stderr, "quenlode: cannot load scene %s: %s\n", options.scene.c_str(), err.c_str());
     return 1;
@@ -246,6 +261,29 @@ int RunGame(const GameOptions& given) {
   while (running && !engine.quitRequested()) frame();
   engine.quit();
   return 0;
+}
+
+}  // namespace
+
+int RunStoppingOnException(qe::Engine& engine, const std::function<int()>& run) {
+  try {
+    return run();
+  } catch (...) {
+    // The record first, before anything else can fail: an exception before the start-up made
+    // the log manager makes it now, so the record still reaches the file.
+    if (!CLogManager::InstanceOrNull()) CLogManager::Create();
+    engine_log::WriteCurrentException("the frame loop of the game");
+  }
+  const CLogManager* log = CLogManager::InstanceOrNull();
+  std::fprintf(stderr, "quenlode: stopped after an exception; its record is in %s\n",
+               log ? log->Filepath().c_str() : "the log");
+  // The end of a run as usual (the title writes the player's record), guarded in its turn.
+  try {
+    engine.quit();
+  } catch (...) {
+    engine_log::WriteCurrentException("quitting after an exception");
+  }
+  return kExitStoppedByException;
 }
 
 }  // namespace quenlode

@@ -3,7 +3,12 @@
 // run, the frame loop and the scripted driver.
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
+
+namespace qe {
+class Engine;
+}
 
 namespace quenlode {
 
@@ -44,5 +49,15 @@ struct GameOptions {
 
 // Runs the game until it quits (or the script ends). Returns the process exit status.
 int RunGame(const GameOptions& options);
+
+// The exit status of a game stopped by an exception (2 is a bad command line, 3 a data folder
+// in use).
+inline constexpr int kExitStoppedByException = 4;
+// Runs the frames of a game. An exception that escapes them (every component step, task and
+// late callback and pointer event has a guard of its own that logs and goes on; what is left is
+// a scene being built, a component's set-up, tweens, timers, destruction) stops the game: its exception record is written
+// to the log file first, then the game quits as at the end of a run, and the status is
+// kExitStoppedByException.
+int RunStoppingOnException(qe::Engine& engine, const std::function<int()>& run);
 
 }  // namespace quenlode

@@ -139,19 +139,23 @@ void AppearenceObjCs::StartFlyIn(StageTileHandler& a_oStage) {
     qe::GameObject* child = root->child(i);
     if (child->name().find("TileLayer") != std::string::npos) layers.push_back(child);
   }
+  const int generation = ++Shared().flyInGeneration;
+  const auto isCurrent = [generation] { return Shared().flyInGeneration == generation; };
   CachingObj(layers);
   SetDestinations();
   // All layers take off together one frame later: a staggered take-off made the board build
   // itself piece by piece, which reads as slow on the stages with many layers.
   qe::Handle<StageTileHandler> stage(&a_oStage);
   for (const auto& entry : Shared().objs) {
-    Func::LateCallFunc(&a_oStage, 0.0f,
-                       [layer = entry.second, name = entry.first](CComponent*) { MoveObj(layer.get(), name); });
+    Func::LateCallFunc(&a_oStage, 0.0f, [isCurrent, layer = entry.second, name = entry.first](CComponent*) {
+      if (isCurrent()) MoveObj(layer.get(), name);
+    });
   }
   // The cover-rule pass and the lifted cover, a full flight after take-off. A rebuild before
-  // then (a fast restart) starts a new fly-in whose pass comes later; this one still lifts the
-  // cover only after its board is in place, and the rule is recomputed from the board as it is.
-  Func::LateCallFunc(&a_oStage, Shared().defaultApearDuration, [stage](CComponent*) {
+  // then (a fast restart) starts a new fly-in: this one's landing then does nothing, and the
+  // new one lifts the cover once its own board is in place.
+  Func::LateCallFunc(&a_oStage, Shared().defaultApearDuration, [isCurrent, stage](CComponent*) {
+    if (!isCurrent()) return;
     if (StageTileHandler* s = stage.get()) s->OnBoardLanded();
     RemoveObjsAll();
   });

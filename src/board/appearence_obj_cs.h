@@ -29,6 +29,11 @@ class AppearenceObjCs : public CComponent {
     std::vector<std::string> removeObjs;
     std::vector<qe::Vec2> sourPositions;
     int sourPosIdx = 0;
+    // Raised by every fly-in. Its delayed flights and its landing carry the value they were
+    // scheduled with and do nothing once a newer fly-in has started: a restart builds layers of
+    // the same names, which the older landing would otherwise take out of the tables (and lift
+    // the cover over a board still off the screen).
+    int flyInGeneration = 0;
     bool operator==(const State&) const = default;
   };
   static State& Shared() { return CStaticState<State>::Get(); }

@@ -39,6 +39,8 @@ class GData {
     std::array<qe::Color, 10> layerColor{};  // filled by the editor scene when it starts
     bool isRunPC = false;                    // development build (--dev): editor saves also replace packaged stages
     bool isTestPlay = false;                 // the play scene is a test play of the editor's "TestStage"
+    // A stage could not be read for play: the play scene went back to the title, which says so.
+    bool isStageUnreadable = false;
 
     // --- the player and the stage being played
     UserData userData;        // the player record: one instance for the run
@@ -112,6 +114,7 @@ class GData {
   static std::array<qe::Color, 10>& layerColor() { return Shared().layerColor; }
   static bool& isRunPC() { return Shared().isRunPC; }
   static bool& isTestPlay() { return Shared().isTestPlay; }
+  static bool& isStageUnreadable() { return Shared().isStageUnreadable; }
   // The app came through its start-up scenes; the scene controller copies the framework's flag.
   // Board components skip their set-up without it (a scene opened on its own in a tool).
   static bool& isInitScene() { return Shared().isInitScene; }

@@ -210,10 +210,9 @@ void GTile::DefragmentationSaveLayer(SaveData& save) {
   SaveData::LayerMap cleaned;
   if (save.layerInfo) {
     for (SaveData::Layer& layer : *save.layerInfo) {
-      // The editor clears a layer by overwriting its cells with zeros, so a list with nothing
-      // above 0 is a cleared layer. (A layer whose only tile sits in cell 0 reads the same way.)
-      const bool isUsed =
-          layer.cells && std::any_of(layer.cells->begin(), layer.cells->end(), [](int cell) { return cell > 0; });
+      // The editor stores a layer with no tile (erased, or cleared by its button) as an empty
+      // list. Cell 0 is a cell like any other: a layer whose only tile sits there stays.
+      const bool isUsed = layer.cells && !layer.cells->empty();
       if (isUsed) cleaned.push_back(std::move(layer));
     }
   }

@@ -135,7 +135,8 @@ class GTile {
   // Cleans the record's layer map, writes it where it belongs and returns the path written (empty
   // when it could not be written). A first save of a place zeroes the record's play counters.
   static std::string SaveTileLayers(int saveLevel, SaveData& save, std::string_view fileName, bool isRunPC);
-  // Keeps the layers holding a cell above 0, under the keys "0", "1", ... in map order.
+  // Keeps the layers that hold a cell (an empty or null list goes), each under its own key, in
+  // depth order.
   static void DefragmentationSaveLayer(SaveData& save);
 
   // Copies a loaded record into the stage statics of GData, and back.

@@ -34,9 +34,6 @@ void CheckCells(const StageSaveData::Layer& layer, std::vector<std::string>& pro
       return;
     }
   }
-  // The stage writer drops a layer with no cell above 0 (that is how the editor marks a cleared
-  // layer), so such a layer would vanish on the next save.
-  if (cells.back() == 0) problems.push_back(fmt::format("layer \"{}\" holds only cell 0", key));
 }
 
 // A key stored more than once: the game builds the cells of every copy into one layer, while

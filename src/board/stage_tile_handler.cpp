@@ -60,14 +60,20 @@ void StageTileHandler::Start() {
   if (!GData::isInitScene() || !qe::Engine::exists()) return;
   const qe::Scene* root = qe::Engine::get().scenes().activeScene();
   if (root && root->name() == kEditorSceneName) return;
-  // The editor's play button sends the designer here with its test stage. A test stage that
-  // cannot be read leaves nothing to play: back to the editor, which says so (the flag stays set).
-  if (!LoadStage(GData::isTestPlay()) && GData::isTestPlay()) {
-    CSceneLoader::Instance()->LoadScene(std::string(KDefine::G_SCENE_NAME_EDITOR), false, false, false,
-                                        kBackToEditorSeconds, qe::LoadSceneMode::Single);
+  // The editor's play button sends the designer here with its test stage.
+  if (!LoadStage(GData::isTestPlay())) {
+    LeaveUnreadableStage();
     return;
   }
   if (root && root->name() == MyPlaySceneManager::kSceneName) MyPlaySceneManager::handlers()["StageTileHandler"] = this;
+}
+
+void StageTileHandler::LeaveUnreadableStage() {
+  // A test play keeps its flag, so the editor reads its stage back and says what is missing.
+  if (!GData::isTestPlay()) GData::isStageUnreadable() = true;
+  const std::string_view scene = GData::isTestPlay() ? KDefine::G_SCENE_NAME_EDITOR : KDefine::G_SCENE_NAME_TITLE;
+  CSceneLoader::Instance()->LoadScene(std::string(scene), false, false, false, kLeaveUnreadableSeconds,
+                                      qe::LoadSceneMode::Single);
 }
 
 qe::GameObject* StageTileHandler::BoardRoot() const { return stageTile_rect ? stageTile_rect.get() : gameObject(); }

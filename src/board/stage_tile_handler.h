@@ -42,8 +42,9 @@ class StageTileHandler : public CComponent {
   std::vector<TileLayer> tileLayers;    // entry d is the layer of depth d
 
   static constexpr const char* kStageStartSound = "Sounds/Chat Message";
-  // A test play with no test stage to build goes back to the editor with the usual scene step.
-  static constexpr float kBackToEditorSeconds = 0.15f;
+  // A stage that cannot be read goes back (to the editor from a test play, else to the title,
+  // which tells the player) with the usual scene step.
+  static constexpr float kLeaveUnreadableSeconds = 0.15f;
 
   // Reads the current stage (GData::current_chapter(), current_lv) and builds it.
   bool LoadStage(bool isTest);
@@ -124,6 +125,9 @@ class StageTileHandler : public CComponent {
 
  private:
   void SetupStageTileObj();
+  // No stage to play: never an empty board. A test play goes back to the editor, which says its
+  // file is missing; a player's game goes back to the title, which shows a notice.
+  void LeaveUnreadableStage();
   // A stage has been built for play: no result, the start sound, the play event and the counters.
   void BeginPlay();
   // Places a fresh tile in its cell: position, draw order, the bounding box and its board fields.

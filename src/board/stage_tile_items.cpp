@@ -278,6 +278,10 @@ void StageTileHandler::RestartStage() {
   if (InventoryPort* inventory = Inventory()) inventory->ResetInventory();
   m_bIsHintRunning = false;
   UnlockItems();
-  LoadStage(GData::isTestPlay());
+  // The stage file can go between two plays (a stage editor's save, a damaged disk).
+  if (!LoadStage(GData::isTestPlay())) {
+    LeaveUnreadableStage();
+    return;
+  }
   if (MyPlaySceneManager::Hooks().m_oOnStageRestarted) MyPlaySceneManager::Hooks().m_oOnStageRestarted();
 }

@@ -404,9 +404,9 @@ void EditorTilesHandler::ClearLayer(int layerDepth, bool isDeleteSave) {
   }
   UpdateTileCount();
   if (isDeleteSave) {
-    // Zeroed in place, same length: the stage writer drops a list with nothing above cell 0.
+    // An empty list, which the stage writer drops (zeros would read as tiles in cell 0).
     if (GTile::SaveData::Layer* entry = save.FindLayer(std::to_string(layerDepth)))
-      if (entry->cells && !entry->cells->empty()) std::fill(entry->cells->begin(), entry->cells->end(), 0);
+      if (entry->cells && !entry->cells->empty()) entry->cells->clear();
   }
 }
 

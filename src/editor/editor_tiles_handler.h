@@ -119,7 +119,7 @@ class EditorTilesHandler : public CComponent {
   void WireEditButtons();
   void LoadTestStage();
   // Switches off every cell of the layer, hides it and, when it is the edit layer, ends its
-  // editing; with isDeleteSave its record list is zeroed too. Keeps no undo step.
+  // editing; with isDeleteSave its record list is emptied too. Keeps no undo step.
   void ClearLayer(int layerDepth, bool isDeleteSave);
   // Paints the cells between the last pointer position of the stroke and the pointer now.
   void AdvanceStroke();

@@ -45,7 +45,7 @@ void EditorTilesHandler::RestoreStep(const EditHistory::Step& step) {
 
   const std::string key = std::to_string(layer);
   if (step.recordEntry) {
-    // Exactly as it was, a zeroed or null list included.
+    // Exactly as it was, an empty or null list included.
     if (GTile::SaveData::Layer* entry = save.FindLayer(key))
       *entry = *step.recordEntry;
     else {

@@ -3,9 +3,8 @@
 // The editor's read-out runs it on a background thread after every edit (StageDifficultyReadout).
 //
 // The stage judged is the one a save or a test play of the record meets: the record cleaned the
-// way the stage writer cleans it (cleared layers dropped) and read the way the construction reads
-// it. Its tile count is the board's count, except for a layer whose only tile is cell 0, which the
-// writer takes for a cleared layer and drops.
+// way the stage writer cleans it (layers without a tile dropped) and read the way the construction
+// reads it. Its tile count is the board's count.
 //
 // For a count that is a positive multiple of three, the greedy player (docs/difficulty-curve.md's
 // yardstick) plays `greedyDeals` deals, and the exact solver looks at the first `solveDeals` of the

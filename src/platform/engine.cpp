@@ -347,7 +347,8 @@ void Engine::runPhases(float dt, float realDt) {
   const size_t n = components_.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
-    if (c && c->started_ && !c->destroyMarked_ && c->isActiveAndEnabled()) c->update();
+    if (c && c->started_ && !c->destroyMarked_ && !c->faulted_ && c->isActiveAndEnabled())
+      runStep(c, "Update", &Component::update);
   }
   for (size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
@@ -357,13 +358,25 @@ void Engine::runPhases(float dt, float realDt) {
   timers_->tick(dt, realDt);
   for (size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
-    if (c && c->started_ && !c->destroyMarked_ && c->isActiveAndEnabled()) c->lateUpdate();
+    if (c && c->started_ && !c->destroyMarked_ && !c->faulted_ && c->isActiveAndEnabled())
+      runStep(c, "LateUpdate", &Component::lateUpdate);
   }
   for (size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
     if (c && c->taskCount() && !c->destroyMarked_ && c->object_->activeInHierarchy()) c->stepTasks(0, 0, true);
   }
   audio_->tick(realDt);
+}
+
+void Engine::runStep(Component* c, std::string_view phase, void (Component::*step)()) {
+  try {
+    (c->*step)();
+  } catch (...) {
+    // Logged before anything else happens; the frame goes on without this component's steps.
+    // Destruction waits for the frame's flush, so the component is still there to mark.
+    engine_log::WriteCurrentException(std::string(phase) + " of " + c->describe());
+    c->faulted_ = true;
+  }
 }
 
 void Engine::setApplicationPaused(bool paused) {

@@ -122,6 +122,8 @@ class Engine {
   void collectMarked(GameObject* object, std::vector<GameObject*>& out);
   void flushQueues();
   void runPhases(float dt, float realDt);
+  // One per-frame step of a component; one that throws is logged and the component faulted.
+  void runStep(Component* c, std::string_view phase, void (Component::*step)());
   template <class Deliver>
   void deliverToAll(Deliver fn);
 

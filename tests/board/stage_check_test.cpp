@@ -32,7 +32,7 @@ TEST(StageCheck, ReportsEachKindOfProblem) {
       {R"([{"0":[-1,5]},1,1,0,0,1])", true, true, false, true},
       {R"([{"0":[]},1,1,0,0,1])", true, true, false, true},
       {R"([{"0":null},1,1,0,0,1])", true, true, false, true},
-      {R"([{"0":[0]},1,1,0,0,1])", true, true, false, true},                  // read as a cleared layer
+      {R"([{"0":[0]},1,1,0,0,1])", true, true, true, true},                   // one tile, in cell 0
       {R"([{"0":[1],"1":[2],"1":[3]},1,1,0,0,1])", true, false, true, true},  // a key twice: said ok before
       {R"([{"0":[1],"0":[2]},1,1,0,0,1])", true, false, true, true},
       {R"([{"0":[1]},1,"1",0,0,1])", false, false, false, false},

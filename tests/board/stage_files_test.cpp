@@ -34,13 +34,13 @@ TEST_F(StageFiles, SavingCleansTheLayerMapAndKeepsEveryLayerAtItsDepth) {
     std::string storedMap;
   };
   const Case cases[] = {
-      {"cleared and empty layers go",
+      {"an empty layer goes; one whose only tile is in cell 0 stays",
        RecordWithLayers(
            {{"0", Cells(std::vector<int>{5, 6})}, {"1", Cells(std::vector<int>{0})}, {"2", Cells(std::vector<int>{})}}),
-       R"({"0":[5,6]})"},
+       R"({"0":[5,6],"1":[0]})"},
       {"a cleared layer between two leaves its gap: the layer above keeps its depth",
        RecordWithLayers({{"0", Cells(std::vector<int>{1})},
-                         {"1", Cells(std::vector<int>{0, 0, 0})},
+                         {"1", Cells(std::vector<int>{})},
                          {"2", Cells(std::vector<int>{4, 7})}}),
        R"({"0":[1],"2":[4,7]})"},
       {"keys added as 2, 0 are stored in depth order, each at its depth",
@@ -48,7 +48,7 @@ TEST_F(StageFiles, SavingCleansTheLayerMapAndKeepsEveryLayerAtItsDepth) {
        R"({"0":[3],"2":[30]})"},
       {"a null list goes", RecordWithLayers({{"0", std::nullopt}, {"1", Cells(std::vector<int>{0, 8})}}),
        R"({"1":[0,8]})"},
-      {"nothing left is an empty map", RecordWithLayers({{"0", Cells(std::vector<int>{0})}}), "{}"},
+      {"nothing left is an empty map", RecordWithLayers({{"0", Cells(std::vector<int>{})}}), "{}"},
   };
   for (const Case& c : cases) {
     StageSaveData record = c.record;

@@ -218,7 +218,7 @@ TEST_F(EditorBoardTest, OnlyTheEditLayerCanBeDrawnOn) {
   EXPECT_EQ(board->LayerMask(0), MaskOf({0, 1}));
 }
 
-TEST_F(EditorBoardTest, TheStageWriterDropsALayerWhoseOnlyCellIs0) {
+TEST_F(EditorBoardTest, TheStageWriterKeepsALayerWhoseOnlyCellIs0) {
   Paint(0, {0});
   Paint(1, {5, 7});
   ASSERT_EQ(Entry(0), (Cells{0}));
@@ -226,8 +226,7 @@ TEST_F(EditorBoardTest, TheStageWriterDropsALayerWhoseOnlyCellIs0) {
   ASSERT_FALSE(GTile::SaveTileLayers(1, copy, "EdgeStage", false).empty());
   const auto read = GTile::LoadTileLayers(1, 1, true, "Test", "EdgeStage");
   ASSERT_TRUE(read && read->layerInfo);
-  // The layer left keeps its depth: moved down to 0 it would lose the odd layers' half step.
-  EXPECT_EQ(*read->layerInfo, (GTile::SaveData::LayerMap{{"1", Cells{5, 6, 7}}}));
+  EXPECT_EQ(*read->layerInfo, (GTile::SaveData::LayerMap{{"0", Cells{0}}, {"1", Cells{5, 6, 7}}}));
 }
 
 TEST_F(EditorBoardTest, PasteIsRefusedWithoutACopyAnEditLayerOrAnotherLayer) {
@@ -282,7 +281,7 @@ TEST_F(EditorBoardTest, PasteReplacesTheLayerAndItsRecordEntryAtOnce) {
   EXPECT_FALSE(Cell(3, 40).findChild("Index")->activeSelf());
 }
 
-TEST_F(EditorBoardTest, ClearingTheEditLayerZeroesItsEntryOnlyWhenAsked) {
+TEST_F(EditorBoardTest, ClearingTheEditLayerEmptiesItsEntryOnlyWhenAsked) {
   for (const bool isDeleteSave : {true, false}) {
     FreshStage();
     Paint(0, {3, 4, 5});
@@ -293,7 +292,7 @@ TEST_F(EditorBoardTest, ClearingTheEditLayerZeroesItsEntryOnlyWhenAsked) {
     EXPECT_FALSE(board->edLayerObjs[0]->activeSelf()) << isDeleteSave;
     EXPECT_EQ(GData::current_editLayer(), -1) << isDeleteSave;
     EXPECT_EQ(board->tileCntAll, 1) << isDeleteSave;
-    EXPECT_EQ(Entry(0), (isDeleteSave ? Cells{0, 0, 0} : Cells{3, 4, 5})) << isDeleteSave;
+    EXPECT_EQ(Entry(0), (isDeleteSave ? Cells{} : Cells{3, 4, 5})) << isDeleteSave;
     EXPECT_EQ(Entry(2), Cells{60}) << isDeleteSave;
   }
 }

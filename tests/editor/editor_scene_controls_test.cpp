@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board/g_data.h"
+#include "board/g_tile.h"
 #include "editor/editor_tiles_handler.h"
 #include "editor/input_field_handler.h"
 #include "editor/my_editor_scene_manager.h"
@@ -105,6 +106,44 @@ TEST_F(EditorSceneControlsTest, TappedControlsActOnTheStage) {
 
   game.TapObj(*Find("SaveBox")->findChild("CloseBtn"));
   EXPECT_FALSE(Find("SaveBox")->activeSelf());
+}
+
+// What the counter counts is what the save writes: a layer whose only tile sits in cell 0 is a
+// layer like any other, and a layer emptied by the clear button goes.
+TEST_F(EditorSceneControlsTest, TheSaveWritesEveryTileTheCounterCountsCellZeroIncluded) {
+  // One tap on an empty layer's button makes it the edit layer, a double tap on a layer in use.
+  const auto makeEditLayer = [&](int layer) {
+    qe::GameObject& button = *Layers().layerButtons[layer]->gameObject();
+    if (Layers().layerButtons[layer]->isActive) game.TapObj(button);
+    game.TapObj(button);
+    game.Seconds(0.4f);
+    ASSERT_EQ(GData::current_editLayer(), layer);
+  };
+  const auto tapCell = [&](int layer, int cell) { game.TapObj(*Board().edLayers.at(layer)[cell]->gameObject()); };
+  const auto saved = [&] {
+    game.TapObj(*Find("SaveBtn"));
+    game.TapObj(*Find("SaveBox")->findChild("CloseBtn"));
+    return GTile::LoadTileLayers(1, 1, true);
+  };
+  makeEditLayer(0);
+  tapCell(0, 0);
+  makeEditLayer(1);
+  tapCell(1, 0);
+  tapCell(1, 1);
+  ASSERT_EQ(TextOf("TileCount", "Num"), "3");
+  std::optional<StageSaveData> stage = saved();
+  ASSERT_TRUE(stage);
+  ASSERT_TRUE(stage->layerInfo);
+  EXPECT_EQ(*stage->layerInfo, (StageSaveData::LayerMap{{"0", std::vector<int>{0}}, {"1", std::vector<int>{0, 1}}}));
+
+  // Layer 1 cleared: one tile is counted and one is written.
+  makeEditLayer(1);
+  game.TapObj(*Find("ClearLayerBtn"));
+  ASSERT_EQ(TextOf("TileCount", "Num"), "1");
+  stage = saved();
+  ASSERT_TRUE(stage);
+  ASSERT_TRUE(stage->layerInfo);
+  EXPECT_EQ(*stage->layerInfo, (StageSaveData::LayerMap{{"0", std::vector<int>{0}}}));
 }
 
 TEST_F(EditorSceneControlsTest, ASavedStageLoadsBackOntoTheBoardAsItWas) {

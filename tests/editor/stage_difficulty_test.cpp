@@ -32,13 +32,13 @@ int CountOf(const StageSaveData& record) { return StageDifficulty::TileCount(Sta
 
 TEST(StageDifficulty, CountsTheTilesTheTestPlayMeets) {
   StageSaveData cleared = Flat(6);
-  cleared.AddTileList(1, {0, 0, 0, 0});  // a layer the clear button wiped: zeros in place
+  cleared.AddTileList(1, {});  // a layer the clear button wiped
   StageSaveData faulty = Flat(3);
   faulty.AddTileList(1, {5, 5, 72, -1, 6});  // a cell twice and two off the grid
   StageSaveData nullLayer = Flat(3);
   nullLayer.AddEmptyLayer(1);
   StageSaveData cellZeroOnly = Flat(3);
-  cellZeroOnly.AddTileList(1, {0});  // the writer cannot tell it from a cleared layer
+  cellZeroOnly.AddTileList(1, {0});
   struct Case {
     const char* name;
     StageSaveData record;
@@ -57,7 +57,7 @@ TEST(StageDifficulty, CountsTheTilesTheTestPlayMeets) {
       {"cleared layer", cleared, 6},
       {"repeated and off-grid cells", faulty, 5},
       {"layer without cells", nullLayer, 3},
-      {"layer whose only cell is 0", cellZeroOnly, 3},
+      {"layer whose only cell is 0", cellZeroOnly, 4},
   };
   for (const Case& c : cases) EXPECT_EQ(CountOf(c.record), c.tiles) << c.name;
 }

@@ -6,6 +6,7 @@
 
 #include "framework/core/c_schedule_manager.h"
 #include "framework/core/func.h"
+#include "platform/core/engine_log.h"
 #include "platform/engine.h"
 #include "support/fixed_step_engine.h"
 
@@ -113,16 +114,16 @@ TEST_F(FrameLoopTest, SameKeyAddedFromInsideTheLatePhaseIsDropped) {
   EXPECT_EQ(other, 1) << "a new key added from a callback runs in the next late phase";
 }
 
-TEST_F(FrameLoopTest, ThrowingCallbackEndsTheLatePhaseAndTheRestRunNextFrame) {
+TEST_F(FrameLoopTest, AThrowingCallbackIsDroppedAndTheRestRunInTheSameLatePhase) {
   int after = 0;
+  engine_log::SetEcho(false);
   loop->AddCallback("Bad", [] { throw std::runtime_error("boom"); });
   loop->AddCallback("Good", [&] { ++after; });
-  EXPECT_THROW(loop->ScheduleLateUpdate(), std::runtime_error);
-  EXPECT_EQ(after, 0);
-  loop->ScheduleLateUpdate();
+  EXPECT_NO_THROW(loop->ScheduleLateUpdate());
   EXPECT_EQ(after, 1);
   loop->ScheduleLateUpdate();
-  EXPECT_EQ(after, 1);
+  EXPECT_EQ(after, 1) << "each runs once";
+  engine_log::SetEcho(true);
   // The lock was released: another thread can post.
   std::thread([&] { loop->AddCallback("X", [] {}); }).join();
 }

@@ -9,6 +9,7 @@
 #include "play/play_panel_hooks.h"
 #include "play/reward_handler.h"
 #include "player/user_data_file.h"
+#include "services/native/service_settings.h"
 #include "whole_game_play_support.h"
 
 namespace {
@@ -180,6 +181,38 @@ TEST_F(WholeGamePlayTest, ARestartStartsTheStageOverWithAnEmptyHistory) {
   // Every button answers after the restart.
   TapButton("PauseBtn");
   EXPECT_TRUE(IsShown("PausePanel"));
+}
+
+// A restart lands its board whatever frame it falls on, the frame the last fly-in lands included:
+// the new layers carry the old ones' names, and the old fly-in's landing must not take them out
+// of the fly-in (leaving the board off the screen under a lifted cover). The frames after the
+// first restart sweep past that landing.
+TEST_F(WholeGamePlayTest, ARestartDuringTheFlyInLandsTheNewBoardOnAnyFrame) {
+  CServiceSettings::Get().m_eAdsMode = EHouseAdsMode::NO_FILL;  // no interstitial between restarts
+  StartAt(7);
+  CountStageTiles();
+  for (int frames = 50; frames <= 62; ++frames) {
+    SCOPED_TRACE(testing::Message() << frames << " frames between the restarts");
+    TapButton("PauseBtn");
+    TapButton("PausePanel/Panel/RestartBtn");
+    game.Step(frames);
+    game.BackKey();
+    ASSERT_TRUE(IsShown("PausePanel"));
+    TapButton("PausePanel/Panel/RestartBtn");
+    ASSERT_TRUE(WaitForBoard());
+    // Every layer stands at home, on the board root's origin.
+    for (const auto& layer : Stage()->tileLayers) {
+      const qe::Vec3 at = layer.parrent_obj->localPosition();
+      EXPECT_NEAR(at.x, 0, 0.01f) << layer.parrent_obj->name();
+      EXPECT_NEAR(at.y, 0, 0.01f) << layer.parrent_obj->name();
+    }
+    // And the board takes taps.
+    ASSERT_FALSE(FreeTiles().empty());
+    TapTile(FreeTiles().front());
+    game.Seconds(0.1f);
+    EXPECT_EQ(Bar()->inven_list.size(), 1u);
+    ASSERT_EQ(Invariants(), "");
+  }
 }
 
 }  // namespace

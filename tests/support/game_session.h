@@ -13,10 +13,11 @@
 #include "app/component_types.h"
 #include "app/game_wiring.h"
 #include "framework/core/static_state.h"
-#include "platform/engine.h"
 #include "platform/device/screen.h"
+#include "platform/engine.h"
 #include "platform/input/event_system.h"
 #include "platform/render/draw_list.h"
+#include "platform/res/resources.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_file.h"
 #include "platform/sdl/install.h"
@@ -27,7 +28,9 @@ class GameSession {
  public:
   static constexpr float kStep = 1.0f / 60;
 
-  explicit GameSession(const std::string& a_oCountry = "US", uint64_t a_nSeed = 7) {
+  // a_oOwnAssets: packaged files of the test's own, found before the shipped ones.
+  explicit GameSession(const std::string& a_oCountry = "US", uint64_t a_nSeed = 7,
+                       const std::filesystem::path& a_oOwnAssets = {}) {
     static_state::ResetAll();
     CServiceSettings::Get().m_oCountryCode = a_oCountry;
     qe::EngineConfig config;
@@ -35,7 +38,9 @@ class GameSession {
     config.fixedDt = kStep;
     config.seed = a_nSeed;
     config.dataDir = m_oData.path().string();
+    config.assetsDir = a_oOwnAssets.string();
     m_oEngine = std::make_unique<qe::Engine>(config);
+    if (!a_oOwnAssets.empty()) m_oEngine->resources().addRoot(std::string(QUENLODE_SOURCE_DIR) + "/assets");
     qe::sdl::installDecoders(*m_oEngine);
     quenlode::RegisterComponentTypes();
     quenlode::InstallGameHooks();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/core/locks.h"
+#include "platform/core/engine_log.h"
 
 namespace {
 
@@ -69,7 +70,15 @@ void CScheduleManager::ScheduleUpdate(float a_fScaledStep, float a_fRealStep, in
   m_fUnscaleDeltaTime = a_fRealStep;
   for (size_t i = 0; i < m_oComponentInfoList.size(); ++i) {
     CComponent* c = m_oComponentInfoList[i].second.get();
-    if (c && !c->IsDestroy() && !c->isDestroyMarked() && c->gameObject()->activeSelf()) c->OnUpdate(m_fDeltaTime);
+    if (!c || c->IsDestroy() || c->isDestroyMarked() || !c->gameObject()->activeSelf()) continue;
+    try {
+      c->OnUpdate(m_fDeltaTime);
+    } catch (...) {
+      // Logged first; the component leaves the frame loop (a record every frame would flood
+      // the log) and the others are called as usual.
+      engine_log::WriteCurrentException("OnUpdate of " + c->describe());
+      RemoveComponent(c);
+    }
   }
 }
 
@@ -142,19 +151,17 @@ void CScheduleManager::ScheduleLateUpdate() {
       entry.second = nullptr;
     }
   }
-  // Every callback runs exactly once. One that throws ends this late phase: it is dropped,
-  // the ones after it wait for the next frame, and the exception goes on to the engine.
+  // Every callback runs exactly once. One that throws is logged, before anything else, and
+  // dropped; the callbacks after it still run: each is a one-shot answer of its own (an SDK
+  // event, a background task's continuation), and none may be lost for another's fault.
   m_bIsRunningCallbacks = true;
-  size_t i = 0;
-  try {
-    for (; i < running.size(); ++i)
-      if (running[i]) running[i]();
-  } catch (...) {
-    m_bIsRunningCallbacks = false;
-    std::lock_guard lock(U_LOCK_OBJECT_UPDATE_M_UPDATE);
-    for (size_t j = i + 1; j < running.size(); ++j) active[j].second = std::move(running[j]);
-    active.erase(active.begin(), active.begin() + static_cast<std::ptrdiff_t>(i + 1));
-    throw;
+  for (size_t i = 0; i < running.size(); ++i) {
+    if (!running[i]) continue;
+    try {
+      running[i]();
+    } catch (...) {
+      engine_log::WriteCurrentException("the late callback \"" + active[i].first + "\" of CScheduleManager");
+    }
   }
   m_bIsRunningCallbacks = false;
   std::lock_guard lock(U_LOCK_OBJECT_UPDATE_M_UPDATE);

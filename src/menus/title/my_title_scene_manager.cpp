@@ -2,11 +2,13 @@
 
 #include "board/g_action.h"
 #include "board/g_data.h"
+#include "framework/core/func.h"
 #include "framework/sound/c_snd_manager.h"
 #include "framework/storage/app_info_storage.h"
 #include "framework/storage/date_time.h"
 #include "framework/tables/k_define.h"
 #include "framework/ui/c_activity_indicator_manager.h"
+#include "menus/panel_handler.h"
 #include "platform/engine.h"
 #include "player/app_open_history.h"
 #include "services/analytics/m_func.h"
@@ -51,6 +53,13 @@ void MyTitleSceneManager::Start() {
   GData::ApplySoundSettings();
   CSndManager::Instance()->PlayBGSnd(kTitleBgmPath, true);
   CountAppOpen();
+  // Once every panel of the scene has started (the key manager's start empties the panel stack).
+  if (GData::isStageUnreadable()) Func::LateCallFunc(this, [](CComponent*) { ShowStageUnreadable(); });
+}
+
+void MyTitleSceneManager::ShowStageUnreadable() {
+  GData::isStageUnreadable() = false;
+  PanelHandler::ShowEmptyPanel("TAB_NOTICE", kStageUnreadableKey);
 }
 
 void MyTitleSceneManager::SetupLanguage() { ApplyLanguage(ShownLanguageCode()); }

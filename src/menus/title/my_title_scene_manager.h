@@ -16,6 +16,8 @@ class MyTitleSceneManager : public CSceneManager {
  public:
   static constexpr const char* kSceneName = "01.TitleScene";
   static constexpr const char* kTitleBgmPath = "Sounds/Playful (Loop 1)";
+  // The notice after a stage that could not be read sent the player back here.
+  static constexpr const char* kStageUnreadableKey = "DESC_STAGE_UNREADABLE";
 
   struct State {
     std::map<std::string, qe::Handle<qe::GameObject>> objs;  // named objects of the title
@@ -38,6 +40,8 @@ class MyTitleSceneManager : public CSceneManager {
   static void ApplyLanguage(std::string_view a_oCode);
   // The app-open history and its events, once per run; the record is saved at its next save point.
   static void CountAppOpen();
+  // The title's notice that the stage the player went to play could not be read.
+  static void ShowStageUnreadable();
 
  protected:
   void Awake() override;

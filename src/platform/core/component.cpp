@@ -1,10 +1,15 @@
 #include "platform/core/component.h"
 
+#include "platform/core/engine_log.h"
 #include "platform/engine.h"
 
 namespace qe {
 
 Component::~Component() = default;
+
+std::string Component::describe() const {
+  return std::string(typeName()) + " on " + (object_ ? object_->path() : std::string("no object"));
+}
 
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
@@ -37,7 +42,14 @@ void Component::stepTasks(float scaledDt, float realDt, bool endOfFrame) {
   steppingTasks_ = true;
   Handle<Component> self(this);
   for (size_t i = 0; i < tasks_.size(); ++i) {
-    tasks_[i].step(scaledDt, realDt, endOfFrame);
+    try {
+      tasks_[i].step(scaledDt, realDt, endOfFrame);
+    } catch (...) {
+      // One delayed call or task that throws is logged and ends (with any task it awaited);
+      // the component and its other tasks go on.
+      engine_log::WriteCurrentException("a stepwise task of " + describe());
+      if (self) tasks_[i] = Task{};
+    }
     if (!self || stopRequested_) break;
   }
   steppingTasks_ = false;

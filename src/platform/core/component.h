@@ -75,6 +75,8 @@ class Component : public Tracked {
   void stepTasks(float scaledDt, float realDt, bool endOfFrame = false);  // called by the engine
 
   bool wasStarted() const { return started_; }
+  // "{type} on {object path}", for the records of what threw.
+  std::string describe() const;
 
  private:
   friend class GameObject;
@@ -88,6 +90,9 @@ class Component : public Tracked {
   bool destroyMarked_ = false;
   bool steppingTasks_ = false;
   bool stopRequested_ = false;
+  // Its update or late update threw: the exception was logged and neither is called again
+  // (once is enough to know it is broken, and a record every frame would flood the log).
+  bool faulted_ = false;
   int registryIndex_ = -1;  // place in the engine's component list
   std::vector<Task> tasks_;
   std::vector<Task> startedWhileStepping_;

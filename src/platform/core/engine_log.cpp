@@ -1,9 +1,15 @@
 #include "platform/core/engine_log.h"
 
+#include <cxxabi.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -94,6 +100,29 @@ void Write(ELogType type, std::string_view message, std::string_view stackTrace)
   }
   DeliverPending();  // keep the order in which messages were written
   Deliver(s, type, message, stackTrace);
+}
+
+namespace {
+std::string Demangled(const std::type_info& type) {
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+  return status == 0 && name ? std::string(name.get()) : std::string(type.name());
+}
+}  // namespace
+
+void WriteCurrentException(std::string_view where) {
+  if (!std::current_exception()) return;
+  std::string condition = "unknown exception";
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    condition = Demangled(typeid(e)) + ": " + e.what();
+  } catch (...) {
+    if (const std::type_info* type = abi::__cxa_current_exception_type()) condition = Demangled(*type);
+  }
+  std::string trace(where);
+  if (trace.empty() || trace.back() != '\n') trace += '\n';
+  Write(ELogType::EXCEPTION, condition, trace);
 }
 
 void DeliverPending() {

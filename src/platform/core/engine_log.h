@@ -18,6 +18,9 @@ void AddHandler(const void* owner, Handler handler);
 void RemoveHandler(const void* owner);
 
 void Write(ELogType type, std::string_view message, std::string_view stackTrace);
+// Inside a catch block: the exception being handled as an exception record, "{type}: {what}",
+// with `where` (the step that threw) as its stack trace.
+void WriteCurrentException(std::string_view where);
 // Hands queued messages of other threads to the handlers; called on the main thread each frame.
 void DeliverPending();
 // Console echo (on by default); tests that provoke errors on purpose turn it off.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/component.h"
+#include "platform/core/engine_log.h"
 #include "platform/core/game_object.h"
 #include "platform/device/screen.h"
 #include "platform/engine.h"
@@ -238,7 +239,12 @@ void EventSystem::send(GameObject* object, unsigned kind) {
   for (auto& h : comps) {
     Component* c = h.get();
     if (!c || !handles(c, kind)) continue;
-    c->onPointerEvent(static_cast<PointerEventKind>(kind), pointer_);
+    try {
+      c->onPointerEvent(static_cast<PointerEventKind>(kind), pointer_);
+    } catch (...) {
+      // Logged first; only this event is lost to this component, and the game goes on.
+      engine_log::WriteCurrentException("a pointer event of " + c->describe());
+    }
     if (!alive(self)) break;
   }
 }
