@@ -26,19 +26,9 @@ class NoticesHoldPlay : public WholeGamePlayTest {
     qe::GameObject* o = MyPlaySceneManager::GetObj("StageTimer");
     return o ? o->getComponent<TimerHandler>() : nullptr;
   }
-  // The first triple clear starts the countdown: free tiles, pictures already in the bar first.
+  // The first triple clear starts the countdown.
   void StartCountdown() {
-    for (int guard = 0; guard < 12 && !GAction::IS_RUN_TIMER(); ++guard) {
-      std::map<const qe::Sprite*, int> held;
-      for (const auto& t : Bar()->inven_list) ++held[t->tile_handle->GetTileImg().get()];
-      std::vector<TileInstancePtr> free = FreeTiles();
-      ASSERT_FALSE(free.empty());
-      std::stable_sort(free.begin(), free.end(), [&](const TileInstancePtr& a, const TileInstancePtr& b) {
-        return held[a->tile_handle->GetTileImg().get()] > held[b->tile_handle->GetTileImg().get()];
-      });
-      TapTile(free.front());
-      game.Seconds(1.3f);
-    }
+    for (int guard = 0; guard < 12 && !GAction::IS_RUN_TIMER(); ++guard) TapFreeTileTowardsATriple();
     ASSERT_TRUE(GAction::IS_RUN_TIMER());
     game.Seconds(1);  // the countdown is seen running
   }
