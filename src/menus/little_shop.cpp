@@ -48,9 +48,8 @@ void LittleShop::OnClickBuy() {
     ItemManager::OnAddItem(static_cast<int>(itemType), 1, -kItemPrice);
     // The player bought it to use it: the button shows it at once and the shop makes way.
     ButtonHandler::RefreshItemButton(itemType);
-    if (auto* notice = gameObject()->getComponentInParent<NoticePanel>()) {
+    if (auto* notice = gameObject()->getComponentInParent<NoticePanel>())
       PanelHandler::SetActivePanel(notice->gameObject(), false);
-    }
     return;
   }
   PanelHandler::PopOpendPanel();

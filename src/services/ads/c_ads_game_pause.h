@@ -7,7 +7,6 @@ class CAdsGamePause {
  public:
   void Hold();
   void Release();
-  bool IsHeld() const { return m_bIsHeld; }
 
  private:
   bool m_bIsHeld = false;
