@@ -195,6 +195,16 @@ void ButtonHandler::UnlockItem() {
   GData::GetItemCnt(static_cast<int>(btn.btnType), kItemUnlockGift);
 }
 
+void ButtonHandler::RefreshItemButton(BtnType a_eType) {
+  for (const auto& [name, type] : kNamedTypes) {
+    if (type != a_eType || !IsItemType(type)) continue;
+    qe::GameObject* object = MyPlaySceneManager::GetObj(name);
+    if (auto* button = object ? object->getComponent<ButtonHandler>() : nullptr)
+      button->ChangeItemCnt(type, true, false, 0);
+    return;
+  }
+}
+
 void ButtonHandler::SetupTitleTabs() {
   if (const BtnType tab = PanelHandler::TitleTabTypeOf(gameObject()->name()); tab != BtnType::DEFAULT)
     btn.btnType = tab;
@@ -366,7 +376,8 @@ void ButtonHandler::RunAction() {
       GetReward(true);
       break;
     case BtnType::BTN_RE_CONTINUE_ADS:
-      ShowAdsOnBtn();
+      // The rewarded ad is this press's ad: an interstitial asked for as well would stand
+      // behind it and greet the player when the continue should give the board back.
       OnReContinueBtn(true);
       break;
     case BtnType::BTN_RE_CONTINUE_COIN:
@@ -646,12 +657,9 @@ bool ButtonHandler::ShowAdsOnBtn() {
   if (!GAction::IS_GAME_OVER() || !GData::userData().isFrontAdsOn) return false;
   int& played = GData::adsPlayCnt();
   const bool turn = CAdsFunc::IsFrontAdsTurn(GData::adsPerPlayCount, played);
-  if (turn) {
-    // Counting starts again from the interstitial asked for now, not from when it closes.
-    played = 0;
-    CAdsFunc::ShowAds(false, false);
-  }
   played += 1;
+  // An interstitial shown now starts the count again from itself (the ads' after-show step).
+  if (turn) CAdsFunc::ShowAds(false, false);
   return turn;
 }
 

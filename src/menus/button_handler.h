@@ -96,6 +96,9 @@ class ButtonHandler : public CComponent {
   // After a result or pause panel closed: the board takes taps again unless another result or
   // pause panel is still up.
   static void ResumePlayWhenNothingHolds();
+  // The play scene's button of the item shows the stock as it is now (its badge and whether
+  // a press uses the item): after the stock changed while the button stood still.
+  static void RefreshItemButton(BtnType a_eType);
   // The open level counted over all chapters has reached the item's unlock (undo 3, hint 5,
   // shuffle 7).
   static bool IsItemUnlocked(BtnType a_eType);

@@ -15,6 +15,7 @@
 #include "platform/engine.h"
 #include "platform/input/event_system.h"
 #include "play/root_scene.h"
+#include "services/ads/c_ads_manager.h"
 
 namespace {
 // The list goes back to the title with the framework's usual step.
@@ -41,6 +42,9 @@ void KeyManager::OnUpdate(float a_fDeltaTime) {
 }
 
 void KeyManager::OnBackKey() {
+  // A full-screen ad takes the key itself (it closes the ad once its close button shows): the
+  // panels and the board under it never see it.
+  if (CAdsManager* ads = CAdsManager::InstanceOrNull(); ads && ads->IsShowingAds(EAdsType::IRON_SOURCE)) return;
   // A result on its way (or the exit question asked) takes precedence over the key.
   if (GAction::inputAction() != InputAction::DEFAULT) return;
   qe::GameObject* top = PanelHandler::TopPanel();

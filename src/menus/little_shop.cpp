@@ -4,6 +4,8 @@
 
 #include "board/g_data.h"
 #include "framework/resources/c_res_manager.h"
+#include "menus/button_handler.h"
+#include "menus/notice_panel.h"
 #include "menus/panel_handler.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
@@ -44,6 +46,10 @@ void LittleShop::OnClickBuy() {
   if (!IsItemType(itemType)) return;  // nothing offered yet
   if (GData::IsEnoughGold(kItemPrice)) {
     ItemManager::OnAddItem(static_cast<int>(itemType), 1, -kItemPrice);
+    // The player bought it to use it: the button shows it at once and the shop makes way.
+    ButtonHandler::RefreshItemButton(itemType);
+    if (auto* notice = gameObject()->getComponentInParent<NoticePanel>())
+      PanelHandler::SetActivePanel(notice->gameObject(), false);
     return;
   }
   PanelHandler::PopOpendPanel();

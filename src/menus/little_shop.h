@@ -22,8 +22,9 @@ class LittleShop : public CComponent {
 
   // Offers the item and shows its picture.
   void LoadItemType(BtnType a_eType);
-  // One item for 100 coins; the shop stays open for more. Without the coins the shop closes and
-  // the empty-coins notice shows.
+  // One item for 100 coins, ready at once: the item's button shows the new count and the shop
+  // closes, so the next tap on the button uses it. Without the coins the shop closes and the
+  // empty-coins notice shows.
   void OnClickBuy();
 
   void Awake() override;

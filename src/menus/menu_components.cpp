@@ -1,5 +1,6 @@
 #include "menus/menu_components.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -38,6 +39,22 @@ void ChangeItemsActive(bool a_bIsActive) {
   }
 }
 
+// The notices that stand over the board and wait for the player: the notice panel (its views:
+// the little shop, the ad offer, ...), the empty-coins notice and the reward panel.
+bool IsDecisionOpen() {
+  static constexpr std::array<std::string_view, 3> kDecisionPanels{"NoticePanel", "EmptyPanel", "RewardPanel"};
+  const auto isDecision = [](const qe::GameObject* a_oObject) {
+    return a_oObject && std::find(kDecisionPanels.begin(), kDecisionPanels.end(), a_oObject->name()) !=
+                            kDecisionPanels.end();
+  };
+  // The stack keeps a notice panel's window ("Panel") as well as the panel itself.
+  for (const auto& entry : PanelHandler::openedPanels()) {
+    const qe::GameObject* panel = entry.get();
+    if (panel && panel->activeInHierarchy() && (isDecision(panel) || isDecision(panel->parent()))) return true;
+  }
+  return false;
+}
+
 // A result panel goes on the stack whether or not it carries a panel handler of its own.
 void ShowPanel(qe::GameObject* a_oPanel) {
   if (auto* panel = a_oPanel->getComponent<PanelHandler>()) panel->Setup();
@@ -64,6 +81,7 @@ void InstallMenuHooks() {
   play.m_oShowPanel = ShowPanel;
   play.m_oClosePanel = ClosePanel;
   play.m_oShowNotice = ShowNotice;
+  play.m_oIsDecisionOpen = IsDecisionOpen;
   reward_ads_flow::Install();
   MyPlaySceneManager::Hooks().m_oShowTutorialPage = &ZoTutorialFront::ShowTutorialPage;
 }

@@ -39,6 +39,10 @@ void OnRewardAdsCancelled() {
 }
 
 void AfterShowAds(AdsType a_eType) {
+  // The ad just seen takes the place of an interstitial: the next eligible press shows none and
+  // the one after it does, whichever kind of ad it was. So a continue by ad is never followed
+  // at once by an interstitial, and interstitials alone still come on every second press.
+  GData::adsPlayCnt() = kAdsPlayCntAfterAd;
   UserData& user = GData::userData();
   if (!user.logPassList) user.logPassList.emplace();
   CAdsFunc::CountAdsView(a_eType, user.adsViewCnt, user.adsRewardViewCnt, user.adsFrontViewCnt, *user.logPassList);

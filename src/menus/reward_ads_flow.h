@@ -13,7 +13,11 @@ void OnRewardAdsCompleted(bool a_bIsItemDouble);
 // the gift box stay as they were, so the player may ask again. A reward the ad was to double
 // is paid plain instead.
 void OnRewardAdsCancelled();
-// The ad counters of the player record and their events.
+// The interstitial count right after any ad: one press's worth, as if the ad had been that
+// press's interstitial.
+inline constexpr int kAdsPlayCntAfterAd = 1;
+// The interstitial count starts again from the ad; the ad counters of the player record and
+// their events.
 void AfterShowAds(AdsType a_eType);
 // Fills the ads layer's hooks.
 void Install();

@@ -23,6 +23,8 @@ qe::GameObject* PlayPanelHooks::ShowNotice(std::string_view a_oNoticeType) {
   return Hooks().m_oShowNotice ? Hooks().m_oShowNotice(a_oNoticeType) : nullptr;
 }
 
+bool PlayPanelHooks::IsDecisionOpen() { return Hooks().m_oIsDecisionOpen && Hooks().m_oIsDecisionOpen(); }
+
 void SetClickZoneActive(qe::GameObject* a_oButton, bool a_bIsActive) {
   if (!a_oButton) return;
   if (qe::GameObject* zone = a_oButton->findChild("ClickZone")) zone->setActive(a_bIsActive);

@@ -17,6 +17,9 @@ class PlayPanelHooks {
     // The play scene's "NoticePanel" shows its notices whose names contain the type; returns
     // the first of them, or null when it has none.
     CHook<qe::GameObject*(std::string_view a_oNoticeType)> m_oShowNotice;
+    // A notice over the board waits for the player's decision (the little shop, the ad offer,
+    // the empty-coins notice, the reward): the stage countdown holds meanwhile.
+    CHook<bool()> m_oIsDecisionOpen;
     bool operator==(const State&) const = default;
   };
   static State& Hooks() { return CStaticState<State>::Get(); }
@@ -24,6 +27,7 @@ class PlayPanelHooks {
   static void ShowPanel(qe::GameObject* a_oPanel);
   static void ClosePanel(qe::GameObject* a_oPanel);
   static qe::GameObject* ShowNotice(std::string_view a_oNoticeType);
+  static bool IsDecisionOpen();
 };
 
 // A button of the play scene usable or not: its "ClickZone" takes the click, its "StopClick"

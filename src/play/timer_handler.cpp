@@ -11,6 +11,7 @@
 #include "platform/engine.h"
 #include "platform/scene/field_reader.h"
 #include "platform/ui/graphic.h"
+#include "play/play_panel_hooks.h"
 
 namespace {
 
@@ -77,7 +78,9 @@ qe::Task TimerHandler::RunTimer() {
     co_await qe::Wait(tick);
     if (!GAction::IS_RUN_TIMER()) co_return;
     const double now = clock.time();
-    currentTimer -= static_cast<float>(now - lastTick);
+    // While a notice waits for the player's decision the stage loses no time; the countdown
+    // goes on by itself once it has closed.
+    if (!PlayPanelHooks::IsDecisionOpen()) currentTimer -= static_cast<float>(now - lastTick);
     lastTick = now;
     UpdateTimerImg();
     CheckStarState(starPosTime);

@@ -1,8 +1,9 @@
 #pragma once
 // The stage timer on "StageTimer": a countdown shown as a shrinking bar "TmFg" with three stars
 // above it. The first triple clear starts it, every later clear adds time, a pause or a restart
-// stops it; the stars still lit when the stage is won are its rating. Running out of time only
-// costs the stars: the stage goes on.
+// stops it, and it holds while a notice waits for the player's decision; the stars still lit
+// when the stage is won are its rating. Running out of time only costs the stars: the stage
+// goes on.
 #include <array>
 #include <string_view>
 

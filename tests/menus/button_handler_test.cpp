@@ -7,6 +7,7 @@
 #include "framework/sound/c_snd_manager.h"
 #include "menus/little_shop.h"
 #include "menus/reward_ads_flow.h"
+#include "services/ads/ads_type.h"
 #include "play/gift_handler.h"
 #include "play/play_scene_support.h"
 
@@ -146,6 +147,29 @@ TEST_F(ButtonTest, AnInterstitialIsAskedForOnEverySecondResultClick) {
   // Before the fifth stage the interstitials are off.
   GData::userData().isFrontAdsOn = false;
   EXPECT_FALSE(restart->ShowAdsOnBtn());
+}
+
+TEST_F(ButtonTest, AnyAdSeenStartsTheInterstitialCountAgainFromItself) {
+  ButtonHandler* restart = Button("RestartBtn", BtnType::DEFAULT, lose_->gameObject());
+  GData::userData().isFrontAdsOn = true;
+  ShowLose();
+  // However the count stood, the press after a rewarded ad shows none and the one after does.
+  for (int before : {0, 1, 2, 7}) {
+    SCOPED_TRACE(before);
+    GData::adsPlayCnt() = before;
+    reward_ads_flow::AfterShowAds(AdsType::ADS_REWARD);
+    std::vector<bool> asked;
+    for (int click = 0; click < 3; ++click) asked.push_back(restart->ShowAdsOnBtn());
+    EXPECT_EQ(asked, (std::vector<bool>{false, true, false}));
+  }
+  // The continue by ad takes no interstitial turn of its own: its rewarded ad is the turn's ad
+  // (held here, as while it is on screen, so the count shows the press alone).
+  GData::adsPlayCnt() = 0;
+  ShowLose();
+  ButtonHandler* movie = Button("ContinueBtn_Movie", BtnType::BTN_RE_CONTINUE_ADS, lose_->gameObject());
+  ButtonHandler::tempBtnHandler() = movie;
+  Press(movie);
+  EXPECT_EQ(GData::adsPlayCnt(), 0);
 }
 
 TEST_F(ButtonTest, AContinueForCoinsNeedsTwoHundred) {
@@ -317,17 +341,26 @@ TEST_F(ButtonTest, AnEmptyItemOpensTheLittleShopWhichSellsOneForAHundred) {
   EXPECT_EQ(KeyOf(notice->gameObject(), "Panel/TitleBg/Text"), "TAB_HINT");
   EXPECT_EQ(shop->itemType, BtnType::ITM_HINT);
 
-  // Exactly the price: one hint for all the coins, and the shop stays open for more.
+  // Exactly the price: one hint for all the coins, ready at once: the badge counts it, a press
+  // may use it, and the shop makes way for the board.
   user.gameGolds = 100;
   ASSERT_TRUE(view->findChild("BuyBtn")->getComponent<qe::Button>()->press());
   EXPECT_EQ(user.gameGolds, 0);
   EXPECT_EQ(user.itemCnt_hint, 1);
-  EXPECT_TRUE(Shown(view));
+  EXPECT_EQ(Badge(hint), "1");
+  EXPECT_TRUE(hint->isUseItemOk);
+  EXPECT_FALSE(Shown(notice->gameObject()));
+  EXPECT_FALSE(OnStack(notice->panelObj.get()));
+  EXPECT_EQ(KeyOf(notice->gameObject(), "Panel/TitleBg/Text"), "TAB_NOTICE");
   EXPECT_FALSE(Shown(empty_->gameObject()));
   // Short of it: nothing is bought, the shop closes and the empty-coins notice shows.
+  user.itemCnt_hint = 0;
+  hint->ChangeItemCnt(BtnType::ITM_HINT, 0);
+  Press(hint);
+  ASSERT_TRUE(Shown(view));
   shop->OnClickBuy();
   EXPECT_EQ(user.gameGolds, 0);
-  EXPECT_EQ(user.itemCnt_hint, 1);
+  EXPECT_EQ(user.itemCnt_hint, 0);
   EXPECT_FALSE(Shown(notice->panelObj.get()));
   EXPECT_TRUE(Shown(empty_->gameObject()));
   EXPECT_EQ(KeyOf(empty_->gameObject(), "NoticeTxt"), "DESC_GOLD_EMPTY");

@@ -100,19 +100,24 @@ class WholeGamePlayTest : public ::testing::Test {
       ASSERT_TRUE(tapped) << "no free tile keeps the bar without a triple";
     }
   }
+  // Taps a free tile, one of a picture the bar holds most of first, and waits for it to land
+  // and for its triple test.
+  void TapFreeTileTowardsATriple() {
+    std::map<const qe::Sprite*, int> held;
+    for (const auto& t : Bar()->inven_list) ++held[t->tile_handle->GetTileImg().get()];
+    std::vector<TileInstancePtr> free = FreeTiles();
+    ASSERT_FALSE(free.empty());
+    std::stable_sort(free.begin(), free.end(), [&](const TileInstancePtr& a, const TileInstancePtr& b) {
+      return held[a->tile_handle->GetTileImg().get()] > held[b->tile_handle->GetTileImg().get()];
+    });
+    TapTile(free.front());
+    game.Seconds(1.3f);
+  }
   // Wins the stage by tapping free tiles, pictures already in the bar first, waiting for each
   // to land so the bar never fills.
   void WinByTaps() {
     for (int guard = 0; guard < 400 && !BoardTiles().empty(); ++guard) {
-      std::map<const qe::Sprite*, int> held;
-      for (const auto& t : Bar()->inven_list) ++held[t->tile_handle->GetTileImg().get()];
-      std::vector<TileInstancePtr> free = FreeTiles();
-      ASSERT_FALSE(free.empty());
-      std::stable_sort(free.begin(), free.end(), [&](const TileInstancePtr& a, const TileInstancePtr& b) {
-        return held[a->tile_handle->GetTileImg().get()] > held[b->tile_handle->GetTileImg().get()];
-      });
-      TapTile(free.front());
-      game.Seconds(1.3f);
+      TapFreeTileTowardsATriple();
       ASSERT_EQ(Invariants(), "");
     }
   }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ads_fixture.h"
+#include "framework/sound/c_snd_manager.h"
 
 namespace {
 
@@ -178,6 +179,46 @@ TEST_F(AdsTest, FullscreenAdAnswersWhenItStartsAndCallsTheCloseOnce) {
   EXPECT_EQ(closes, 1);
   LoadsEnd();
   EXPECT_TRUE(ads->IsLoadFullscreenAds(kIS));
+}
+
+// A full-screen ad covers the game as a phone's ad screen does: behind it the game clock
+// stands still (so do the stage countdown and every tween) and its sounds pause; both come back
+// as they were when the ad has closed, whichever way it closed.
+TEST_F(AdsTest, TheGameStandsStillBehindAFullScreenAdUntilItCloses) {
+  CSndManager* sound = CSndManager::Create();
+  Init();
+  struct Case {
+    const char* name;
+    bool rewarded;
+    bool watched;  // a rewarded ad's countdown ended before the close
+  };
+  for (const Case& c : {Case{"rewarded, watched", true, true}, Case{"rewarded, closed early", true, false},
+                        Case{"interstitial", false, false}}) {
+    SCOPED_TRACE(c.name);
+    LoadBoth();
+    qe::Time& time = engine.time();
+    time.setTimeScale(0.5f);  // whatever the game ran at comes back
+    if (c.rewarded) {
+      ads->ShowRewardAds(kIS, nullptr, nullptr);
+    } else {
+      ads->ShowFullscreenAds(kIS, nullptr, nullptr);
+    }
+    ASSERT_TRUE(presenter->IsShowing());
+    EXPECT_EQ(time.timeScale(), 0.0f);
+    EXPECT_TRUE(sound->BGSnd()->IsPause());
+    const double gameTime = time.time();
+    Frames(60);
+    EXPECT_EQ(time.time(), gameTime);
+    if (c.watched) {
+      presenter->Reward();
+      Settle();
+      EXPECT_EQ(time.timeScale(), 0.0f) << "paid, but still on screen";
+    }
+    presenter->Close();
+    Settle();
+    EXPECT_EQ(time.timeScale(), 0.5f);
+    EXPECT_FALSE(sound->BGSnd()->IsPause());
+  }
 }
 
 TEST_F(AdsTest, FailedLoadIsRecordedAndRetriedUntilItFills) {

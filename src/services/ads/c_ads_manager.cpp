@@ -235,6 +235,17 @@ bool CAdsManager::IsShowingRewardAds(EAdsType a_eType) const {
   return i >= 0 && (m_oRewardAdsCallbacks[i] || m_oRewardAdsCloseCallbacks[i]);
 }
 
+bool CAdsManager::IsShowingAds(EAdsType a_eType) const {
+  const int i = Index(a_eType);
+  return i >= 0 && (IsShowingRewardAds(a_eType) || m_oFullscreenAdsCloseCallbacks[i]);
+}
+
+void CAdsManager::ReleaseGameUnlessShowing() {
+  for (int i = 0; i < static_cast<int>(EAdsType::MAX_VALUE); ++i)
+    if (IsShowingAds(static_cast<EAdsType>(i))) return;
+  m_oGamePause.Release();
+}
+
 void CAdsManager::ShowRewardAds(EAdsType a_eType, RewardCallback a_oCallback, CloseCallback a_oCloseCallback) {
   if (IsShowingRewardAds(a_eType)) {
     CServiceLog::Info(kLogSource, "a rewarded ad is already on screen: request dropped");
@@ -245,6 +256,7 @@ void CAdsManager::ShowRewardAds(EAdsType a_eType, RewardCallback a_oCallback, Cl
     // Both are kept even when the caller gave none, so the close always ends the ad's turn.
     m_oRewardAdsCallbacks[i] = a_oCallback ? std::move(a_oCallback) : [](CAdsManager*, const STAdsRewardInfo&, bool) {};
     m_oRewardAdsCloseCallbacks[i] = a_oCloseCallback ? std::move(a_oCloseCallback) : [](CAdsManager*) {};
+    m_oGamePause.Hold();
     m_oRewardAdsShowers[i]();
   } else if (a_oCallback) {
     a_oCallback(this, STAdsRewardInfo{}, false);
@@ -257,6 +269,7 @@ void CAdsManager::ShowFullscreenAds(EAdsType a_eType, ShowCallback a_oCallback, 
     const int i = Index(a_eType);
     if (!m_oFullscreenAdsCloseCallbacks[i])
       m_oFullscreenAdsCloseCallbacks[i] = a_oCloseCallback ? std::move(a_oCloseCallback) : [](CAdsManager*) {};
+    m_oGamePause.Hold();
     m_oFullscreenAdsShowers[i]();
     ResetRetry(EAdsKind::FULLSCREEN);
     shown = true;
@@ -306,6 +319,7 @@ void CAdsManager::OnCloseRewardAds(EAdsType a_eType) {
   CloseCallback callback = std::move(m_oRewardAdsCloseCallbacks[i]);
   m_oRewardAdsCloseCallbacks[i] = nullptr;
   m_oRewardAdsCallbacks[i] = nullptr;  // a reward after the close is not paid
+  ReleaseGameUnlessShowing();
   callback(this);
 }
 
@@ -314,6 +328,7 @@ void CAdsManager::OnCloseFullscreenAds(EAdsType a_eType) {
   if (i < 0 || !m_oFullscreenAdsCloseCallbacks[i]) return;
   CloseCallback callback = std::move(m_oFullscreenAdsCloseCallbacks[i]);
   m_oFullscreenAdsCloseCallbacks[i] = nullptr;
+  ReleaseGameUnlessShowing();
   callback(this);
 }
 

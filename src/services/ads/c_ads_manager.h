@@ -17,6 +17,7 @@
 #include "framework/core/c_singleton.h"
 #include "platform/core/task.h"
 #include "services/ads/ads_mediation_sdk.h"
+#include "services/ads/c_ads_game_pause.h"
 #include "services/ads/e_ads_type.h"
 #include "services/ads/st_ads_reward_info.h"
 
@@ -112,6 +113,9 @@ class CAdsManager : public CSingleton<CAdsManager> {
 
   const std::map<std::string, STLoadFailAdsInfo>& LoadFailAdsInfoList() const { return m_oLoadFailAdsInfoList; }
   bool IsShowingRewardAds(EAdsType a_eType) const;
+  // A rewarded or an interstitial ad is on screen (from its show until its close is handled).
+  // The game behind it stands still meanwhile (CAdsGamePause).
+  bool IsShowingAds(EAdsType a_eType) const;
   bool IsRetryScheduled(EAdsKind a_eKind) const;
 
  protected:
@@ -150,6 +154,8 @@ class CAdsManager : public CSingleton<CAdsManager> {
   qe::Task RetryLoad(EAdsType a_eType, EAdsKind a_eKind, float a_fDelay);
   qe::Task ShowBannerNextFrame();
   qe::Task MarkInitNextFrame();
+  // After a close: the game goes on once no ad of any provider is on screen.
+  void ReleaseGameUnlessShowing();
 
   bool m_bIsInit = false;
   bool m_bIsEnableBannerAds = true;
@@ -172,6 +178,8 @@ class CAdsManager : public CSingleton<CAdsManager> {
   ProviderTable<RewardCallback> m_oRewardAdsCallbacks;
   ProviderTable<CloseCallback> m_oRewardAdsCloseCallbacks;
   ProviderTable<CloseCallback> m_oFullscreenAdsCloseCallbacks;
+
+  CAdsGamePause m_oGamePause;
 
   std::map<std::string, STLoadFailAdsInfo> m_oLoadFailAdsInfoList;
   std::array<STRetryState, static_cast<size_t>(EAdsKind::MAX_VALUE)> m_oRetryStates;
