@@ -21,6 +21,7 @@
 #include "menus/notice_panel.h"
 #include "menus/startup/c_sub_start_scene_manager.h"
 #include "player/progress_save.h"
+#include "services/ads/c_house_ad_card.h"
 
 namespace {
 
@@ -92,6 +93,11 @@ TEST(ShippedTexts, EveryKeyTheCodeShowsHasItsTextInBothLanguages) {
       NoticePanel::TitleKeyOf("LanguageFunc"),
       NoticePanel::TitleKeyOf("LikeFunc"),
       NoticePanel::TitleKeyOf("ExitGameFunc"),
+      CHouseAdCard::kRewardedTitleKey,
+      CHouseAdCard::kInterstitialTitleKey,
+      CHouseAdCard::kRewardCountdownKey,
+      CHouseAdCard::kCloseCountdownKey,
+      CHouseAdCard::kCloseReadyKey,
   };
   for (std::string_view key : keys) {
     ASSERT_FALSE(key.empty());
@@ -104,8 +110,10 @@ TEST(ShippedTexts, EveryKeyTheCodeShowsHasItsTextInBothLanguages) {
   // must be one word in every language.
   for (const CStringTable* table : {&korean, &english})
     EXPECT_EQ(table->GetString(ListButtonsHandler::kChapterWordKey).find(' '), std::string::npos);
-  // The editor's failure texts name the file where "{0}" stands.
-  for (std::string_view key : {OzSlpButtons::saveFailKey, OzSlpButtons::loadBrokenKey})
+  // "{0}" stands for the file in the editor's failure texts and for the seconds left in the ad
+  // card's countdowns.
+  for (std::string_view key : {OzSlpButtons::saveFailKey, OzSlpButtons::loadBrokenKey,
+                               CHouseAdCard::kRewardCountdownKey, CHouseAdCard::kCloseCountdownKey})
     for (const CStringTable* table : {&korean, &english})
       EXPECT_NE(table->GetString(key).find("{0}"), std::string::npos) << key;
 }

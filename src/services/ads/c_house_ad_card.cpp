@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "framework/core/c_schedule_manager.h"
+#include "framework/tables/string_table.h"
 #include "framework/ui/c_navigation_manager.h"
 #include "platform/anim/time_tolerance.h"
 #include "platform/engine.h"
@@ -43,6 +44,7 @@ void CHouseAdCard::Init(const STHouseAdCard& a_stCard, std::function<void()> a_o
   m_stCard = a_stCard;
   m_oOnReward = std::move(a_oOnReward);
   m_oOnClosed = std::move(a_oOnClosed);
+  LocalizeTexts();
   if (m_oTitleText)
     m_oTitleText->text = m_stCard.m_eKind == EHouseAdKind::REWARDED ? m_oRewardedTitle : m_oInterstitialTitle;
   if (qe::GameObject* btn = m_oCloseBtn.get()) {
@@ -61,6 +63,15 @@ void CHouseAdCard::Init(const STHouseAdCard& a_stCard, std::function<void()> a_o
     nav->AddComponent(this);
   }
   Advance(0);
+}
+
+void CHouseAdCard::LocalizeTexts() {
+  // Once, at the start: a card is up for seconds, and the language cannot change under it.
+  m_oRewardedTitle = CStringTable::TextOr(kRewardedTitleKey, m_oRewardedTitle);
+  m_oInterstitialTitle = CStringTable::TextOr(kInterstitialTitleKey, m_oInterstitialTitle);
+  m_oRewardCountdownFormat = CStringTable::TextOr(kRewardCountdownKey, m_oRewardCountdownFormat);
+  m_oCloseCountdownFormat = CStringTable::TextOr(kCloseCountdownKey, m_oCloseCountdownFormat);
+  m_oCloseReadyText = CStringTable::TextOr(kCloseReadyKey, m_oCloseReadyText);
 }
 
 bool CHouseAdCard::Close() {

@@ -12,9 +12,11 @@
 // close still reports the close (not when the game quits).
 //
 // The template names the parts: "titleText", "countdownText", "closeBtn" and an optional
-// filled "gauge" image, and the texts; "{0}" in the countdown texts is the seconds left.
+// filled "gauge" image, and the texts; "{0}" in the countdown texts is the seconds left. The
+// texts of the loaded text table (TXT_AD_*, DESC_AD_*) replace the template's when it has them.
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "framework/core/c_component.h"
 #include "platform/ui/button.h"
@@ -24,6 +26,14 @@
 class CHouseAdCard : public CComponent {
  public:
   std::string_view typeName() const override { return "CHouseAdCard"; }
+
+  // The card's own texts in the player's language; the template's texts stand in where no
+  // table is loaded (a tool, a test without tables).
+  static constexpr std::string_view kRewardedTitleKey = "TXT_AD_REWARDED_TITLE";
+  static constexpr std::string_view kInterstitialTitleKey = "TXT_AD_TITLE";
+  static constexpr std::string_view kRewardCountdownKey = "DESC_AD_REWARD_COUNTDOWN";  // "{0}": seconds
+  static constexpr std::string_view kCloseCountdownKey = "DESC_AD_CLOSE_COUNTDOWN";    // "{0}": seconds
+  static constexpr std::string_view kCloseReadyKey = "DESC_AD_THANKS";
 
   // Starts the ad. Call once, right after the card was made.
   void Init(const STHouseAdCard& a_stCard, std::function<void()> a_oOnReward, std::function<void()> a_oOnClosed);
@@ -52,6 +62,8 @@ class CHouseAdCard : public CComponent {
   // Advances the card by a_dRealStep seconds and shows where it is.
   void Advance(double a_dRealStep);
   void ShowState();
+  // Takes the texts of the loaded language over the template's.
+  void LocalizeTexts();
   // Ends the card: off the navigation stack, the object destroyed, then onClosed.
   void Finish();
 
