@@ -87,6 +87,8 @@ class PanelHandler : public CComponent {
   bool IsShopPanel() const;
   // Hides, on every page, the rows the player has bought away since the page was shown.
   void HideBoughtRows();
+  // The coin page's note that every offer is owned: shown while that page is up with no row left.
+  void ShowAllOwnedNote();
 
   // --- skin cells (skinUi.isUseSkinUI): 12 cells from the cell template, each showing one
   // preview picture of the chosen tab, the selected one framed, the locked ones grey with the

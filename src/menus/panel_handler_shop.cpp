@@ -44,6 +44,7 @@ void PanelHandler::LoadShopPanel(BtnType a_eType) {
     for (const auto& row : page->childHandles())
       if (row) row->setActive(!IsRowBought(row->name(), user));
   }
+  ShowAllOwnedNote();
 }
 
 void PanelHandler::HideBoughtRows() {
@@ -55,4 +56,15 @@ void PanelHandler::HideBoughtRows() {
     for (const auto& row : page->childHandles())
       if (row && IsRowBought(row->name(), user)) row->setActive(false);
   }
+  ShowAllOwnedNote();
+}
+
+void PanelHandler::ShowAllOwnedNote() {
+  qe::GameObject* note = gameObject()->findPath("ScrollView/AllOwnedTxt");
+  qe::GameObject* coins = gameObject()->findPath("ScrollView/Viewport/CoinContent");
+  if (!note) return;
+  bool anyOffer = false;
+  if (coins)
+    for (const auto& row : coins->childHandles()) anyOffer = anyOffer || (row && row->activeSelf());
+  note->setActive(coins && coins->activeSelf() && !anyOffer);
 }

@@ -70,6 +70,8 @@ class ShopPurchaseGameTest : public ::testing::Test {
     game_->Seconds(0.3f);
     ASSERT_TRUE(Row(kStarterRow)->activeInHierarchy() || Row(kAdsRow)->activeInHierarchy());
   }
+  // The coin page's note that every offer there is owned.
+  bool AllOwnedNoteShown() { return Shop()->findPath("ScrollView/AllOwnedTxt")->activeInHierarchy(); }
   void TapPrice(const char* a_pRow) { game_->TapObj(*Row(a_pRow)->findPath("PriceBtn/ClickZone")); }
   // The text key the scene's notice shows, or empty while it is hidden.
   std::string Notice() {
@@ -119,6 +121,7 @@ TEST_F(ShopPurchaseGameTest, AnApprovedPurchaseGivesItsGoodsAndFlagAndIsSavedAtO
     EXPECT_EQ(user.isBuyAdsFree, c.adsFree);
     EXPECT_FALSE(Row(c.row)->activeSelf());
     EXPECT_TRUE(Row(c.otherRow)->activeSelf());
+    EXPECT_FALSE(AllOwnedNoteShown()) << "an offer is still there to buy";
     EXPECT_EQ(Notice(), "DESC_PURCHASE_DONE");
 
     const user_save::LoadResult saved = user_save::LoadGameData(GData::savePath());
@@ -219,6 +222,8 @@ TEST_F(ShopPurchaseGameTest, TheNextStartRestoresThePurchasesFromTheRecord) {
     TapPath("EmptyPanel/Panel/OkBtn/ClickZone");
     first.Seconds(0.3f);
   }
+  // Nothing is left to buy: the page says so instead of standing empty.
+  EXPECT_TRUE(AllOwnedNoteShown());
   // The kill: the folder as it stands now, before the game saves at any later point.
   std::filesystem::copy(first.dataDir(), kept.path(), std::filesystem::copy_options::recursive);
 
@@ -233,6 +238,10 @@ TEST_F(ShopPurchaseGameTest, TheNextStartRestoresThePurchasesFromTheRecord) {
   game.Seconds(0.3f);
   EXPECT_FALSE(Row(kStarterRow)->activeInHierarchy());
   EXPECT_FALSE(Row(kAdsRow)->activeInHierarchy());
+  EXPECT_TRUE(AllOwnedNoteShown());
+  TapPath("ShopPanel/Panel/Tabs/Tab_Store/ClickZone");
+  game.Seconds(0.3f);
+  EXPECT_FALSE(AllOwnedNoteShown()) << "the note belongs to the coin page";
   TapPath("ShopPanel/Panel/CloseBtn/ClickZone");
   game.Seconds(0.3f);
 

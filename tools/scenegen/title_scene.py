@@ -161,7 +161,11 @@ def shop_panel():
         offer_row("Row_Starter", "TXT_STARTER", "DESC_STARTER", "TXT_PRICE_STARTER", "Images/UI/G_GiftBox", 190),
         offer_row("Row_Ads", "TXT_NO_ADS", "DESC_NO_ADS", "TXT_PRICE_NO_ADS", "Images/UI/G_IconNoAds", 20),
     ], r=rect((0, 0), (0, 0)), active=False)
-    scroll = obj("ScrollView", children=[obj("Viewport", children=[store, coins], r=rect((0, 0), (580, 700)))],
+    # Shown on the coin page once every offer there is owned, so the page is never a blank one.
+    all_owned = localized("AllOwnedTxt", "DESC_ALL_OFFERS_OWNED", (0, 190), (520, 120), 30, SOFT_INK)
+    all_owned["active"] = False
+    scroll = obj("ScrollView", children=[obj("Viewport", children=[store, coins], r=rect((0, 0), (580, 700))),
+                                         all_owned],
                  r=rect((0, -40), (580, 700)))
     # The shop finds its pages as its own child "ScrollView/Viewport": beside the window, over it.
     return panel("ShopPanel", [{"PanelHandler": {"isUseTitleTabs": True, "defaultTab": "TAB_STORE"}}], [
