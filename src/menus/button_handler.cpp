@@ -716,17 +716,18 @@ void ButtonHandler::MarkShownLanguage(qe::GameObject* a_oView) {
   }
 }
 
-std::string ButtonHandler::SupportMailBody(std::string_view a_oCountryCode, std::string_view a_oDeviceModel,
+std::string ButtonHandler::SupportMailBody(std::string_view a_oLanguageCode, std::string_view a_oDeviceModel,
                                            std::string_view a_oOS, std::string_view a_oVersion) {
   const char* ask =
-      a_oCountryCode == KDefine::B_KOREA_COUNTRY_CODE ? "문의사항을 적어주세요: " : "Please write your questions: ";
+      a_oLanguageCode == KDefine::B_KOREA_COUNTRY_CODE ? "문의사항을 적어주세요: " : "Please write your questions: ";
   return fmt::format("{0}\n\nDevice: {1}\nOS: {2}\nGame Version: {3}", ask, a_oDeviceModel, a_oOS, a_oVersion);
 }
 
 void ButtonHandler::OnSupport() {
   const CProjectInfoTable& project = CProjectInfoTable::Load();
   const qe::Device& device = qe::Engine::get().device();
-  const std::string body = SupportMailBody(CAppInfoStorage::Instance()->CountryCode(), device.deviceModel(),
+  // The player writes in the language the game speaks to them, which may not be the device's.
+  const std::string body = SupportMailBody(MyTitleSceneManager::ShownLanguageCode(), device.deviceModel(),
                                            device.operatingSystem(), project.ProjectInfo().m_oBuildVersion);
   Func::SendMail(project.ProjectInfo().m_oSupportMail, "Support: [" + project.m_oProductName + "]", body);
 }

@@ -77,9 +77,10 @@ class ButtonHandler : public CComponent {
   void OnLanguageBtn();
   // Ticks ("Selected") the language button of the language shown, under a_oView.
   static void MarkShownLanguage(qe::GameObject* a_oView);
-  // The support mail to the maker, with the device and the game's version in its body.
+  // The support mail to the maker, with the device and the game's version in its body; its
+  // greeting in the language the game shows ("KR" Korean, any other code English).
   void OnSupport();
-  static std::string SupportMailBody(std::string_view a_oCountryCode, std::string_view a_oDeviceModel,
+  static std::string SupportMailBody(std::string_view a_oLanguageCode, std::string_view a_oDeviceModel,
                                      std::string_view a_oOS, std::string_view a_oVersion);
   // The title's like button: the notice asking for a rating.
   void OnLikeBtn();

@@ -178,11 +178,13 @@ TEST_F(TitleSettingsTest, TheSupportMailCarriesTheDeviceEscaped) {
   engine_log::RemoveHandler(this);
 
   const qe::Device& device = engine().device();
-  const std::string body = "문의사항을 적어주세요: \n\nDevice: " + device.deviceModel() +
-                           "\nOS: " + device.operatingSystem() +
-                           "\nGame Version: " + project.ProjectInfo().m_oBuildVersion;
-  const std::string mail = "mailto:" + project.ProjectInfo().m_oSupportMail + "?subject=Support%3A%20%5B" +
-                           project.m_oProductName + "%5D&body=" + Func::EscapeURI(body);
+  const auto mailTo = [&](std::string_view a_oAsk) {
+    const std::string body = std::string(a_oAsk) + "\n\nDevice: " + device.deviceModel() +
+                             "\nOS: " + device.operatingSystem() + "\nGame Version: " + project.ProjectInfo().m_oBuildVersion;
+    return "mailto:" + project.ProjectInfo().m_oSupportMail + "?subject=Support%3A%20%5B" + project.m_oProductName +
+           "%5D&body=" + Func::EscapeURI(body);
+  };
+  const std::string mail = mailTo("문의사항을 적어주세요: ");
   ASSERT_EQ(Opened(), std::vector<std::string>{mail});
   EXPECT_NE(mail.find("body=%EB%AC%B8"), std::string::npos);
   EXPECT_EQ(mail.find(' '), std::string::npos);
@@ -191,6 +193,21 @@ TEST_F(TitleSettingsTest, TheSupportMailCarriesTheDeviceEscaped) {
   bool isLogged = false;
   for (const std::string& line : logged) isLogged = isLogged || line.find(mail) != std::string::npos;
   EXPECT_TRUE(isLogged);
+
+  // A player on a Korean device who chose English is greeted in English, and the other way round.
+  struct Language {
+    const char* chosen;
+    const char* country;
+    const char* ask;
+  } const languages[] = {{"US", "KR", "Please write your questions: "}, {"KR", "US", "문의사항을 적어주세요: "}};
+  for (const Language& l : languages) {
+    SCOPED_TRACE(l.chosen);
+    GData::userData().currentLanguage = l.chosen;
+    CAppInfoStorage::Instance()->SetCountryCode(l.country);
+    Press(Button("SupportBtn", BtnType::BTN_SUPPORT));
+    ASSERT_FALSE(Opened().empty());
+    EXPECT_EQ(Opened().back(), mailTo(l.ask));
+  }
 }
 
 TEST_F(TitleSettingsTest, StoreLinksOpenTheConfiguredPages) {
