@@ -1,6 +1,6 @@
 #pragma once
 // The base of every popup: a dimmed full-screen blocker behind its "Contents", which scale in
-// when shown and out when closed, on real time. While a popup is the top of the navigation
+// when shown and out when closed, on real time (toasts have no blocker). While a popup is the top of the navigation
 // stack the game clock runs at its ShowTimeScale (0 by default: the game stands still); the
 // back key, or the closing of a popup below it, closes it.
 //
