@@ -466,6 +466,12 @@ bool ScriptDriver::execute(Engine& e, const FrameFn& frame, const ScriptCommand&
   return true;
 }
 
+std::string ScriptDriver::busyReasonOf(AutoplayPort::Phase phase) const {
+  if (phase != AutoplayPort::Phase::kBusy || !autoplay_) return "";
+  const std::string reason = autoplay_->busyReason();
+  return reason.empty() ? "" : " (" + reason + ")";
+}
+
 AutoplayPort::Phase ScriptDriver::settle(Engine& e, const FrameFn& frame) {
   const double until = e.time().realtimeSinceStartup() + kMaxSettleSeconds;
   AutoplayPort::Phase phase = autoplay_->phase();
@@ -495,7 +501,7 @@ bool ScriptDriver::autoplay(Engine& e, const FrameFn& frame, std::string_view po
     return true;
   }
   if (phase != Phase::kReady) {
-    error = "autoplay: expected a stage at rest to play, got " + phaseName(phase);
+    error = "autoplay: expected a stage at rest to play, got " + phaseName(phase) + busyReasonOf(phase);
     return false;
   }
   if (!autoplay_->begin(policy, error)) return false;
@@ -504,8 +510,8 @@ bool ScriptDriver::autoplay(Engine& e, const FrameFn& frame, std::string_view po
     phase = settle(e, frame);
     if (phase == Phase::kWon || phase == Phase::kLost) break;
     if (phase != Phase::kReady) {
-      error = fmt::format("autoplay: after {} taps expected the stage at rest or over, got {}", result.taps,
-                          phaseName(phase));
+      error = fmt::format("autoplay: after {} taps expected the stage at rest or over, got {}{}", result.taps,
+                          phaseName(phase), busyReasonOf(phase));
       return false;
     }
     if (result.taps >= maxTaps) break;

@@ -59,6 +59,8 @@ class ScriptDriver {
   bool execute(Engine& engine, const FrameFn& frame, const ScriptCommand& c, std::string& error, bool& quit);
   // Runs frames until the stage is at rest or over; kBusy when it stays busy for too long.
   AutoplayPort::Phase settle(Engine& engine, const FrameFn& frame);
+  // " (what stands over the board)" for a busy phase the game can explain, else "".
+  std::string busyReasonOf(AutoplayPort::Phase phase) const;
   std::vector<ScriptCommand> commands_;
   std::unique_ptr<AutoplayPort> autoplay_;
 };
