@@ -15,8 +15,8 @@
 #include "framework/ui/c_toast_popup.h"
 #include "framework/ui/c_toast_popup_manager.h"
 #include "menus/panel_handler.h"
-#include "play/play_panel_hooks.h"
 #include "play/inventory_handler.h"
+#include "play/play_panel_hooks.h"
 #include "solver/deal_solver.h"
 #include "solver/simulator.h"
 #include "support/game_session.h"
@@ -139,7 +139,7 @@ TEST_F(AutoplayTest, WhatCannotBePlayedIsReported) {
   struct OverCase {
     const char* what;
     std::function<void()> open;
-    const char* error;  // empty: played once it went
+    const char* error;    // empty: played once it went
     bool isPanel = true;  // closed by the back key; a toast is closed by hand
   };
   const OverCase cases[] = {

@@ -28,6 +28,7 @@ class ScriptDriver {
   // Parses a script; false with "script line N: ..." in error on a malformed line or a number
   // outside the range its command takes (see docs/scripted-driver.md).
   bool parse(const std::string& text, std::string& error);
+  // Reads at most 16 MB; a larger file, a device or a folder is refused with the reason.
   bool load(const std::string& path, std::string& error);
   const std::vector<ScriptCommand>& commands() const { return commands_; }
 
