@@ -42,8 +42,8 @@ TEST(DataFolderLinks, NoSaveLogIdOrEventLandsWhereALinkInTheDataFolderPoints) {
   for (const auto& e : fs::directory_iterator(outside)) outsideNow.push_back(e.path().filename().string());
   EXPECT_EQ(outsideNow, std::vector<std::string>{"keep.txt"}) << run.output;
   EXPECT_EQ(Text(outside / "keep.txt"), "someone else's");
-  for (const char* file : {"Save/User/UserLog.txt", "Quenlode/AppInfo.bytes", "Quenlode/Log.txt", "Events.db",
-                           "DesktopDeviceID.txt"}) {
+  for (const char* file :
+       {"Save/User/UserLog.txt", "Quenlode/AppInfo.bytes", "Quenlode/Log.txt", "Events.db", "DesktopDeviceID.txt"}) {
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data / file))) << file << "\n" << run.output;
     EXPECT_FALSE(fs::is_symlink(fs::path(data / file).parent_path())) << file;
   }

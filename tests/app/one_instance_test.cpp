@@ -60,13 +60,15 @@ struct UnusableLock {
   const char* message;
 };
 const UnusableLock kUnusableLocks[] = {
-    {"a link to a file outside", [](const fs::path& lock, const fs::path& outside) {
+    {"a link to a file outside",
+     [](const fs::path& lock, const fs::path& outside) {
        std::ofstream(outside / "someone.txt") << "theirs";
        fs::create_symlink(outside / "someone.txt", lock);
-     }, "is a symbolic link, not a plain file"},
-    {"a dangling link", [](const fs::path& lock, const fs::path& outside) {
-       fs::create_symlink(outside / "nowhere", lock);
-     }, "is a symbolic link, not a plain file"},
+     },
+     "is a symbolic link, not a plain file"},
+    {"a dangling link",
+     [](const fs::path& lock, const fs::path& outside) { fs::create_symlink(outside / "nowhere", lock); },
+     "is a symbolic link, not a plain file"},
     {"a folder", [](const fs::path& lock, const fs::path&) { fs::create_directories(lock); },
      "is a folder, not a plain file"},
     {"a pipe", [](const fs::path& lock, const fs::path&) { ::mkfifo(lock.c_str(), 0644); },

@@ -93,7 +93,8 @@ TEST(FileIo, BackupsNeverPruneThroughALinkedFolder) {
   TempDir dir;
   fs::create_directories(dir.path() / "data");
   fs::create_directories(dir.path() / "elsewhere");
-  for (int i = 0; i < 60; ++i) std::ofstream(dir.file("elsewhere/Save (2024_01_01 00_00_" + std::to_string(10 + i) + ").txt")) << i;
+  for (int i = 0; i < 60; ++i)
+    std::ofstream(dir.file("elsewhere/Save (2024_01_01 00_00_" + std::to_string(10 + i) + ").txt")) << i;
   fs::create_symlink(dir.path() / "elsewhere", dir.path() / "data/Backup");
   qe::io::LinkFreeFolder guard(dir.file("data"));
   const std::string path = dir.file("data/Save.txt");

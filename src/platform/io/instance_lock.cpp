@@ -13,12 +13,12 @@ namespace qe::io {
 namespace {
 
 std::string NotAPlainFile(const std::string& path, mode_t mode) {
-  const char* kind = S_ISLNK(mode)    ? "a symbolic link"
-                     : S_ISDIR(mode)  ? "a folder"
-                     : S_ISFIFO(mode) ? "a pipe"
-                     : S_ISSOCK(mode) ? "a socket"
+  const char* kind = S_ISLNK(mode)                    ? "a symbolic link"
+                     : S_ISDIR(mode)                  ? "a folder"
+                     : S_ISFIFO(mode)                 ? "a pipe"
+                     : S_ISSOCK(mode)                 ? "a socket"
                      : S_ISCHR(mode) || S_ISBLK(mode) ? "a device"
-                                                       : "something else";
+                                                      : "something else";
   return path + " is " + kind + ", not a plain file";
 }
 
@@ -63,10 +63,10 @@ std::unique_ptr<InstanceLock> InstanceLock::acquire(const std::string& folder, s
     return fail(Failure::NO_LOCK);
   }
   // Opened without following a link, but a pipe opens as well: only a plain file is a lock.
-  if (struct stat st {}; ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (struct stat st{}; ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    error = "the data folder " + folder + " cannot be locked against a second instance of the game: " +
-            NotAPlainFile(path, st.st_mode);
+    error = "the data folder " + folder +
+            " cannot be locked against a second instance of the game: " + NotAPlainFile(path, st.st_mode);
     return fail(Failure::UNUSABLE);
   }
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

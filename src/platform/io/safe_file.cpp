@@ -282,8 +282,8 @@ bool makeFolders(const std::string& path, std::string* error) {
   std::string why;
   std::vector<std::string> notices;
   const auto linkFree = findLinkFreeFolder(path);
-  const bool ok = linkFree ? MakeRealFolders(linkFree->root, linkFree->path, why, notices)
-                           : MakeFoldersWith(fs::path(path), why);
+  const bool ok =
+      linkFree ? MakeRealFolders(linkFree->root, linkFree->path, why, notices) : MakeFoldersWith(fs::path(path), why);
   LogNotices(notices);
   if (!ok && error) *error = why;
   return ok;
