@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -48,6 +49,13 @@ TEST(InstanceLock, ASecondGameOnTheSameFolderStopsWithoutWriting) {
   std::vector<std::string> files;
   for (const auto& e : fs::recursive_directory_iterator(data)) files.push_back(e.path().filename().string());
   EXPECT_EQ(files, std::vector<std::string>{qe::io::InstanceLock::kFileName}) << said;
+}
+
+std::vector<std::string> Names(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 // A lock file that is there but is no plain file cannot lock anything, while the folder may
@@ -105,11 +113,7 @@ TEST(InstanceLock, TheGameStopsOnAFolderWhoseLockFileIsNoPlainFile) {
     fs::create_directories(data);
     fs::create_directories(outside);
     c.make(data / qe::io::InstanceLock::kFileName, outside);
-    const std::vector<std::string> outsideBefore = [&] {
-      std::vector<std::string> names;
-      for (const auto& e : fs::directory_iterator(outside)) names.push_back(e.path().filename().string());
-      return names;
-    }();
+    const std::vector<std::string> outsideBefore = Names(outside);
     const std::string script = dir.file("short.qscript");
     std::ofstream(script) << "wait 3\nquit\n";
     const GameProcess run = RunGameProcess("--data-dir " + data.string() + " --script " + script);
@@ -118,12 +122,8 @@ TEST(InstanceLock, TheGameStopsOnAFolderWhoseLockFileIsNoPlainFile) {
         << run.output;
     EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("this instance stops without touching it"), std::string::npos) << run.output;
-    std::vector<std::string> files;
-    for (const auto& e : fs::directory_iterator(data)) files.push_back(e.path().filename().string());
-    EXPECT_EQ(files, std::vector<std::string>{qe::io::InstanceLock::kFileName}) << run.output;
-    std::vector<std::string> outsideAfter;
-    for (const auto& e : fs::directory_iterator(outside)) outsideAfter.push_back(e.path().filename().string());
-    EXPECT_EQ(outsideAfter, outsideBefore);
+    EXPECT_EQ(Names(data), std::vector<std::string>{qe::io::InstanceLock::kFileName}) << run.output;
+    EXPECT_EQ(Names(outside), outsideBefore);
   }
 }
 
