@@ -5,6 +5,7 @@
 #include "framework/log/log_func.h"
 #include "framework/storage/file_io.h"
 #include "framework/storage/kept_file.h"
+#include "platform/io/safe_file.h"
 #include "player/save_file.h"
 #include "player/user_data_codec.h"
 
@@ -61,9 +62,10 @@ bool IsSaveExist(const std::string& a_oSavePath, std::string_view a_oDirName, st
 }
 
 bool CleanSaveFile(const std::string& a_oSaveDir, const std::string& a_oFilePath) {
+  // Made by the file layer: a linked save folder is set aside and a real one made, so the
+  // removal below never deletes a file where the link points.
+  if (!qe::io::makeFolders(a_oSaveDir)) return false;
   std::error_code ec;
-  std::filesystem::create_directories(a_oSaveDir, ec);
-  if (ec) return false;
   // A deliberate clean takes the last good copy with it, or the next load would bring it back.
   std::filesystem::remove(a_oFilePath, ec);
   if (ec) return false;
