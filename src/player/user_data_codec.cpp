@@ -111,7 +111,7 @@ struct Range {
   int hi = std::numeric_limits<int>::max();
 };
 constexpr Range kAny{};
-// Coins and item stocks: never below nothing (a negative stock would be read as a free item,
+// Coins and item stocks: never below none (a negative stock would be read as a free item,
 // negative coins as a debt), and at most a billion less one. No play comes near that (a win
 // pays at most a few hundred coins, an item is bought one at a time), so a real save keeps
 // its value, while every amount the game adds (a doubled chapter reward of 400) stays far from
@@ -219,27 +219,48 @@ constexpr Field FieldOf() {
 // reading, the value of a missing element and the range after a load all follow it.
 constexpr Field kFields[] = {
     FieldOf<&UserData::current_tileSetName>(),  // 0
-    FieldOf<&UserData::current_bgIdx>(),       FieldOf<&UserData::gameGolds, kCount>(),
-    FieldOf<&UserData::itemCnt_undo, kCount>(), FieldOf<&UserData::itemCnt_hint, kCount>(),
+    FieldOf<&UserData::current_bgIdx>(),
+    FieldOf<&UserData::gameGolds, kCount>(),
+    FieldOf<&UserData::itemCnt_undo, kCount>(),
+    FieldOf<&UserData::itemCnt_hint, kCount>(),
     FieldOf<&UserData::itemCnt_shuffle, kCount>(),  // 5
-    FieldOf<&UserData::isOpenUndo>(),          FieldOf<&UserData::isOpenHint>(),
-    FieldOf<&UserData::isOpenShuffle>(),       FieldOf<&UserData::isBuyAdsFree>(),
+    FieldOf<&UserData::isOpenUndo>(),
+    FieldOf<&UserData::isOpenHint>(),
+    FieldOf<&UserData::isOpenShuffle>(),
+    FieldOf<&UserData::isBuyAdsFree>(),
     FieldOf<&UserData::isBuyStarter>(),  // 10
-    FieldOf<&UserData::openChapter, kChapter>(), FieldOf<&UserData::openLevel, kLevel>(),
-    FieldOf<&UserData::playCount>(),           FieldOf<&UserData::playLvCount>(),
+    FieldOf<&UserData::openChapter, kChapter>(),
+    FieldOf<&UserData::openLevel, kLevel>(),
+    FieldOf<&UserData::playCount>(),
+    FieldOf<&UserData::playLvCount>(),
     FieldOf<&UserData::currentLanguage>(),  // 15
-    FieldOf<&UserData::isDisableVibrate>(),    FieldOf<&UserData::isDisableBgm>(),
-    FieldOf<&UserData::isDisableFxSound>(),    FieldOf<&UserData::isFrontAdsOn>(),
+    FieldOf<&UserData::isDisableVibrate>(),
+    FieldOf<&UserData::isDisableBgm>(),
+    FieldOf<&UserData::isDisableFxSound>(),
+    FieldOf<&UserData::isFrontAdsOn>(),
     FieldOf<&UserData::hasStarCnt, kStars>(),  // 20
-    FieldOf<&UserData::watchTutorial>(),       FieldOf<&UserData::rewardChapter>(),
-    FieldOf<&UserData::unlockSkinChapter>(),   FieldOf<&UserData::openTileSet>(),
+    FieldOf<&UserData::watchTutorial>(),
+    FieldOf<&UserData::rewardChapter>(),
+    FieldOf<&UserData::unlockSkinChapter>(),
+    FieldOf<&UserData::openTileSet>(),
     FieldOf<&UserData::openBgSet>(),  // 25
-    FieldOf<&UserData::appOpenCnt>(),          FieldOf<&UserData::adsViewCnt>(),
-    FieldOf<&UserData::adsRewardViewCnt>(),    FieldOf<&UserData::adsFrontViewCnt>(),
+    FieldOf<&UserData::appOpenCnt>(),
+    FieldOf<&UserData::adsViewCnt>(),
+    FieldOf<&UserData::adsRewardViewCnt>(),
+    FieldOf<&UserData::adsFrontViewCnt>(),
     FieldOf<&UserData::logPassList>(),  // 30
     FieldOf<&UserData::appOpenTimeList>(),
 };
 static_assert(std::size(kFields) == UserData::kFieldCount, "every field of the record has its place in the file");
+
+// Every field's value into its range; what changed.
+std::vector<std::string> FitToRanges(UserData& a_oLoad) {
+  std::vector<std::string> changes;
+  for (int i = 0; i < UserData::kFieldCount; ++i) {
+    if (auto change = kFields[i].fit(a_oLoad)) changes.push_back("element " + std::to_string(i) + ": " + *change);
+  }
+  return changes;
+}
 
 }  // namespace
 
@@ -282,14 +303,6 @@ DecodeResult FromJsonText(std::string_view a_oText) {
   result.ok = true;
   result.data = std::move(d);
   return result;
-}
-
-std::vector<std::string> FitToRanges(UserData& a_oLoad) {
-  std::vector<std::string> changes;
-  for (int i = 0; i < UserData::kFieldCount; ++i) {
-    if (auto change = kFields[i].fit(a_oLoad)) changes.push_back("element " + std::to_string(i) + ": " + *change);
-  }
-  return changes;
 }
 
 void InitInvalidFromLoad(UserData& a_oLoad) {

@@ -39,8 +39,7 @@ SaveResult SaveGameData(const UserData* a_pSave, const std::string& a_oSavePath,
     // save file on the device; a file in place that does not load is kept aside, never
     // overwritten.
     user_data_codec::DecodeResult ignored;
-    kept_file::SaveResult saved =
-        kept_file::Save(result.path, *bytes, save_file::DecodesInto(ignored, FromFileText));
+    kept_file::SaveResult saved = kept_file::Save(result.path, *bytes, save_file::DecodesInto(ignored, FromFileText));
     result.ok = saved.ok;
     result.error = saved.error;
   }
