@@ -52,8 +52,8 @@ bool ParseSafeArea(const std::string& text, float out[4]) {
 bool ParseStage(std::string_view text, int& chapter, int& level) {
   const size_t dash = text.find('-');
   if (dash == std::string_view::npos) return false;
-  return ParseWhole(text.substr(0, dash), chapter) && ParseWhole(text.substr(dash + 1), level) && chapter >= 1 &&
-         chapter <= GData::maxChapter && level >= 1 && level <= GData::stageLimit;
+  return ParseWhole(text.substr(0, dash), chapter) && ParseWhole(text.substr(dash + 1), level) &&
+         GData::IsStageNumber(chapter, level);
 }
 
 bool ParseStages(const std::string& text, StageSpan& out) {
