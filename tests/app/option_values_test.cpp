@@ -23,7 +23,7 @@ struct OptionCase {
 
 TEST(OptionValues, RefuseWhatTheGameCannotHonour) {
   const OptionCase cases[] = {
-      {"--data-dir", "", false},  // empty stood for the user's real data folder
+      {"--data-dir", "", false},           // empty stood for the user's real data folder
       {"--data-dir", "/tmp/q", true},      // a folder the game makes
       {"--data-dir", "/dev/null", false},  // not a folder: the game ran and could save nothing
       {"--assets", "", false},

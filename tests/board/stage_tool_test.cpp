@@ -112,12 +112,12 @@ TEST_F(StageTool, WarnsWhenTheStoredStageDiffersFromTheName) {
 
 // Before anything is played, simulate and report refuse with status 2 and one line naming the
 // option what they cannot do: more deals than the cap (2147483647 deals grew to 10 GB in half a
-// minute; the test stays one past the cap, so that a return of the fault costs seconds), or a plot in a folder that is not there (report made every folder on the way). A
-// stage whose chapter or level no stage number takes is a problem of the file, status 1, as
-// the other files the tool cannot use (counting its stage overflowed an int).
+// minute; the cases stay one past the cap, so that a return of the fault costs seconds) or a
+// plot in a folder that is not there (report made every folder on the way). A stage whose
+// chapter or level no stage number takes is a problem of the file, status 1 as for the other
+// files the tool cannot use (counting its stage overflowed an int).
 TEST_F(StageTool, SimulateAndReportRefuseWhatTheyCannotDo) {
-  const std::string stage11 = "[{\"0\":[0,1,2]},1,1,0,0,1]";
-  const std::string good = stage("Stage_1.1", stage11);
+  const std::string good = stage("Stage_1.1", "[{\"0\":[0,1,2]},1,1,0,0,1]");
   const std::string farChapter = stage("Stage_far_chapter", "[{\"0\":[0,1,2]},2147483647,20,0,0,1]");
   const std::string farLevel = stage("Stage_far_level", "[{\"0\":[0,1,2]},2,2147483647,0,0,1]");
   const std::filesystem::path chapter = dir.path() / "Chapter_1", farFolder = dir.path() / "Chapter_far";

@@ -24,8 +24,8 @@
 namespace {
 
 constexpr int kOk = 0;
-constexpr int kProblem = 1;      // a file the tool cannot use
-constexpr int kBadCommand = 2;   // the command line asks for what the tool cannot do
+constexpr int kProblem = 1;     // a file the tool cannot use
+constexpr int kBadCommand = 2;  // the command line asks for what the tool cannot do
 
 int Refuse(const std::string& message) {
   std::fprintf(stderr, "%s\n", message.c_str());
@@ -126,7 +126,8 @@ SolveCommands::SolveCommands(CLI::App& app) : options_(std::make_unique<Options>
   o.report->add_option("--budget", o.budget, "most states per solved deal");
   o.report->add_option("--seed", o.seed, "seed of the first deal (default 1)");
   o.report->add_option("--threads", o.threads, "threads (default: every core)");
-  o.report->add_option("--png", o.png, "where to write the plot, in a folder that is there (default: report_<folder>.png here)");
+  o.report->add_option("--png", o.png,
+                       "where to write the plot, in a folder that is there (default: report_<folder>.png here)");
   o.report->add_flag("--json", o.json, "print JSON instead of the table");
 }
 
