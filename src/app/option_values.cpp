@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 
 #include "board/g_data.h"
@@ -50,8 +52,8 @@ bool ParseSafeArea(const std::string& text, float out[4]) {
 bool ParseStage(std::string_view text, int& chapter, int& level) {
   const size_t dash = text.find('-');
   if (dash == std::string_view::npos) return false;
-  return ParseWhole(text.substr(0, dash), chapter) && ParseWhole(text.substr(dash + 1), level) && chapter >= 1 &&
-         chapter <= kMaxStageChapter && level >= 1 && level <= GData::stageLimit;
+  return ParseWhole(text.substr(0, dash), chapter) && ParseWhole(text.substr(dash + 1), level) &&
+         GData::IsStageNumber(chapter, level);
 }
 
 bool ParseStages(const std::string& text, StageSpan& out) {
@@ -74,6 +76,28 @@ std::string PolicyNames() {
   return names;
 }
 
+// What stands at a path given for a folder or a file, when it is not what the option needs: ""
+// when it will do. A data folder that does not exist yet is made by the game; one that cannot
+// be looked at is left to the game, which says why it cannot use it.
+std::string PathProblem(std::string_view option, const std::string& path) {
+  std::error_code ec;
+  const std::filesystem::file_type type = std::filesystem::status(path, ec).type();
+  const bool missing = type == std::filesystem::file_type::not_found;
+  const bool folder = type == std::filesystem::file_type::directory;
+  if (option == "--script") {
+    if (missing) return "no such file";
+    if (folder) return "a folder";
+  } else if (!missing && !folder && type != std::filesystem::file_type::none) {
+    return "not a folder";
+  }
+  return "";
+}
+
+bool IsUseOf(const std::string& arg, const std::vector<std::string>& options) {
+  const std::string name = arg.substr(0, arg.starts_with("--") ? arg.find('=') : std::string::npos);
+  return std::find(options.begin(), options.end(), name) != options.end();
+}
+
 }  // namespace
 
 std::string OptionRange(std::string_view option) {
@@ -86,23 +110,43 @@ std::string OptionRange(std::string_view option) {
   }
   if (option == "--autoplay") return "a player: " + PolicyNames();
   if (option == "--store") return "approve, decline or fail";
+  if (option == "--ads") return "fill, none or fail";
+  if (option == "--platform") return "phone or desktop";
+  if (option == "--script") return "a script file";
+  if (option == "--scene") return "a scene name";
+  if (option == "--country") return "a two-letter country code";
   if (option == "--stages") {
     return fmt::format("C-L or C-L..C-L: chapters 1 to {}, levels 1 to {}, the first stage not after the last",
-                       kMaxStageChapter, GData::stageLimit);
+                       GData::maxChapter, GData::stageLimit);
   }
   return "";
 }
 
 bool SetOption(std::string_view option, const std::string& text, GameOptions& options, std::string& error) {
   bool ok = false;
-  if (option == "--data-dir") {
-    // Empty would stand for "the user's data folder": the one place a test or a check must never
-    // write into by accident.
-    ok = !text.empty();
-    if (ok) options.dataDir = text;
-  } else if (option == "--assets") {
-    ok = !text.empty();
-    if (ok) options.assetsDir = text;
+  std::string problem;  // what stands at a path instead
+  if (option == "--data-dir" || option == "--assets" || option == "--script") {
+    // An empty data folder would stand for "the user's data folder": the one place a test or a
+    // check must never write into by accident. A file given for the data folder left the game
+    // running with nowhere to save.
+    problem = text.empty() ? "" : PathProblem(option, text);
+    ok = !text.empty() && problem.empty();
+    std::string& target = option == "--data-dir" ? options.dataDir
+                          : option == "--assets" ? options.assetsDir
+                                                 : options.script;
+    if (ok) target = text;
+  } else if (option == "--ads") {
+    EHouseAdsMode mode = EHouseAdsMode::FILL;
+    ok = CServiceSettings::ParseAdsMode(text, mode);
+    if (ok) options.ads = text;
+  } else if (option == "--country") {
+    std::string code;
+    ok = CServiceSettings::ParseCountryCode(text, code);
+    if (ok) options.country = text;
+  } else if (option == "--platform") {
+    EServicePlatform platform = EServicePlatform::PHONE;
+    ok = CServiceSettings::ParsePlatform(text, platform);
+    if (ok) options.platform = text;
   } else if (option == "--seed") {
     uint64_t seed = 0;
     ok = ParseWhole(text, seed);
@@ -125,8 +169,36 @@ bool SetOption(std::string_view option, const std::string& text, GameOptions& op
     error = fmt::format("{}: not an option read here", option);
     return false;
   }
-  if (!ok) error = fmt::format("{}: expected {}, got \"{}\"", option, OptionRange(option), text);
+  if (!ok) {
+    error = fmt::format("{}: expected {}, got \"{}\"{}", option, OptionRange(option), text,
+                        problem.empty() ? "" : " (" + problem + ")");
+  }
   return ok;
+}
+
+bool CheckValuesGiven(const std::vector<std::string>& args, const std::vector<std::string>& takingValue,
+                      const std::vector<std::string>& options, std::string& error) {
+  std::vector<std::string> given;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const size_t equals = args[i].starts_with("--") ? args[i].find('=') : std::string::npos;
+    const std::string name = args[i].substr(0, equals);
+    if (std::find(takingValue.begin(), takingValue.end(), name) == takingValue.end()) continue;
+    const size_t times = std::count(given.begin(), given.end(), name) + 1;
+    if (times > 1) {
+      error = fmt::format("{}: expected once, given {} times", name, times);
+      return false;
+    }
+    given.push_back(name);
+    if (equals != std::string::npos && equals + 1 < args[i].size()) continue;  // "--seed=1"
+    if (equals == std::string::npos && i + 1 < args.size() && !IsUseOf(args[i + 1], options)) {
+      ++i;  // its value, whatever it looks like
+      continue;
+    }
+    const std::string range = OptionRange(name);
+    error = fmt::format("{}: expected {}, got nothing", name, range.empty() ? "a value" : range);
+    return false;
+  }
+  return true;
 }
 
 bool CheckOptionSet(const GameOptions& options, std::string& error) {

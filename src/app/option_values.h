@@ -5,6 +5,7 @@
 // quietly standing for the default.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/game_app.h"
 
@@ -22,21 +23,29 @@ inline constexpr double kMaxFixedDt = 1.0;
 // leaves the game a screen to lay out in.
 inline constexpr float kMaxInsetShare = 0.5f;
 
-// The highest chapter --stages may name. The stage index of the build decides which exist; this
-// only keeps the numbers small enough to be stage numbers at all (a chapter holds 20 levels).
-inline constexpr int kMaxStageChapter = 999;
-
 // The accepted range of one of the options below in words, for --help and the error messages.
 std::string OptionRange(std::string_view option);
 
-// Reads the text given for one option into the options: --data-dir and --assets (a folder, not
-// empty), --seed (an integer from 0 to 2^64 - 1), --fixed-dt (seconds within [kMinFixedDt,
-// kMaxFixedDt]), --safe-area (LEFT,TOP,RIGHT,BOTTOM: four finite numbers >= 0 that leave the
-// game part of the screen), --autoplay (a player of the simulator: random, greedy or careful) and
-// --stages (C-L or C-L..C-L, chapters 1 to kMaxStageChapter, levels 1 to 20, the first not after
-// the last) and --store (approve, decline or fail). False with "--OPTION: expected RANGE, got TEXT" in error when the
-// text is outside what the game can honour; the options are then unchanged.
+// Reads the text given for one option into the options: --data-dir (a folder, or nothing yet:
+// the game makes it) and --assets (a folder), neither empty; --script (a file, not a folder);
+// --ads, --platform and --store (one of their modes); --country (two letters); --seed (an
+// integer from 0 to 2^64 - 1); --fixed-dt (seconds within [kMinFixedDt, kMaxFixedDt]);
+// --safe-area (LEFT,TOP,RIGHT,BOTTOM: four finite numbers >= 0 that leave the game part of the
+// screen); --autoplay (a player of the simulator: random, greedy or careful); --stages (C-L or
+// C-L..C-L, chapters 1 to GData::maxChapter, levels 1 to 20, the first not after the last).
+// False with "--OPTION: expected RANGE, got TEXT" in error when the text is outside what the
+// game can honour, a path followed by what is there instead ("(a folder)"); the options are
+// then unchanged.
 bool SetOption(std::string_view option, const std::string& text, GameOptions& options, std::string& error);
+
+// Every option of `takingValue` among the arguments (argv without the program) is given once,
+// with its value. The parser takes the next argument for the value, whatever it is, so
+// "--data-dir --headless" made a data folder named "--headless" and left the game windowed. An
+// option is without its value when it is the last argument, when the next one is the use of an
+// option of `options` ("--seed", "--seed=1") or when it ends in "=". False with "--OPTION:
+// expected RANGE, got nothing" or "--OPTION: expected once, given N times" in error.
+bool CheckValuesGiven(const std::vector<std::string>& args, const std::vector<std::string>& takingValue,
+                      const std::vector<std::string>& options, std::string& error);
 
 // The options that only make sense together: --autoplay needs --stages and the reverse, and an
 // autoplay run plays no script. False with the reason in error.

@@ -69,6 +69,14 @@ class GData {
   static constexpr int maxLayerCnt = 10;
   static constexpr int maxTileSetCnt = 23;  // pictures of a tile set; default limit on kinds
   static constexpr int stageLimit = user_ranges::kLevelsPerChapter;  // levels per chapter
+  // The highest chapter a stage number takes. The stage index of the build decides which exist
+  // (twelve today); this only keeps outside numbers (the command line, a stage file's record)
+  // small enough that counting stages, level + (chapter - 1) * stageLimit, stays inside an int.
+  static constexpr int maxChapter = 999;
+  // Chapters 1 to maxChapter, levels 1 to stageLimit.
+  static constexpr bool IsStageNumber(int chapter, int level) {
+    return chapter >= 1 && chapter <= maxChapter && level >= 1 && level <= stageLimit;
+  }
 
   // Cell (0, 0) of an even layer; odd layers sit half a step right and half a step down.
   static constexpr qe::Vec2 tileInitPos{53.0f, -65.0f};

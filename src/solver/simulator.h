@@ -23,7 +23,8 @@ struct PlayResult {
 PlayResult PlayDeal(const SolverDeal& deal, PolicyKind policy, PlayState::Items items, uint64_t dealSeed);
 
 // The items a player of global stage number `stage` has been given: three of each item once its
-// button has opened (undo from stage 3, hint from stage 5, shuffle from stage 7).
+// button has opened (undo from stage 3, hint from stage 5, shuffle from stage 7). For a stage
+// number (GData::IsStageNumber); past that the count of stages overflows.
 PlayState::Items StarterItems(int chapter, int level);
 
 struct WinRate {
@@ -33,6 +34,13 @@ struct WinRate {
   double low = 0, high = 0;  // Wilson score interval, 95 %
 };
 WinRate MakeWinRate(int wins, int deals);
+
+// The most deals the stage tools play or judge in one run. A million put the 95 % interval of a
+// win rate within 0.1 point of it, the precision the tools print, so more tell nothing more;
+// the tools and their docs use 1,000 (about 3 points). A million deals of the slowest player
+// (careful, some 900 deals a second on one core) take minutes over the cores, and their results
+// a few megabytes; 2^31 - 1 deals grew to 10 GB before a single one was played.
+inline constexpr int kMaxDeals = 1'000'000;
 
 struct SimulationOptions {
   PolicyKind policy = PolicyKind::kGreedy;

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "support/temp_dir.h"
 
@@ -21,9 +23,11 @@ struct OptionCase {
 
 TEST(OptionValues, RefuseWhatTheGameCannotHonour) {
   const OptionCase cases[] = {
-      {"--data-dir", "", false},  // empty stood for the user's real data folder
-      {"--data-dir", "/tmp/q", true},
+      {"--data-dir", "", false},           // empty stood for the user's real data folder
+      {"--data-dir", "/tmp/q", true},      // a folder the game makes
+      {"--data-dir", "/dev/null", false},  // not a folder: the game ran and could save nothing
       {"--assets", "", false},
+      {"--assets", "/dev/null", false},
       {"--seed", "0", true},
       {"--seed", "18446744073709551615", true},
       {"--seed", "18446744073709551616", false},
@@ -82,6 +86,23 @@ TEST(OptionValues, RefuseWhatTheGameCannotHonour) {
       {"--store", "Approve", false},
       {"--store", "deny", false},
       {"--store", "", false},
+      {"--ads", "fill", true},
+      {"--ads", "none", true},
+      {"--ads", "fail", true},
+      {"--ads", "maybe", false},
+      {"--ads", "", false},
+      {"--platform", "phone", true},
+      {"--platform", "desktop", true},
+      {"--platform", "tv", false},
+      {"--platform", "", false},
+      {"--script", "/dev/null", true},  // any file the driver can open; it reads the lines itself
+      {"--script", "/nonexistent/x.qscript", false},
+      {"--script", "/", false},  // a folder
+      {"--script", "", false},
+      {"--country", "KR", true},
+      {"--country", "de", true},
+      {"--country", "KOR", false},
+      {"--country", "", false},
   };
   for (const OptionCase& c : cases) {
     SCOPED_TRACE(std::string(c.option) + " \"" + c.text + "\"");
@@ -96,6 +117,11 @@ TEST(OptionValues, RefuseWhatTheGameCannotHonour) {
     EXPECT_EQ(options.fixedDt, before.fixedDt);
     EXPECT_EQ(options.hasSafeArea, before.hasSafeArea);
     EXPECT_EQ(options.dataDir, before.dataDir);
+    EXPECT_EQ(options.assetsDir, before.assetsDir);
+    EXPECT_EQ(options.script, before.script);
+    EXPECT_EQ(options.ads, before.ads);
+    EXPECT_EQ(options.platform, before.platform);
+    EXPECT_EQ(options.country, before.country);
     EXPECT_EQ(options.autoplay, before.autoplay);
     EXPECT_EQ(options.store, before.store);
     EXPECT_FALSE(options.stages.IsSet());
@@ -164,31 +190,63 @@ std::pair<int, std::string> RunGame(const std::string& a_oArgs) {
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
 }
 
-// A bad option or a bad script stops the game before it touches its data folder.
+// A bad command line stops the game before it touches its data folder: one line that names the
+// option, and exit status 2 (CLI11's own refusals exited 105 to 114 with a second line, and a
+// file or a missing value stood for the data folder). A script line the driver cannot play
+// exits 1.
 TEST(OptionValues, TheGameRefusesABadValueBeforeItStarts) {
   TempDir dir;
   const std::string quit = dir.file("quit.qscript"), endless = dir.file("endless.qscript");
   std::ofstream(quit) << "quit\n";
   std::ofstream(endless) << "wait inf\n";
-  const std::string data = dir.file("data");
+  const std::string data = dir.file("data"), missing = dir.file("missing.qscript");
+  const std::string seedRange = "an integer from 0 to 18446744073709551615";
   struct Case {
-    std::string args;
+    std::string args;  // after --data-dir DATA unless they give their own
     int status;
-    const char* message;
+    std::string message;
   } cases[] = {
-      {"--seed -1 --script " + quit, 2, "--seed: expected an integer from 0 to 18446744073709551615, got \"-1\""},
+      {"--seed -1 --script " + quit, 2, "--seed: expected " + seedRange + ", got \"-1\""},
       {"--script " + endless, 1, "script line 1: wait: expected seconds from 0 to 3600, got \"inf\""},
       {"--autoplay greedy --stages 1-21", 2, "--stages: expected C-L or C-L..C-L"},
       {"--autoplay greedy", 2, "--autoplay: expected --stages C-L..C-L with it"},
       {"--autoplay best --stages 1-1", 2, "--autoplay: expected a player: random, greedy, careful, got \"best\""},
       {"--store refund --script " + quit, 2, "--store: expected approve, decline or fail, got \"refund\""},
+      {"--bogus --script " + quit, 2, "--bogus: not an option of the game (--help lists them)"},
+      {"--script " + quit + " stray", 2, "stray: not an option of the game (--help lists them)"},
+      {"--script " + quit + " --seed", 2, "--seed: expected " + seedRange + ", got nothing"},
+      {"--script " + quit + " --store", 2, "--store: expected approve, decline or fail, got nothing"},
+      {"--store --script " + quit, 2, "--store: expected approve, decline or fail, got nothing"},
+      {"--seed --store=fail --script " + quit, 2, "--seed: expected " + seedRange + ", got nothing"},
+      {"--ads maybe --script " + quit, 2, "--ads: expected fill, none or fail, got \"maybe\""},
+      {"--platform tv --script " + quit, 2, "--platform: expected phone or desktop, got \"tv\""},
+      {"--script " + missing, 2, "--script: expected a script file, got \"" + missing + "\" (no such file)"},
+      {"--script " + dir.path().string(), 2,
+       "--script: expected a script file, got \"" + dir.path().string() + "\" (a folder)"},
+      {"--seed 1 --seed=2 --script " + quit, 2, "--seed: expected once, given 2 times"},
+      {"--seed= --script " + quit, 2, "--seed: expected " + seedRange + ", got nothing"},
+      {"--country KOR --script " + quit, 2, "--country: expected a two-letter country code, got \"KOR\""},
+      {"--dev=maybe --script " + quit, 2, "--dev"},
+      {"--data-dir " + quit + " --script " + quit, 2,
+       "--data-dir: expected a folder (not empty), got \"" + quit + "\" (not a folder)"},
+      {"--data-dir --headless --script " + quit, 2, "--data-dir: expected a folder (not empty), got nothing"},
+      {"--help", 0, "--store MODE"},
   };
   for (const Case& c : cases) {
-    const auto [status, output] = RunGame("--data-dir " + data + " " + c.args);
-    EXPECT_EQ(status, c.status) << c.args << ": " << output;
-    EXPECT_NE(output.find(c.message), std::string::npos) << output;
-    EXPECT_FALSE(std::filesystem::exists(data)) << c.args;
+    const std::string args = c.args.starts_with("--data-dir") ? c.args : "--data-dir " + data + " " + c.args;
+    const auto [status, output] = RunGame(args);
+    EXPECT_EQ(status, c.status) << args << ": " << output;
+    EXPECT_NE(output.find(c.message), std::string::npos) << args << ": " << output;
+    if (c.status == 2) {
+      EXPECT_TRUE(output.starts_with("quenlode: ")) << output;
+      EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
+    }
+    EXPECT_FALSE(std::filesystem::exists(data)) << args;
+    EXPECT_FALSE(std::filesystem::exists("--headless")) << args;  // a data folder named after the option
+    std::filesystem::remove_all("--headless");
   }
+  std::ifstream script(quit);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(script), {}), "quit\n");  // not taken for a folder
 }
 
 // A run of stages prints one line per stage and a total, and plays in a folder of its own when

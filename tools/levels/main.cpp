@@ -29,6 +29,25 @@
 
 namespace {
 
+constexpr int kBadCommand = 2;  // the command line asks for what the tool cannot do
+
+int Refuse(const std::string& message) {
+  std::fprintf(stderr, "%s\n", message.c_str());
+  return kBadCommand;
+}
+
+// A number of the command line within what the tool can count with: chapters that are stage
+// numbers (the picker's arithmetic overflowed an int past them) and deal counts up to the
+// simulator's cap. Refused in one line naming the option otherwise.
+enum class Count { kChapter, kDeals };
+bool InRange(const char* option, int value, int least, int most, Count count) {
+  if (value >= least && value <= most) return true;
+  const std::string range = count == Count::kChapter ? fmt::format("a chapter from {} to {}", least, most)
+                                                     : fmt::format("{} to {} deals", least, most);
+  Refuse(fmt::format("{}: expected {}, got {}", option, range, value));
+  return false;
+}
+
 struct OutputFile {
   std::string path;
   std::vector<uint8_t> bytes;
@@ -208,10 +227,29 @@ int main(int argc, char** argv) {
   curveCheck->add_option("--solve-deals", measure.solveDeals, "deals the solver judges per stage (default 1000)");
   curveCheck->add_option("--budget", measure.budget, "most states per solved deal (default 200000)");
   curveCheck->add_option("--threads", measure.threads, "threads (default: every core)");
-  CLI11_PARSE(app, argc, argv);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    if (e.get_exit_code() == 0) return app.exit(e);  // --help
+    // One line and the status of the tool's other refusals of a command line.
+    const std::string message = e.what();
+    return Refuse(message.substr(0, message.find('\n')));
+  }
 
-  if (*pick) return Pick(assets, picksPath, from, to);
-  if (*curveCheck) return Curve(assets, chapter, measure);
+  if (*pick) {
+    // Chapter 1 is hand-made; the picks start at chapter 2.
+    if (!InRange("--from", from, 2, GData::maxChapter, Count::kChapter) ||
+        !InRange("--to", to, 2, GData::maxChapter, Count::kChapter))
+      return kBadCommand;
+    return Pick(assets, picksPath, from, to);
+  }
+  if (*curveCheck) {
+    if (!InRange("CHAPTER", chapter, 1, GData::maxChapter, Count::kChapter) ||
+        !InRange("--deals", measure.deals, 0, kMaxDeals, Count::kDeals) ||
+        !InRange("--solve-deals", measure.solveDeals, 0, kMaxDeals, Count::kDeals))
+      return kBadCommand;
+    return Curve(assets, chapter, measure);
+  }
   const auto files = BuildFiles(assets, ShippedPicks());
   if (!files) return 1;
   return *write ? WriteFiles(*files) : VerifyFiles(*files);

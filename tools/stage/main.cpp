@@ -32,7 +32,8 @@
 namespace {
 
 constexpr int kOk = 0;
-constexpr int kProblem = 1;
+constexpr int kProblem = 1;     // a file the tool cannot use
+constexpr int kBadCommand = 2;  // a command line the tool cannot read
 
 std::optional<std::vector<uint8_t>> ReadStageFile(const std::string& path) {
   auto bytes = StageFileIO::ReadAllBytes(path, StageCodec::kMaxStoredBytes);
@@ -149,7 +150,16 @@ int main(int argc, char** argv) {
 
   const SolveCommands solveCommands(app);  // solve, simulate, report
 
-  CLI11_PARSE(app, argc, argv);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    if (e.get_exit_code() == 0) return app.exit(e);  // --help
+    // One line and the status of the tool's other refusals of a command line (CLI11's own
+    // refusals exit with codes of their own and add a second line).
+    const std::string message = e.what();
+    std::fprintf(stderr, "%s\n", message.substr(0, message.find('\n')).c_str());
+    return kBadCommand;
+  }
   if (solveCommands.Parsed()) return solveCommands.Run();
   if (*decode) return Decode(decodePath);
   if (*encode) return Encode(jsonPath, outPath);

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "board/g_data.h"
+#include "board/printable_text.h"
 #include "board/stage_codec.h"
 #include "board/stage_file_io.h"
 #include "chapter_plot.h"
@@ -22,7 +24,20 @@
 namespace {
 
 constexpr int kOk = 0;
-constexpr int kProblem = 1;
+constexpr int kProblem = 1;     // a file the tool cannot use
+constexpr int kBadCommand = 2;  // the command line asks for what the tool cannot do
+
+int Refuse(const std::string& message) {
+  std::fprintf(stderr, "%s\n", message.c_str());
+  return kBadCommand;
+}
+
+// A deal count of an option within `least` to kMaxDeals; else the refusal in error.
+bool CheckDeals(const char* option, int count, int least, std::string& error) {
+  if (count >= least && count <= kMaxDeals) return true;
+  error = fmt::format("{}: expected {} to {} deals, got {}", option, least, kMaxDeals, count);
+  return false;
+}
 
 struct LoadedStage {
   std::string path;
@@ -43,6 +58,15 @@ std::optional<LoadedStage> LoadStage(const std::string& path) {
     return std::nullopt;
   }
   return LoadedStage{path, *decoded.record, StageLabel{decoded.record->chapter, decoded.record->stageLevel}};
+}
+
+// A stage the simulated players can be given their items for: its chapter and level are a stage
+// number, which they are counted from.
+bool IsCountable(const LoadedStage& stage) {
+  if (GData::IsStageNumber(stage.label.chapter, stage.label.level)) return true;
+  std::fprintf(stderr, "%s: the file holds stage %s; expected chapters 1 to %d and levels 1 to %d\n",
+               PrintableText(stage.path).c_str(), stage.label.Text().c_str(), GData::maxChapter, GData::stageLimit);
+  return false;
 }
 
 std::string Percent(double share) { return fmt::format("{:5.1f}%", share * 100); }
@@ -88,7 +112,7 @@ SolveCommands::SolveCommands(CLI::App& app) : options_(std::make_unique<Options>
 
   o.simulate = app.add_subcommand("simulate", "Win rate of a simulated player over many deals of a stage");
   o.simulate->add_option("FILE", o.path, "stage file")->required();
-  o.simulate->add_option("--deals", o.deals, "number of deals")->required();
+  o.simulate->add_option("--deals", o.deals, fmt::format("number of deals, 1 to {}", kMaxDeals))->required();
   o.simulate->add_option("--policy", o.policy, "random, greedy or careful (default greedy)");
   o.simulate->add_option("--seed", o.seed, "seed of the first deal; deal i has seed + i (default 1)");
   o.simulate->add_option("--threads", o.threads, "threads (default: every core)");
@@ -96,12 +120,14 @@ SolveCommands::SolveCommands(CLI::App& app) : options_(std::make_unique<Options>
 
   o.report = app.add_subcommand("report", "Every stage of a chapter: size, winnable share, win rates; a PNG plot");
   o.report->add_option("CHAPTER_DIR", o.path, "chapter folder of stage files")->required();
-  o.report->add_option("--deals", o.deals, "deals per policy (default 1000)");
-  o.report->add_option("--solve-deals", o.solveDeals, "deals the solver judges per stage (default 100)");
+  o.report->add_option("--deals", o.deals, fmt::format("deals per policy, 1 to {} (default 1000)", kMaxDeals));
+  o.report->add_option("--solve-deals", o.solveDeals,
+                       fmt::format("deals the solver judges per stage, 0 to {} (default 100)", kMaxDeals));
   o.report->add_option("--budget", o.budget, "most states per solved deal");
   o.report->add_option("--seed", o.seed, "seed of the first deal (default 1)");
   o.report->add_option("--threads", o.threads, "threads (default: every core)");
-  o.report->add_option("--png", o.png, "where to write the plot (default: report_<folder>.png here)");
+  o.report->add_option("--png", o.png,
+                       "where to write the plot, in a folder that is there (default: report_<folder>.png here)");
   o.report->add_flag("--json", o.json, "print JSON instead of the table");
 }
 
@@ -156,17 +182,11 @@ int SolveCommands::Options::RunSolve() const {
 }
 
 int SolveCommands::Options::RunSimulate() const {
-  const auto stage = LoadStage(path);
-  if (!stage) return kProblem;
   const std::optional<PolicyKind> kind = ParsePolicy(policy);
-  if (!kind) {
-    std::fprintf(stderr, "unknown policy \"%s\" (random, greedy or careful)\n", policy.c_str());
-    return kProblem;
-  }
-  if (deals < 1) {
-    std::fprintf(stderr, "--deals must be at least 1\n");
-    return kProblem;
-  }
+  if (!kind) return Refuse(fmt::format("--policy: expected random, greedy or careful, got \"{}\"", policy));
+  if (std::string error; !CheckDeals("--deals", deals, 1, error)) return Refuse(error);
+  const auto stage = LoadStage(path);
+  if (!stage || !IsCountable(*stage)) return kProblem;
   SimulationOptions plain{*kind, deals, seed, threads, {}};
   SimulationOptions withItems = plain;
   withItems.items = StarterItems(stage->record.chapter, stage->record.stageLevel);
@@ -222,7 +242,32 @@ std::vector<std::string> ChapterStages(const std::string& dir) {
 
 }  // namespace
 
+// Where the plot goes: PNG, or report_<folder>.png here. The tool makes no folder for it (it made
+// every folder on the way to whatever path it was given), so the folder must be there.
+std::optional<std::string> PlotPath(const std::string& chapterDir, const std::string& png, std::string& error) {
+  if (png.empty()) {
+    const std::filesystem::path dir(chapterDir);
+    const std::string name = dir.filename().empty() ? dir.parent_path().filename().string() : dir.filename().string();
+    return fmt::format("report_{}.png", name);
+  }
+  std::error_code ec;
+  const std::filesystem::path parent = std::filesystem::path(png).parent_path();
+  std::string problem;
+  if (std::filesystem::is_directory(png, ec))
+    problem = "a folder";
+  else if (!parent.empty() && !std::filesystem::is_directory(parent, ec))
+    problem = "no folder " + parent.string();
+  if (problem.empty()) return png;
+  error = fmt::format("--png: expected a file in a folder that is there, got \"{}\" ({})", png, problem);
+  return std::nullopt;
+}
+
 int SolveCommands::Options::RunReport() const {
+  std::string error;
+  if (!CheckDeals("--deals", deals, 1, error) || !CheckDeals("--solve-deals", solveDeals, 0, error))
+    return Refuse(error);
+  const std::optional<std::string> plotPath = PlotPath(path, png, error);
+  if (!plotPath) return Refuse(error);
   const std::vector<std::string> paths = ChapterStages(path);
   if (paths.empty()) {
     std::fprintf(stderr, "%s: no stage files (Stage_*) in this folder\n", path.c_str());
@@ -231,13 +276,13 @@ int SolveCommands::Options::RunReport() const {
   std::vector<StageReport> reports;
   for (const std::string& file : paths) {
     auto stage = LoadStage(file);
-    if (!stage) return kProblem;
+    if (!stage || !IsCountable(*stage)) return kProblem;
     StageReport r{*stage};
     const SolverDeal first = SolverDeal::FromRecord(stage->record, seed);
     r.tiles = first.TileCount();
     r.layers = first.LayerCount();
     r.kinds = first.KindCount();
-    std::vector<Verdict> verdicts(std::max(solveDeals, 0), Verdict::kUnknown);
+    std::vector<Verdict> verdicts(solveDeals, Verdict::kUnknown);
     std::vector<double> seconds(verdicts.size(), 0);
     const StageSaveData built = SolverDeal::AsBuilt(stage->record);
     ParallelFor(static_cast<int>(verdicts.size()), threads, [&](int i) {
@@ -278,15 +323,8 @@ int SolveCommands::Options::RunReport() const {
   }
   series.insert(series.begin(), solverSeries);
   series.push_back(itemSeries);
-  const std::string chapterName = std::filesystem::path(path).filename().string().empty()
-                                      ? std::filesystem::path(path).parent_path().filename().string()
-                                      : std::filesystem::path(path).filename().string();
-  const std::string pngPath = png.empty() ? fmt::format("report_{}.png", chapterName) : png;
+  const std::string& pngPath = *plotPath;
   const int chapter = reports.front().stage.label.chapter;
-  if (const auto parent = std::filesystem::path(pngPath).parent_path(); !parent.empty()) {
-    std::error_code ec;
-    std::filesystem::create_directories(parent, ec);
-  }
   const bool wrote = WritePng(pngPath, DrawChapterPlot(fmt::format("Chapter {}", chapter), names, series));
   if (!wrote) std::fprintf(stderr, "%s: cannot write the plot\n", pngPath.c_str());
 

@@ -10,7 +10,11 @@
 //       items a player of that stage has been given
 //   report CHAPTER_DIR [--deals N] [--solve-deals N] [--budget NODES] [--seed N] [--threads N]
 //          [--png FILE] [--json]
-//       a table of every stage of the chapter and a PNG plot of the curve
+//       a table of every stage of the chapter and a PNG plot of the curve, written into a folder
+//       that is there
+//
+// Deal counts are 1 (--solve-deals: 0) to kMaxDeals. A command line outside that is refused
+// with exit status 2 before anything is played, a file the tool cannot use with status 1.
 #include <memory>
 
 namespace CLI {
