@@ -202,13 +202,24 @@ bool makeFolders(const std::string& path, std::string* error) {
 
 bool removeFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
 
+#ifdef __EMSCRIPTEN__
+// The page's file systems have no no-replace rename: setAside takes its fallback.
+namespace {
+constexpr unsigned RENAME_NOREPLACE = 1;
+int renameat2(int, const char*, int, const char*, unsigned) {
+  errno = ENOSYS;
+  return -1;
+}
+}  // namespace
+#endif
+
 std::optional<std::string> setAside(const std::string& path) {
   struct stat st {};
   if (::lstat(path.c_str(), &st) != 0) return std::nullopt;
   for (int n = 1; n < 1000; ++n) {
     const std::string candidate = path + ".damaged" + (n == 1 ? "" : std::to_string(n));
     // Never over an earlier copy, even one that appeared since we looked.
-    if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, candidate.c_str(), RENAME_NOREPLACE) == 0) return candidate;
+    if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, candidate.c_str(), RENAME_NOREPLACE) == 0) return candidate;
     if (errno == EEXIST) continue;
     if (errno != EINVAL && errno != ENOSYS) return std::nullopt;
     // A file system without the no-replace rename: look first, then rename.
