@@ -5,6 +5,7 @@
 //   wait:MS          let the game run MS milliseconds of real time
 //   shot:NAME        write OUT_PREFIX-NAME.png
 //   tap:X,Y          touch the screen at X,Y (CSS pixels) and let go
+//   click:X,Y        the same with the mouse
 //   reload           load the page again (same browser profile, so IndexedDB stays)
 //   flush            wait until the page has copied its data folder to IndexedDB
 // The page's console goes to stdout.
@@ -78,6 +79,10 @@ for (const step of steps) {
     await send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
     await sleep(60);
     await send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  } else if (kind === 'click') {
+    const [x, y] = arg.split(',').map(Number);
+    for (const type of ['mousePressed', 'mouseReleased'])
+      await send('Input.dispatchMouseEvent', { type, x, y, button: 'left', clickCount: 1 });
   } else if (kind === 'reload') {
     await send('Page.reload', { ignoreCache: false });
   } else if (kind === 'flush') {

@@ -181,6 +181,11 @@ int RunGame(const GameOptions& given) {
   qe::Engine engine(MakeConfig(options));
   std::unique_ptr<qe::io::InstanceLock> dataFolderLock;
   if (!LockDataFolder(engine.device().persistentDataPath(), dataFolderLock)) return kExitDataFolderInUse;
+#ifdef __EMSCRIPTEN__
+  // The page keeps the data folder in the browser's storage (see web/index.html): each save
+  // asks it to copy what changed, so a closed tab or a reload loses no progress.
+  qe::io::setWrittenHook([](const std::string&) { EM_ASM({ if (window.quenlode) window.quenlode.saved(); }); });
+#endif
   qe::sdl::installDecoders(engine);
   RegisterComponentTypes();
   InstallGameHooks();

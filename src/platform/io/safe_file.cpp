@@ -136,11 +136,18 @@ bool IsStream(const std::string& path) {
   return ::lstat(path.c_str(), &st) == 0 && (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode));
 }
 
+std::function<void(const std::string&)>& WrittenHook() {
+  static std::function<void(const std::string&)> hook;
+  return hook;
+}
+
 }  // namespace
+
+void setWrittenHook(std::function<void(const std::string& path)> hook) { WrittenHook() = std::move(hook); }
 
 WriteResult writeFile(const std::string& path, std::span<const uint8_t> bytes) {
   if (IsStream(path)) return WriteStream(path, bytes);
-  return Replace(path, [bytes](const std::string& temp, std::string& error) {
+  WriteResult result = Replace(path, [bytes](const std::string& temp, std::string& error) {
     // Exclusive and without following links: a link or a file planted under the temporary
     // name is refused instead of written through.
     const int fd = Calls().open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
@@ -155,6 +162,8 @@ WriteResult writeFile(const std::string& path, std::span<const uint8_t> bytes) {
     if (why != 0) error = Reason(why);
     return why == 0;
   });
+  if (result && WrittenHook()) WrittenHook()(path);
+  return result;
 }
 
 WriteResult writeFile(const std::string& path, std::string_view bytes) {
