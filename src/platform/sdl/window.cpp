@@ -63,6 +63,11 @@ class WindowRenderer : public GatedRenderer {
     SDL_RenderSetViewport(renderer_, &vp);
     painter_->paint(list);
     SDL_RenderPresent(renderer_);
+    // Back to the whole output between frames: SDL measures fingers against the viewport that
+    // is set when their events arrive, and the window maps every pointer from the whole window
+    // into the letterbox itself (a finger would otherwise be letterboxed twice and land short
+    // of the press, ever more so towards the bottom of a tall phone screen).
+    SDL_RenderSetViewport(renderer_, nullptr);
   }
 
   SDL_Renderer* renderer_;
