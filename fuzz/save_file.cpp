@@ -3,6 +3,7 @@
 #include "fuzz_check.h"
 #include "player/user_data_codec.h"
 #include "player/utf16_text.h"
+#include "record_in_game.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<uint8_t> bytes(data, data + size);
@@ -30,5 +31,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(savedText.has_value());
   const user_data_codec::DecodeResult again = user_data_codec::FromJsonText(*savedText);
   FUZZ_CHECK(again.ok && again.data == r.data);
+  if (r.data) fuzz::CheckRecordInGame(*r.data);
   return 0;
 }

@@ -1,7 +1,11 @@
 // Stage files as they lie on disk or in the package: UTF-16 text (or UTF-8 after its byte order
 // mark) holding the JSON form of the record.
+#include "board/g_data.h"
+#include "board/g_tile.h"
+#include "board/stage_builder.h"
 #include "board/stage_codec.h"
 #include "fuzz_check.h"
+#include "platform/core/engine_log.h"
 #include "stage_keys.h"
 
 namespace {
@@ -30,9 +34,30 @@ void CheckRoundTrip(const StageSaveData& record) {
   }
 }
 
+// The record loaded as the play scene loads it: its play info into the game's state, then the
+// board built from it with a fixed deal. Whatever the file holds, the board is whole: tiles in
+// threes, each with a picture of the set, no more kinds than allowed.
+void CheckBoardBuilt(const StageSaveData& record) {
+  GTile::LoadPlayInfo(record);
+  FUZZ_CHECK(GData::current_chapter() >= 1 && GData::current_lv() >= 1);
+  FUZZ_CHECK(GData::limitTileMaxTypes() > 0);
+  qe::Random random(7);
+  const StageBuilder::Build build =
+      StageBuilder::BuildStage(record, GData::maxTileSetCnt, GData::limitTileMaxTypes(), random);
+  FUZZ_CHECK(build.tiles.size() % 3 == 0);
+  FUZZ_CHECK(build.kindLimit >= 0 && build.kindLimit <= GData::maxTileSetCnt);
+  for (const StageBuilder::Tile& tile : build.tiles) {
+    FUZZ_CHECK(tile.picture >= 0 && tile.picture < GData::maxTileSetCnt);
+    FUZZ_CHECK(tile.depth >= 0 && tile.depth < static_cast<int>(build.layers.size()));
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  // The build logs what it leaves out of a bad record; the log is not what is fuzzed here.
+  static const bool kQuiet = (engine_log::SetEcho(false), true);
+  (void)kQuiet;
   const auto bytes = fuzz::Bytes(data, size);
   for (CExtension::BOM bom : {CExtension::BOM::HONOUR, CExtension::BOM::IGNORE}) {
     const StageCodec::Decoded d = StageCodec::Decode(bytes, bom);
@@ -48,7 +73,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       const StageCodec::Decoded fromText = StageCodec::FromJsonText(*text);
       FUZZ_CHECK(fromText.ok() == d.ok() && fromText.isNil == d.isNil && fromText.record == d.record);
     }
-    if (d.record) CheckRoundTrip(*d.record);
+    if (d.record) {
+      CheckRoundTrip(*d.record);
+      CheckBoardBuilt(*d.record);
+    }
   }
   return 0;
 }

@@ -2,6 +2,7 @@
 #include "fuzz_check.h"
 #include "player/app_open_history.h"
 #include "player/user_data_codec.h"
+#include "record_in_game.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (r.data) {
     // The repair after a load leaves no missing list behind.
     FUZZ_CHECK(r.data->logPassList.has_value() && r.data->appOpenTimeList.has_value());
+    fuzz::CheckRecordInGame(*r.data);
     CheckAppOpen(*r.data);
   }
   return 0;

@@ -11,6 +11,9 @@
 #include "board/my_play_scene_manager.h"
 #include "board/stage_tile_handler.h"
 #include "board/tile_handler.h"
+#include "framework/scene/c_scene_manager.h"
+#include "framework/ui/c_popup.h"
+#include "menus/panel_handler.h"
 #include "platform/device/screen.h"
 #include "platform/engine.h"
 #include "platform/render/draw_list.h"
@@ -60,6 +63,24 @@ qe::Vec2 DesignCentre(const qe::GameObject& o) {
   const qe::Vec2 a = e.screen().screenToDesign(r.min());
   const qe::Vec2 b = e.screen().screenToDesign(r.max());
   return {(a.x + b.x) / 2, (a.y + b.y) / 2};
+}
+
+// What stands over the board, by name, or "" when nothing does: an open panel (the pause panel,
+// a notice, a tutorial page; the lowest of the stack, so a notice is named rather than its
+// window), else a popup in one of the popup containers (a toast, an alert). A player reads it
+// before tapping again, and a toast goes by itself; what stays is what the run reports.
+std::string StandingOverBoard() {
+  for (const qe::Handle<qe::GameObject>& entry : PanelHandler::openedPanels())
+    if (const qe::GameObject* panel = entry.get(); panel && panel->activeInHierarchy()) return panel->name();
+  for (const qe::GameObject* root : {CSceneManager::ScreenPopupUIRoot(), CSceneManager::ScreenTopmostUIRoot(),
+                                     CSceneManager::PopupUIRoot(), CSceneManager::TopmostUIRoot()}) {
+    if (!root || !root->activeInHierarchy()) continue;
+    std::vector<CPopup*> popups;
+    root->getComponentsInChildren(popups, false);
+    for (const CPopup* popup : popups)
+      if (!popup->IsClose() && popup->gameObject()->activeInHierarchy()) return popup->gameObject()->name();
+  }
+  return "";
 }
 
 bool BarMoves(const InventoryHandler& bar) {
@@ -160,11 +181,16 @@ qe::AutoplayPort::Phase PolicyBridge::phase() {
   // starts from a result panel. The pause panel is looked at instead.)
   const bool busy = AppearenceObjCs::IsCoverActive() || !AppearenceObjCs::Shared().objs.empty() ||
                     GData::isPlayerWin() || GData::isPlayerLose() || GAction::inputAction() != InputAction::DEFAULT ||
-                    GAction::IS_USE_UNDO() || IsShown("PausePanel") || BarMoves(*bar);
+                    GAction::IS_USE_UNDO() || IsShown("PausePanel") || BarMoves(*bar) || !StandingOverBoard().empty();
   if (busy || stillSince_ < 0) stillSince_ = now;
   // An empty board waits for its win, a full bar for its loss.
   if (busy || now - stillSince_ < kStillSeconds || tilesOnBoard() == 0 || bar->IsInventoryFull()) return Phase::kBusy;
   return Phase::kReady;
+}
+
+std::string PolicyBridge::busyReason() {
+  const std::string over = StandingOverBoard();
+  return over.empty() ? "" : over + " stands over the board";
 }
 
 std::optional<qe::AutoplayPort::Choice> PolicyBridge::choose() {

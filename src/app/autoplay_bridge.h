@@ -49,6 +49,7 @@ class PolicyBridge : public qe::AutoplayPort {
   std::string policies() const override;
   bool begin(std::string_view policy, std::string& error) override;
   Phase phase() override;
+  std::string busyReason() override;
   std::optional<Choice> choose() override;
   int tilesOnBoard() override;
 

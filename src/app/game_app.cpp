@@ -52,7 +52,8 @@ constexpr bool kBrowserPaced = false;
 #endif
 
 constexpr float kHeadlessStep = 1.0f / 60;  // the default fixed step without a window
-// The exit status of an instance that found its data folder taken (2 is a bad command line).
+// The exit status of an instance that found its data folder taken, or its lock unusable (2 is
+// a bad command line).
 constexpr int kExitDataFolderInUse = 3;
 
 qe::EngineConfig MakeConfig(const GameOptions& o) {
@@ -77,13 +78,15 @@ void Pace(std::chrono::steady_clock::time_point frameStart, int targetFps) {
 
 // One instance per data folder, and nothing written before it is ours: the lock first, then
 // the temporary files an earlier, killed run left behind. False (the reason printed) when
-// another instance has the folder. A folder where not even the lock can be made (read-only,
-// full) is held by nobody: the game runs, and its saves report why they fail.
+// another instance has the folder, or when its lock file is there but cannot serve as one (a
+// link, a folder): the folder could then hold a second instance unseen. A folder where not
+// even the lock can be made (read-only, full) is held by nobody: the game runs, and its saves
+// report why they fail.
 bool LockDataFolder(const std::string& dataDir, std::unique_ptr<qe::io::InstanceLock>& lock) {
   std::string error;
   qe::io::InstanceLock::Failure failure{};
   lock = qe::io::InstanceLock::acquire(dataDir, error, &failure);
-  if (!lock && failure == qe::io::InstanceLock::Failure::IN_USE) {
+  if (!lock && failure != qe::io::InstanceLock::Failure::NO_LOCK) {
     std::fprintf(stderr, "quenlode: %s; this instance stops without touching it\n", error.c_str());
     return false;
   }

@@ -68,7 +68,7 @@ class GData {
   static constexpr int maxLayerDepth = 10;
   static constexpr int maxLayerCnt = 10;
   static constexpr int maxTileSetCnt = 23;  // pictures of a tile set; default limit on kinds
-  static constexpr int stageLimit = 20;     // levels per chapter
+  static constexpr int stageLimit = user_ranges::kLevelsPerChapter;  // levels per chapter
 
   // Cell (0, 0) of an even layer; odd layers sit half a step right and half a step down.
   static constexpr qe::Vec2 tileInitPos{53.0f, -65.0f};

@@ -91,7 +91,8 @@ void StageTileHandler::UnlockItems() {
 
 bool StageTileHandler::UndoOneTile(bool isUseOk, bool isReContinue, int itemCnt) {
   if (!isReContinue) {
-    const int stock = itemCnt == -2 ? GData::GetItemCnt(user_items::ITM_UNDO, 0) : itemCnt;
+    // The player's own stock is never below none; a negative count passed in means free.
+    const int stock = itemCnt == -2 ? std::max(0, GData::GetItemCnt(user_items::ITM_UNDO, 0)) : itemCnt;
     if (stock == 0) return false;
   }
   if (!isUseOk) return false;

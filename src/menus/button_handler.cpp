@@ -83,7 +83,8 @@ qe::GameObject* NearestPanelHandler(qe::GameObject* a_oFrom) {
   return nullptr;
 }
 
-int StoredItemCnt(BtnType a_eType) { return GData::GetItemCnt(static_cast<int>(a_eType), 0); }
+// The player's stock is never below none: only a test play's -1 stands for a free item.
+int StoredItemCnt(BtnType a_eType) { return std::max(0, GData::GetItemCnt(static_cast<int>(a_eType), 0)); }
 
 bool* OpenFlagOf(UserData& a_oUser, BtnType a_eType) {
   switch (a_eType) {

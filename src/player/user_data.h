@@ -73,6 +73,11 @@ struct UserData {
   static constexpr int kFieldCount = 32;
 };
 
+namespace user_ranges {
+// Levels in a chapter: the open level is one of them.
+constexpr int kLevelsPerChapter = 20;
+}  // namespace user_ranges
+
 // The item kinds of the stock (the first values of the game's button types).
 namespace user_items {
 constexpr int ITM_UNDO = 0;

@@ -3,10 +3,14 @@
 // keys), written as its JSON text without white space. The default record reads
 //   [null,-1,300,0,0,0,false,false,false,false,false,1,1,0,0,null,false,false,false,false,{},-1,1,-1,[],[],0,0,0,0,[],[]]
 // Reading goes by position: extra elements are skipped, missing ones give 0, false or none,
-// and then the record is repaired (InitInvalidFromLoad).
+// and then the record is repaired (InitInvalidFromLoad) and its coins, item stocks, open stage
+// and every level's stars are taken into their ranges (the rest of the game relies on them: a
+// stock is never negative, a level's stars never pass 3). A record the game wrote is left as it
+// is.
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "player/user_data.h"
 
@@ -17,8 +21,11 @@ std::string ToJsonText(const UserData* a_pData);
 
 struct DecodeResult {
   bool ok = false;               // false: the text is not a record (the reason is in error)
-  std::optional<UserData> data;  // none when the text is "null"
+  std::optional<UserData> data;  // none when the text is "null" (which no save file may hold)
   std::string error;
+  // The numbers that were outside their field's range, one line per field:
+  // "element 2: -5 is outside 0..999999999, 0 is used".
+  std::vector<std::string> outOfRange;
 };
 DecodeResult FromJsonText(std::string_view a_oText);
 

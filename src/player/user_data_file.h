@@ -18,7 +18,7 @@ struct SaveResult {
   std::string path;  // the file written (also on failure: the one that was meant)
   std::string error;
 };
-// Writes the record (or "null" for none) crash-safe over the old file, then its last good copy
+// Writes the record crash-safe over the old file, then its last good copy
 // "{file}.bak"; unchanged records give byte-identical files. A failure is logged with its reason.
 SaveResult SaveGameData(const UserData* a_pSave, const std::string& a_oSavePath, std::string_view a_oDirName = kDirName,
                         std::string_view a_oFileName = kFileName);
@@ -26,9 +26,10 @@ SaveResult SaveGameData(const UserData* a_pSave, const std::string& a_oSavePath,
 struct LoadResult {
   enum class Status {
     NO_FILE,  // nothing saved yet: not an error, the record in memory stays
-    LOADED,   // data holds the record read (none when the file says null)
-    DAMAGED,  // neither the file nor its last good copy decodes: they were logged and moved aside,
-              // the record in memory stays
+    LOADED,   // data holds the record read, its numbers in their ranges (each one that was
+              // not is logged)
+    DAMAGED,  // neither the file nor its last good copy holds a record (one that says null is
+              // damaged too): they were logged and moved aside, the record in memory stays
   };
   Status status = Status::NO_FILE;
   bool restored = false;  // LOADED from the last good copy: the file was missing or damaged

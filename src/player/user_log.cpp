@@ -8,6 +8,20 @@
 #include "player/save_file.h"
 
 namespace user_log {
+namespace {
+
+// The game writes the log only with a mark in it: a file that reads as "null" is damaged, and
+// is set aside with its last good copy taken, like any other.
+DecodeResult FromFileText(std::string_view a_oText) {
+  DecodeResult decoded = FromJsonText(a_oText);
+  if (decoded.ok && !decoded.log) {
+    decoded.ok = false;
+    decoded.error = "the file holds no record (null)";
+  }
+  return decoded;
+}
+
+}  // namespace
 
 std::string ToJsonText(const UserLog* a_pLog) {
   if (!a_pLog) return "null";
@@ -52,7 +66,7 @@ bool SaveUserLog(const UserLog& a_oSave, const std::string& a_oSavePath) {
   auto bytes = save_file::EncodeText(ToJsonText(&a_oSave));
   // Nothing reads the log before it is written: a damaged one in place is kept aside here.
   DecodeResult ignored;
-  kept_file::SaveResult saved = kept_file::Save(path, *bytes, save_file::DecodesInto(ignored, FromJsonText));
+  kept_file::SaveResult saved = kept_file::Save(path, *bytes, save_file::DecodesInto(ignored, FromFileText));
   if (saved.ok) return true;
   ShowLogError("Error: {0} not saved: {1}", path, saved.error);
   return false;
@@ -61,10 +75,10 @@ bool SaveUserLog(const UserLog& a_oSave, const std::string& a_oSavePath) {
 UserLog LaodUserLog(const std::string& a_oSavePath) {
   DecodeResult decoded;
   kept_file::LoadResult loaded = kept_file::Load(save_file::FilePath(a_oSavePath, kDirName, kFileName),
-                                                 save_file::DecodesInto(decoded, FromJsonText));
+                                                 save_file::DecodesInto(decoded, FromFileText));
   if (loaded.status == kept_file::LoadResult::Status::LOADED ||
       loaded.status == kept_file::LoadResult::Status::RESTORED)
-    return decoded.log.value_or(UserLog());
+    return *decoded.log;
   return UserLog();
 }
 

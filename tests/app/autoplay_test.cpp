@@ -4,13 +4,19 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/autoplay_bridge.h"
 #include "app/autoplay_run.h"
 #include "board/g_tile.h"
 #include "board/my_play_scene_manager.h"
 #include "board/stage_tile_handler.h"
 #include "board/tile_handler.h"
+#include "framework/ui/c_toast_popup.h"
+#include "framework/ui/c_toast_popup_manager.h"
+#include "menus/panel_handler.h"
 #include "play/inventory_handler.h"
+#include "play/play_panel_hooks.h"
 #include "solver/deal_solver.h"
 #include "solver/simulator.h"
 #include "support/game_session.h"
@@ -126,21 +132,52 @@ TEST_F(AutoplayTest, TheSolversWinningOrderWinsTheRealGame) {
   EXPECT_FALSE(IsShown("LosePanel"));
 }
 
-// A stage that is not at rest for the player (the pause panel up) is reported, never played
-// into; a run of stages refuses a span with a stage the build lacks.
+// A stage that is not at rest for the player (the pause panel, a toast or a notice over the
+// board) is reported with what stands there, never played into; a toast that goes by itself is
+// waited for. A run of stages refuses a span with a stage the build lacks.
 TEST_F(AutoplayTest, WhatCannotBePlayedIsReported) {
-  Start(2, 1);
-  qe::GameObject* pause = game.engine().findPath("PauseBtn/ClickZone");
-  ASSERT_TRUE(pause);
-  game.TapObj(*pause);
-  ASSERT_TRUE(IsShown("PausePanel"));
-  qe::ScriptDriver::AutoplayResult result;
-  std::string error;
-  EXPECT_FALSE(m_oDriver.autoplay(game.engine(), m_oFrame, "greedy", 5, result, error));
-  EXPECT_EQ(error, "autoplay: expected a stage at rest to play, got busy");
-  EXPECT_EQ(result.taps, 0);
+  struct OverCase {
+    const char* what;
+    std::function<void()> open;
+    const char* error;    // empty: played once it went
+    bool isPanel = true;  // closed by the back key; a toast is closed by hand
+  };
+  const OverCase cases[] = {
+      {"pause", [&] { game.TapObj(*game.engine().findPath("PauseBtn/ClickZone")); },
+       "autoplay: expected a stage at rest to play, got busy (PausePanel stands over the board)"},
+      {"notice", [] { PlayPanelHooks::ShowNotice("NoticeAdsFunc"); },
+       "autoplay: expected a stage at rest to play, got busy (NoticePanel stands over the board)"},
+      // Taps went on into the toast before (and were swallowed by its blocker).
+      {"toast that stays", [] { CToastPopupManager::Instance()->ShowToastPopup("Stays", 60); },
+       "autoplay: expected a stage at rest to play, got busy (ToastPopup stands over the board)", false},
+      {"toast", [] { CToastPopupManager::Instance()->ShowToastPopup("Goes", 2); }, "", false},
+  };
+  for (const OverCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Start(2, 1);
+    c.open();
+    game.Step(2);
+    qe::ScriptDriver::AutoplayResult result;
+    std::string error;
+    const bool played = m_oDriver.autoplay(game.engine(), m_oFrame, "greedy", 3, result, error);
+    if (*c.error == '\0') {
+      EXPECT_TRUE(played) << error;
+      EXPECT_EQ(result.taps, 3);
+    } else {
+      EXPECT_FALSE(played);
+      EXPECT_EQ(error, c.error);
+      EXPECT_EQ(result.taps, 0);
+      if (c.isPanel) {
+        game.BackKey();
+      } else if (qe::GameObject* toast = game.engine().find("ToastPopup")) {
+        toast->getComponent<CToastPopup>()->ClosePopup();
+      }
+      ASSERT_TRUE(game.StepUntil([&] { return !PanelHandler::TopPanel() && !game.engine().find("ToastPopup"); }, 120));
+    }
+  }
 
   std::vector<std::pair<int, int>> stages;
+  std::string error;
   EXPECT_TRUE(quenlode::ListStages({1, 19, 1, 20}, stages, error));
   EXPECT_EQ(stages, (std::vector<std::pair<int, int>>{{1, 19}, {1, 20}}));
   EXPECT_FALSE(quenlode::ListStages({1, 19, 999, 1}, stages, error));

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "framework/storage/file_io.h"
+#include "platform/io/link_free_folder.h"
 #include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -84,6 +85,24 @@ TEST(FileIo, BackupFolderKeepsTheFiftyNewest) {
   EXPECT_TRUE(fs::exists(dir.path() / "Backup/Save (2024_02_01 00_00_00).txt"));
   EXPECT_TRUE(fs::exists(dir.path() / "Backup/Save (2024_01_01 00_00_11).txt"));  // the oldest kept
   EXPECT_FALSE(fs::exists(dir.path() / "Backup/Save (2024_01_01 00_00_10).txt"));
+}
+
+// In the data folder a backup folder that is a link is set aside: the pruning never reaches
+// the files where it points.
+TEST(FileIo, BackupsNeverPruneThroughALinkedFolder) {
+  TempDir dir;
+  fs::create_directories(dir.path() / "data");
+  fs::create_directories(dir.path() / "elsewhere");
+  for (int i = 0; i < 60; ++i)
+    std::ofstream(dir.file("elsewhere/Save (2024_01_01 00_00_" + std::to_string(10 + i) + ").txt")) << i;
+  fs::create_symlink(dir.path() / "elsewhere", dir.path() / "data/Backup");
+  qe::io::LinkFreeFolder guard(dir.file("data"));
+  const std::string path = dir.file("data/Save.txt");
+  ASSERT_TRUE(file_io::WriteFileAtomic(path, std::string_view("old")));
+  ASSERT_TRUE(file_io::WriteFileWithBackup(path, "new", "", STDateTime{2024, 2, 1, 0, 0, 0}));
+  EXPECT_EQ(FileCount(dir.path() / "elsewhere"), 60u);
+  EXPECT_EQ(ReadAll(dir.file("data/Backup/Save (2024_02_01 00_00_00).txt")), "old");
+  EXPECT_TRUE(fs::is_symlink(dir.path() / "data/Backup.link"));
 }
 
 }  // namespace

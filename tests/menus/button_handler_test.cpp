@@ -44,7 +44,8 @@ TEST_F(ButtonTest, ItemBadgesShowTheStockUpTo999) {
     std::string badge;  // empty: the free badge instead
     bool usable;
   };
-  const Case cases[] = {{1234, "999", true}, {999, "999", true}, {5, "5", true}, {0, "0", false}, {-1, "", true}};
+  // A negative stock is no stock: only a designer's test play shows the free badge.
+  const Case cases[] = {{1234, "999", true}, {999, "999", true}, {5, "5", true}, {0, "0", false}, {-1, "0", false}};
   GData::userData().openLevel = 7;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stock);

@@ -87,6 +87,50 @@ TEST(ScriptDriverParse, SkipsAByteOrderMarkOnTheFirstLine) {
                    error));
 }
 
+// Reading a script is bounded: a device, a folder or a file far larger than any script is
+// refused with its reason before anything runs (/dev/zero used to be read until the kernel
+// killed the game).
+TEST(ScriptDriverLoad, RefusesDevicesFoldersAndOversizedScripts) {
+  TempDir dir;
+  const std::string big = dir.file("big.qscript");
+  {
+    std::ofstream out(big, std::ios::binary);
+    out << std::string((size_t{16} << 20) + 1, '\n');  // one byte past the 16 MB
+  }
+  const std::string tall = dir.file("tall.qscript");
+  {
+    std::ofstream out(tall, std::ios::binary);
+    out << std::string(1'000'000, '\n') << "frames 1\n";  // fits the bytes, not the lines
+  }
+  const std::string fits = dir.file("fits.qscript");
+  {
+    std::ofstream out(fits, std::ios::binary);
+    out << std::string(999'999, '\n') << "frames 1\n";
+  }
+  const ScriptCase cases[] = {
+      {"/dev/zero", "cannot read script /dev/zero: it is a device or a folder, not a script file"},
+      {"/dev/null", "cannot read script /dev/null: it is a device or a folder, not a script file"},
+      {"/tmp", "cannot read script /tmp: it is a device or a folder, not a script file"},
+      {"/no/such/script", "cannot read script /no/such/script: No such file or directory"},
+      {big.c_str(), "it is larger than 16 MB"},
+      {tall.c_str(), "script line 1000001: expected at most 1000000 lines, got more"},
+      {fits.c_str(), ""},
+  };
+  for (const ScriptCase& c : cases) {
+    SCOPED_TRACE(c.line);
+    qe::ScriptDriver driver;
+    std::string error;
+    const bool read = driver.load(c.line, error);
+    if (*c.error == '\0') {
+      EXPECT_TRUE(read) << error;
+      EXPECT_EQ(driver.commands().size(), 1u);
+    } else {
+      EXPECT_FALSE(read);
+      EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+  }
+}
+
 class ScriptDriverRun : public FixedStepEngineTest {
  protected:
   ScriptDriverRun() : FixedStepEngineTest("script_driver") {}
@@ -140,14 +184,17 @@ TEST_F(ScriptDriverRun, AFailedDumpOrShotIsAnErrorWithItsReason) {
 
   struct WriteCase {
     std::string command;
-    const char* reason;
+    std::string reason;
   };
   std::vector<WriteCase> cases = {
       {"dump /dev/full", "No space left on device"},  // reported success before
       {"shot /dev/full", "No space left on device"},
-      // A file where the folder should be (missing folders are made).
+      // A file where the folder should be.
       {"dump " + dir.file("plain/out.json"), "a file is in the way"},
       {"shot " + dir.file("plain/out.png"), "a file is in the way"},
+      // A folder that is not there is not made (a typo would leave folders nobody looks in).
+      {"dump " + dir.file("missing/out.json"), "there is no folder " + dir.file("missing")},
+      {"shot " + dir.file("missing/deeper/out.png"), "there is no folder " + dir.file("missing/deeper")},
       // A folder where the file should be is never replaced.
       {"dump " + dir.file("folder"), "not a regular file"},
   };
@@ -162,6 +209,7 @@ TEST_F(ScriptDriverRun, AFailedDumpOrShotIsAnErrorWithItsReason) {
     EXPECT_NE(error.find("script line 2: expected to write"), std::string::npos) << error;
     EXPECT_NE(error.find(c.reason), std::string::npos) << error;
   }
+  EXPECT_FALSE(std::filesystem::exists(dir.file("missing")));
   // The same commands write where they can.
   EXPECT_EQ(play("dump " + dir.file("out.json") + "\nshot " + dir.file("out.png") + "\n"), 0) << error;
   EXPECT_GT(std::filesystem::file_size(dir.file("out.json")), 0u);

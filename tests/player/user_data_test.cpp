@@ -69,6 +69,23 @@ UserData FullRecord() {
   return d;
 }
 
+// The default text with one element replaced. It has no comma inside an element, so its
+// elements split at the commas.
+std::string DefaultWith(int a_nPlace, std::string_view a_oValue) {
+  std::vector<std::string> elements;
+  std::string text(kDefaultText.substr(1, kDefaultText.size() - 2));
+  for (size_t start = 0;;) {
+    size_t comma = text.find(',', start);
+    elements.push_back(text.substr(start, comma - start));
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  elements.at(a_nPlace) = a_oValue;
+  std::string joined = "[";
+  for (size_t i = 0; i < elements.size(); ++i) joined += (i ? "," : "") + elements[i];
+  return joined + "]";
+}
+
 class UserSave : public ::testing::Test {
  protected:
   void SetUp() override { engine_log::SetEcho(false); }
@@ -105,21 +122,7 @@ TEST(UserDataCodec, EachFlagHasItsOwnPlace) {
       {&UserData::isDisableBgm, 17}, {&UserData::isDisableFxSound, 18}, {&UserData::isFrontAdsOn, 19},
   };
   for (const auto& [flag, place] : flags) {
-    // The default text has no comma inside an element, so its elements split at the commas.
-    std::vector<std::string> elements;
-    std::string text(kDefaultText.substr(1, kDefaultText.size() - 2));
-    for (size_t start = 0;;) {
-      size_t comma = text.find(',', start);
-      elements.push_back(text.substr(start, comma - start));
-      if (comma == std::string::npos) break;
-      start = comma + 1;
-    }
-    ASSERT_EQ(elements.size(), 32u);
-    elements[place] = "true";
-    std::string expected = "[";
-    for (size_t i = 0; i < elements.size(); ++i) expected += (i ? "," : "") + elements[i];
-    expected += "]";
-
+    const std::string expected = DefaultWith(place, "true");
     UserData d;
     d.*flag = true;
     EXPECT_EQ(user_data_codec::ToJsonText(&d), expected) << "element " << place;
@@ -127,6 +130,53 @@ TEST(UserDataCodec, EachFlagHasItsOwnPlace) {
     ASSERT_TRUE(read.ok) << read.error;
     EXPECT_EQ(*read.data, d) << "element " << place;
   }
+}
+
+// Coins and stocks, the open stage and the stars are used as counts and indexes: a loaded number
+// outside its field's range is taken to the nearer end and reported, a value a real save holds
+// stays as it is.
+TEST(UserDataCodec, NumbersOutsideTheirRangeAreTakenToItsEnds) {
+  constexpr int kCountCap = 999'999'999;
+  struct Case {
+    int place;
+    std::string_view value;
+    int UserData::*field;
+    int expected;
+    bool reported;
+  } cases[] = {
+      {2, "-5", &UserData::gameGolds, 0, true},
+      {2, "2147483647", &UserData::gameGolds, kCountCap, true},
+      {2, "999999999", &UserData::gameGolds, kCountCap, false},
+      {3, "-1", &UserData::itemCnt_undo, 0, true},
+      {4, "-2147483648", &UserData::itemCnt_hint, 0, true},
+      {5, "1000000000", &UserData::itemCnt_shuffle, kCountCap, true},
+      {5, "1500", &UserData::itemCnt_shuffle, 1500, false},  // above what the badge shows, still real
+      {11, "-3", &UserData::openChapter, 0, true},
+      {11, "999", &UserData::openChapter, 999, false},  // perhaps a newer build's chapter: kept
+      {12, "500", &UserData::openLevel, 20, true},
+      {12, "-1", &UserData::openLevel, 0, true},
+      {12, "20", &UserData::openLevel, 20, false},
+  };
+  for (const Case& c : cases) {
+    const std::string text = DefaultWith(c.place, c.value);
+    auto read = user_data_codec::FromJsonText(text);
+    ASSERT_TRUE(read.ok && read.data) << text;
+    EXPECT_EQ((*read.data).*c.field, c.expected) << text;
+    ASSERT_EQ(read.outOfRange.size(), c.reported ? 1u : 0u) << text;
+    if (c.reported) EXPECT_EQ(read.outOfRange[0].rfind("element " + std::to_string(c.place) + ": ", 0), 0u);
+  }
+
+  // Stars: every level of every chapter, so no sum over a chapter can pass 3 a level.
+  auto read = user_data_codec::FromJsonText(DefaultWith(20, R"({"1":[3,2147483647,-1],"2":[2,4]})"));
+  ASSERT_TRUE(read.ok && read.data && read.data->hasStarCnt);
+  EXPECT_EQ(*read.data->hasStarCnt->Find("1"), (std::vector<int>{3, 3, 0}));
+  EXPECT_EQ(*read.data->hasStarCnt->Find("2"), (std::vector<int>{2, 3}));
+  EXPECT_EQ(read.outOfRange,
+            std::vector<std::string>{"element 20: chapter 1 level 2: 2147483647 is outside 0..3, 3 is used"});
+
+  // A record the game wrote, with its extreme counters, comes back unchanged.
+  read = user_data_codec::FromJsonText(kFullText);
+  EXPECT_TRUE(read.outOfRange.empty());
 }
 
 TEST(UserDataCodec, ShortArraysGiveZeroesAndAreRepaired) {
@@ -233,10 +283,60 @@ TEST_F(UserSave, LoadsWhatWasSaved) {
   ASSERT_EQ(read.status, user_save::LoadResult::Status::LOADED) << read.error;
   EXPECT_EQ(*read.data, d);
 
-  ASSERT_TRUE(user_save::SaveGameData(nullptr, savePath()).ok);
-  read = user_save::LoadGameData(savePath());
-  EXPECT_EQ(read.status, user_save::LoadResult::Status::LOADED);
-  EXPECT_FALSE(read.data);
+  // No record is nothing to save: the file stays as it was.
+  const auto before = file_io::ReadFileBytes(filePath());
+  auto none2 = user_save::SaveGameData(nullptr, savePath());
+  EXPECT_FALSE(none2.ok);
+  EXPECT_EQ(none2.error, "there is no record to save");
+  EXPECT_EQ(file_io::ReadFileBytes(filePath()), before);
+}
+
+// The game never writes a file without a record: one that reads as null is damaged, set aside
+// and logged, and the last good copy's progress is taken, not the defaults saved over it.
+TEST_F(UserSave, ASaveHoldingNoRecordIsDamagedAndItsLastGoodCopyIsTaken) {
+  UserData d;
+  d.openChapter = 5;
+  d.openLevel = 10;
+  d.gameGolds = 5000;
+  ASSERT_TRUE(user_save::SaveGameData(&d, savePath()).ok);
+  const auto good = file_io::ReadFileBytes(filePath());
+  std::vector<std::string> logged;
+  engine_log::AddHandler(&logged, [&](std::string_view m, std::string_view, ELogType) { logged.emplace_back(m); });
+  for (std::string_view nothing : {"null", " null\n"}) {
+    logged.clear();
+    WriteFile(Utf16(nothing));
+    auto read = user_save::LoadGameData(savePath());
+    ASSERT_EQ(read.status, user_save::LoadResult::Status::LOADED) << nothing;
+    EXPECT_TRUE(read.restored);
+    ASSERT_TRUE(read.data);
+    EXPECT_EQ(*read.data, d);
+    ASSERT_TRUE(read.setAsidePath);
+    EXPECT_EQ(file_io::ReadFileBytes(*read.setAsidePath), Utf16(nothing));
+    EXPECT_EQ(file_io::ReadFileBytes(filePath()), good);
+    EXPECT_EQ(file_io::ReadFileBytes(filePath() + ".bak"), good);
+    ASSERT_FALSE(logged.empty());
+    EXPECT_NE(logged[0].find("the file holds no record (null)"), std::string::npos) << logged[0];
+  }
+  // A save over such a file keeps it aside too.
+  WriteFile(Utf16("null"));
+  ASSERT_TRUE(user_save::SaveGameData(&d, savePath()).ok);
+  EXPECT_EQ(file_io::ReadFileBytes(filePath() + ".damaged3"), Utf16("null"));
+  engine_log::RemoveHandler(&logged);
+}
+
+// A value outside its range is said in the log, with the file it came from.
+TEST_F(UserSave, ANumberOutsideItsRangeIsLoggedAndTakenIn) {
+  WriteFile(Utf16(DefaultWith(3, "-7")));
+  std::vector<std::string> logged;
+  engine_log::AddHandler(&logged, [&](std::string_view m, std::string_view, ELogType) { logged.emplace_back(m); });
+  auto read = user_save::LoadGameData(savePath());
+  engine_log::RemoveHandler(&logged);
+  ASSERT_EQ(read.status, user_save::LoadResult::Status::LOADED);
+  EXPECT_EQ(read.data->itemCnt_undo, 0);
+  ASSERT_EQ(logged.size(), 1u);
+  EXPECT_NE(logged[0].find("Error: " + filePath() + ": element 3: -7 is outside 0..999999999, 0 is used"),
+            std::string::npos)
+      << logged[0];
 }
 
 TEST_F(UserSave, HonoursAByteOrderMark) {

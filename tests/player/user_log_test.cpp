@@ -52,12 +52,19 @@ TEST(UserLogFile, SavesAndLoadsBesideTheUserData) {
   EXPECT_TRUE(file_io::FileExists(path + ".damaged"));
   EXPECT_FALSE(logged.empty());
 
+  // A log that reads as null is damaged as well: the game always writes a mark.
+  logged.clear();
+  ASSERT_TRUE(file_io::WriteFileAtomic(path, *utf16_text::EncodeUtf16Le("null")));
+  EXPECT_EQ(user_log::LaodUserLog(savePath), UserLog{1});
+  EXPECT_EQ(file_io::ReadFileBytes(path + ".damaged2"), utf16_text::EncodeUtf16Le("null"));
+  EXPECT_FALSE(logged.empty());
+
   // Nothing reads the log before the consent step writes it: a damaged one is kept aside rather
   // than silently overwritten.
   logged.clear();
   ASSERT_TRUE(file_io::WriteFileAtomic(path, *utf16_text::EncodeUtf16Le("[oops again")));
   ASSERT_TRUE(user_log::SaveUserLog(UserLog{1}, savePath));
-  EXPECT_EQ(file_io::ReadFileBytes(path + ".damaged2"), utf16_text::EncodeUtf16Le("[oops again"));
+  EXPECT_EQ(file_io::ReadFileBytes(path + ".damaged3"), utf16_text::EncodeUtf16Le("[oops again"));
   EXPECT_EQ(logged.size(), 1u);
 
   // Neither copy loads: a fresh log.

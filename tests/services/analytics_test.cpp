@@ -255,6 +255,48 @@ TEST_F(AnalyticsTest, ADamagedEventStoreIsSetAsideAndANewOneStarted) {
   }
 }
 
+// A database or journal name linked out of the data folder is never written through: the link
+// is kept aside and a real database started, and the store works in a data folder that itself
+// lies behind a link.
+TEST_F(AnalyticsTest, TheEventStoreIsNeverReachedThroughALink) {
+  const std::filesystem::path outside = DataPath("../" + ProcessOwnName("elsewhere"));
+  std::filesystem::create_directories(outside);
+  std::ofstream(outside / "theirs.db") << "someone else's";
+  for (const char* name : {"Events.db", "Events.db-wal", "Events.db-journal"}) {
+    SCOPED_TRACE(name);
+    std::filesystem::remove(DataPath("Events.db"));
+    for (const auto& e : std::filesystem::directory_iterator(DataPath(".")))
+      if (e.path().filename().string().rfind("Events.db", 0) == 0) std::filesystem::remove(e.path());
+    std::filesystem::create_symlink(outside / "theirs.db", DataPath(name));
+    logLines.clear();
+    std::string error;
+    auto store = CLocalEventStore::Open(DataPath("Events.db"), error);
+    ASSERT_TRUE(store) << error;
+    EXPECT_TRUE(store->Write("analytics", "inside", {}));
+    store.reset();
+    EXPECT_EQ(RowsNamed("inside").size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_symlink(DataPath(std::string(name) + ".link")));
+    std::ifstream in(outside / "theirs.db", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "someone else's");
+    std::vector<std::string> outsideNow;
+    for (const auto& e : std::filesystem::directory_iterator(outside)) outsideNow.push_back(e.path().filename());
+    EXPECT_EQ(outsideNow, std::vector<std::string>{"theirs.db"});
+    bool reported = false;
+    for (const std::string& line : logLines) reported |= line.find("is a symbolic link to") != std::string::npos;
+    EXPECT_TRUE(reported);
+  }
+  const std::filesystem::path linkedFolder = DataPath("../" + ProcessOwnName("data-link"));
+  std::filesystem::create_directory_symlink(DataPath("."), linkedFolder);
+  std::string error;
+  auto store = CLocalEventStore::Open((linkedFolder / "Behind.db").string(), error);
+  ASSERT_TRUE(store) << error;
+  EXPECT_TRUE(store->Write("analytics", "behind", {}));
+  store.reset();
+  EXPECT_TRUE(std::filesystem::is_regular_file(DataPath("Behind.db")));
+  std::filesystem::remove(linkedFolder);
+  std::filesystem::remove_all(outside);
+}
+
 TEST_F(AnalyticsTest, EventsThatCannotBeWrittenStayQueuedAndAreWrittenLater) {
   std::string error;
   auto store = CLocalEventStore::Open(DataPath("Events.db"), error);

@@ -39,7 +39,9 @@ bool WriteFileWithBackup(const std::string& path, std::string_view bytes, std::s
     std::string stamp = date_time::Format(now, KDefine::B_NAME_FORMAT_BACKUP);
     fs::path backup = backupDir / (target.stem().string() + " (" + stamp + ")" + target.extension().string());
     if (!fs::exists(backup, ec)) {
-      fs::create_directories(backupDir, ec);
+      // Made by the file layer: in the data folder a linked backup folder is set aside and a
+      // real one made, so the pruning below never removes files where the link points.
+      qe::io::makeFolders(backupDir.string());
       std::vector<fs::path> files;
       for (const auto& entry : fs::directory_iterator(backupDir, ec))
         if (entry.is_regular_file(ec)) files.push_back(entry.path());

@@ -1,8 +1,8 @@
 #pragma once
-// The base of every popup: a dimmed full-screen blocker behind its "Contents", which scale in
-// when shown and out when closed, on real time. While a popup is the top of the navigation
-// stack the game clock runs at its ShowTimeScale (0 by default: the game stands still); the
-// back key, or the closing of a popup below it, closes it.
+// The base of every popup: a dimmed full-screen blocker behind its "Contents" (none for a
+// toast), which scale in when shown and out when closed, on real time. While a popup is the top
+// of the navigation stack the game clock runs at its ShowTimeScale (0 by default: the game
+// stands still); the back key, or the closing of a popup below it, closes it.
 //
 //   popup->ShowPopup(onShown, onClosed);   // shows at the end of this frame
 //   popup->ClosePopup();                   // scales out, then destroys the popup's object

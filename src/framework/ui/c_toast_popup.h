@@ -1,7 +1,8 @@
 #pragma once
 // A message that shows for a while and closes by itself. Toasts never take the back key and
 // leave the game clock alone (a toast closing above a shown popup must not restart the clock
-// that popup stopped).
+// that popup stopped). A toast is information, not a question: it has no blocker, so nothing
+// dims behind it and every tap goes through to what lies below.
 #include <string>
 
 #include "framework/ui/c_popup.h"
@@ -22,6 +23,7 @@ class CToastPopup : public CPopup {
 
  protected:
   qe::Sequence& CreateShowAnimation() override;
+  qe::GameObject* CreateTouchResponder() override { return nullptr; }
 
  private:
   float m_fDuration = KDefine::U_DEF_DURATION_TOAST_POPUP;

@@ -4,12 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/io/link_free_folder.h"
+
 namespace qe {
 
 class Device {
  public:
   Device(std::string dataDir, std::string assetsDir);
-  // The persistent, writable data folder (created on first use).
+  // The persistent, writable data folder (created on first use). Nothing in it is reached
+  // through a symbolic link while the device exists (io/link_free_folder.h).
   const std::string& persistentDataPath() const { return dataDir_; }
   // The read-only data folder shipped with the game.
   const std::string& streamingAssetsPath() const { return assetsDir_; }
@@ -24,6 +27,7 @@ class Device {
 
  private:
   std::string dataDir_;
+  io::LinkFreeFolder linkFreeData_{dataDir_};
   std::string assetsDir_;
   std::vector<std::string> opened_;
   std::function<bool(const std::string&)> handler_;

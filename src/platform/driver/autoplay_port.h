@@ -33,6 +33,9 @@ class AutoplayPort {
   // A new play of the stage now in the scene, by that player; false with the reason in error.
   virtual bool begin(std::string_view policy, std::string& error) = 0;
   virtual Phase phase() = 0;
+  // Why the stage is busy when it is something the player sees standing over the board ("PausePanel
+  // stands over the board"), else ""; asked for the messages of a run that fails.
+  virtual std::string busyReason() { return ""; }
   // The tile to tap next, asked only while the phase is kReady; nothing when no tile is free.
   virtual std::optional<Choice> choose() = 0;
   // The tiles still on the board: a tap that changes nothing is a fault the driver reports.

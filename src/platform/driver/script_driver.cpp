@@ -2,9 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <fstream>
+#include <cstring>
+#include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -74,6 +80,11 @@ constexpr int64_t kMaxAutoplayTaps = 10'000;
 // test half a second, the fly-in one second and a result panel about one more. A stage that is
 // still busy after this much real time is stuck (paused, or waiting on a panel nobody closes).
 constexpr double kMaxSettleSeconds = 30;
+// The longest script read. The scripts we write are a few hundred lines of a few dozen bytes; a
+// million lines of taps and waits would run for hours. Anything larger is not a script (a log,
+// an image, a device named by mistake) and is refused before it fills the memory.
+constexpr size_t kMaxScriptBytes = size_t{16} << 20;
+constexpr int kMaxScriptLines = 1'000'000;
 
 // A script line holds one line of text; "\\n" in an expected text stands for a line break.
 std::string withLineBreaks(std::string text) {
@@ -196,6 +207,16 @@ Json rootsJson(Engine& e, const Scene& s) {
   return arr;
 }
 
+// A screenshot or dump goes into a folder that is there: a typo in its path fails the run
+// instead of leaving new folders where nobody looks for them.
+bool folderIsThere(const std::string& path, std::string& error) {
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  std::error_code ec;
+  if (folder.empty() || std::filesystem::exists(folder, ec)) return true;
+  error = "cannot write " + path + ": there is no folder " + folder.string();
+  return false;
+}
+
 bool writeFile(const std::string& path, const std::string& text, std::string& error) {
   const io::WriteResult written = io::writeFile(path, text);
   if (!written) error = written.error;
@@ -210,7 +231,10 @@ bool ScriptDriver::parse(const std::string& text, std::string& error) {
   std::string raw;
   int lineNo = 0;
   while (std::getline(in, raw)) {
-    ++lineNo;
+    if (++lineNo > kMaxScriptLines) {
+      error = fmt::format("script line {}: expected at most {} lines, got more", lineNo, kMaxScriptLines);
+      return false;
+    }
     std::string line = raw;
     // Editors may put a UTF-8 byte-order mark in front of the first line; it is no part of it.
     if (lineNo == 1 && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
@@ -257,14 +281,42 @@ bool ScriptDriver::parse(const std::string& text, std::string& error) {
 }
 
 bool ScriptDriver::load(const std::string& path, std::string& error) {
-  std::ifstream f(path, std::ios::binary);
-  if (!f) {
-    error = "cannot read script " + path;
+  // Plain reads of at most one byte past the cap: a device (/dev/zero) or a pipe that never
+  // ends must be refused, not read until memory runs out.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    error = "cannot read script " + path + ": " + std::strerror(errno);
     return false;
   }
-  std::stringstream ss;
-  ss << f.rdbuf();
-  return parse(ss.str(), error);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) || S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    error = "cannot read script " + path + ": it is a device or a folder, not a script file";
+    return false;
+  }
+  std::string text;
+  char buffer[64 * 1024];
+  bool failed = false;
+  while (text.size() <= kMaxScriptBytes) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      failed = n < 0;
+      break;
+    }
+    text.append(buffer, static_cast<size_t>(n));
+  }
+  const int why = errno;
+  ::close(fd);
+  if (failed) {
+    error = "cannot read script " + path + ": " + std::strerror(why);
+    return false;
+  }
+  if (text.size() > kMaxScriptBytes) {
+    error = fmt::format("cannot read script {}: it is larger than {} MB", path, kMaxScriptBytes >> 20);
+    return false;
+  }
+  return parse(text, error);
 }
 
 int ScriptDriver::run(Engine& engine, const FrameFn& frame, std::string& error) {
@@ -363,13 +415,13 @@ bool ScriptDriver::execute(Engine& e, const FrameFn& frame, const ScriptCommand&
     }
     r->render(e);
     std::string err;
-    if (!r->saveScreenshot(c.args[0], err)) {
+    if (!folderIsThere(c.args[0], err) || !r->saveScreenshot(c.args[0], err)) {
       error = lineError(c, "expected to write " + c.args[0] + ", got: " + err);
       return false;
     }
   } else if (v == "dump") {
     std::string err;
-    if (!writeFile(c.args[0], dumpJson(e), err)) {
+    if (!folderIsThere(c.args[0], err) || !writeFile(c.args[0], dumpJson(e), err)) {
       error = lineError(c, "expected to write " + c.args[0] + ", got: " + err);
       return false;
     }
@@ -414,6 +466,12 @@ bool ScriptDriver::execute(Engine& e, const FrameFn& frame, const ScriptCommand&
   return true;
 }
 
+std::string ScriptDriver::busyReasonOf(AutoplayPort::Phase phase) const {
+  if (phase != AutoplayPort::Phase::kBusy || !autoplay_) return "";
+  const std::string reason = autoplay_->busyReason();
+  return reason.empty() ? "" : " (" + reason + ")";
+}
+
 AutoplayPort::Phase ScriptDriver::settle(Engine& e, const FrameFn& frame) {
   const double until = e.time().realtimeSinceStartup() + kMaxSettleSeconds;
   AutoplayPort::Phase phase = autoplay_->phase();
@@ -443,7 +501,7 @@ bool ScriptDriver::autoplay(Engine& e, const FrameFn& frame, std::string_view po
     return true;
   }
   if (phase != Phase::kReady) {
-    error = "autoplay: expected a stage at rest to play, got " + phaseName(phase);
+    error = "autoplay: expected a stage at rest to play, got " + phaseName(phase) + busyReasonOf(phase);
     return false;
   }
   if (!autoplay_->begin(policy, error)) return false;
@@ -452,8 +510,8 @@ bool ScriptDriver::autoplay(Engine& e, const FrameFn& frame, std::string_view po
     phase = settle(e, frame);
     if (phase == Phase::kWon || phase == Phase::kLost) break;
     if (phase != Phase::kReady) {
-      error = fmt::format("autoplay: after {} taps expected the stage at rest or over, got {}", result.taps,
-                          phaseName(phase));
+      error = fmt::format("autoplay: after {} taps expected the stage at rest or over, got {}{}", result.taps,
+                          phaseName(phase), busyReasonOf(phase));
       return false;
     }
     if (result.taps >= maxTaps) break;

@@ -28,6 +28,7 @@ class ScriptDriver {
   // Parses a script; false with "script line N: ..." in error on a malformed line or a number
   // outside the range its command takes (see docs/scripted-driver.md).
   bool parse(const std::string& text, std::string& error);
+  // Reads at most 16 MB; a larger file, a device or a folder is refused with the reason.
   bool load(const std::string& path, std::string& error);
   const std::vector<ScriptCommand>& commands() const { return commands_; }
 
@@ -59,6 +60,8 @@ class ScriptDriver {
   bool execute(Engine& engine, const FrameFn& frame, const ScriptCommand& c, std::string& error, bool& quit);
   // Runs frames until the stage is at rest or over; kBusy when it stays busy for too long.
   AutoplayPort::Phase settle(Engine& engine, const FrameFn& frame);
+  // " (what stands over the board)" for a busy phase the game can explain, else "".
+  std::string busyReasonOf(AutoplayPort::Phase phase) const;
   std::vector<ScriptCommand> commands_;
   std::unique_ptr<AutoplayPort> autoplay_;
 };

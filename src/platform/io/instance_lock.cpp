@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,6 +10,35 @@
 #include <string>
 
 namespace qe::io {
+namespace {
+
+std::string NotAPlainFile(const std::string& path, mode_t mode) {
+  const char* kind = S_ISLNK(mode)                    ? "a symbolic link"
+                     : S_ISDIR(mode)                  ? "a folder"
+                     : S_ISFIFO(mode)                 ? "a pipe"
+                     : S_ISSOCK(mode)                 ? "a socket"
+                     : S_ISCHR(mode) || S_ISBLK(mode) ? "a device"
+                                                      : "something else";
+  return path + " is " + kind + ", not a plain file";
+}
+
+// The lock file that is already there, opened for locking alone: a lock file that cannot be
+// written (a folder made read-only after a run, a file without write permission) still locks,
+// since flock needs no write access. -1 with the reason in error when it is not a plain file
+// that opens.
+int OpenExisting(const std::string& path, std::string& error) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return -1;
+  if (!S_ISREG(st.st_mode)) {
+    error = NotAPlainFile(path, st.st_mode);
+    return -1;
+  }
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) error = path + " cannot be opened: " + std::strerror(errno);
+  return fd;
+}
+
+}  // namespace
 
 std::unique_ptr<InstanceLock> InstanceLock::acquire(const std::string& folder, std::string& error, Failure* failure) {
   auto fail = [failure](Failure kind) {
@@ -18,10 +48,26 @@ std::unique_ptr<InstanceLock> InstanceLock::acquire(const std::string& folder, s
   const std::string path = folder + "/" + kFileName;
   // Never through a link: the lock file is written (the holder's pid), and a link could point
   // anywhere.
-  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+  const int openError = errno;
   if (fd < 0) {
-    error = "cannot open " + path + ": " + std::strerror(errno);
+    std::string why;
+    fd = OpenExisting(path, why);
+    if (fd < 0 && !why.empty()) {
+      error = "the data folder " + folder + " cannot be locked against a second instance of the game: " + why;
+      return fail(Failure::UNUSABLE);
+    }
+  }
+  if (fd < 0) {
+    error = "cannot open " + path + ": " + std::strerror(openError);
     return fail(Failure::NO_LOCK);
+  }
+  // Opened without following a link, but a pipe opens as well: only a plain file is a lock.
+  if (struct stat st{}; ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    error = "the data folder " + folder +
+            " cannot be locked against a second instance of the game: " + NotAPlainFile(path, st.st_mode);
+    return fail(Failure::UNUSABLE);
   }
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const int why = errno;

@@ -15,9 +15,11 @@ class InstanceLock {
   static constexpr const char* kFileName = "instance.lock";
 
   enum class Failure {
-    IN_USE,   // another process holds the folder (the message names it)
-    NO_LOCK,  // the lock file cannot be made (a read-only folder, a full disk): nobody holds
-              // it then, and nothing can be written there either
+    IN_USE,    // another process holds the folder (the message names it)
+    NO_LOCK,   // the lock file cannot be made (a read-only folder, a full disk): nobody holds
+               // it then, and nothing can be written there either
+    UNUSABLE,  // the lock file is there but not a plain file that opens (a link, a folder): the
+               // folder itself may well be writable, so without its lock it must not be used
   };
   // Takes the folder's lock without waiting. Null with the reason in error (and its kind in
   // failure) when it cannot.

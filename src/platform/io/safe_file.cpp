@@ -11,6 +11,9 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/core/engine_log.h"
+#include "platform/io/link_free_folder.h"
+
 namespace fs = std::filesystem;
 
 namespace qe::io {
@@ -75,6 +78,49 @@ bool MakeFoldersWith(const fs::path& folder, std::string& error) {
   return true;
 }
 
+// What a link names, for the log.
+std::string LinkTarget(const std::string& link) {
+  std::error_code ec;
+  const fs::path target = fs::read_symlink(link, ec);
+  return ec ? std::string("(unreadable)") : target.string();
+}
+
+// The folders of a path below a link-free folder, made real: a linked one is moved aside (the
+// link itself) and a real folder made in its place, with a line for the log in notices.
+bool MakeRealFolders(const std::string& root, const fs::path& folder, std::string& error,
+                     std::vector<std::string>& notices) {
+  if (!MakeFoldersWith(root, error)) return false;
+  const fs::path below = folder.lexically_relative(root);
+  fs::path step(root);
+  for (const fs::path& name : below) {
+    if (name == ".") continue;
+    step /= name;
+    struct stat st {};
+    if (::lstat(step.c_str(), &st) == 0) {
+      if (S_ISDIR(st.st_mode)) continue;
+      if (!S_ISLNK(st.st_mode)) {
+        error = "cannot create folder " + step.string() + ": a file is in the way";
+        return false;
+      }
+      const std::string target = LinkTarget(step.string());
+      const auto aside = setAside(step.string(), "link");
+      if (!aside) {
+        error = "cannot create folder " + step.string() + ": it is a symbolic link to " + target +
+                ", which is never written through, and it cannot be moved aside: " + Reason(errno);
+        return false;
+      }
+      notices.push_back(step.string() + " is a symbolic link to " + target +
+                        ", which is never written through: the link is kept as " + *aside +
+                        " and a real folder made in its place");
+    }
+    if (Calls().mkdir(step.c_str(), 0755) != 0 && errno != EEXIST) {
+      error = "cannot create folder " + step.string() + ": " + Reason(errno);
+      return false;
+    }
+  }
+  return true;
+}
+
 bool IsRunning(int pid) { return pid == ::getpid() || ::kill(pid, 0) == 0 || errno == EPERM; }
 
 }  // namespace
@@ -95,8 +141,8 @@ ScopedSyscalls::~ScopedSyscalls() { Calls() = std::move(saved_); }
 
 namespace {
 
-// Makes the folders and picks the temporary name; lets write fill the temporary file (synced
-// to the disk when it returns true); then renames it over the target and syncs the folder.
+// Picks the temporary name; lets write fill the temporary file (synced to the disk when it
+// returns true); then renames it over the target and syncs the folder.
 WriteResult Replace(const std::string& path,
                     const std::function<bool(const std::string& temp, std::string& error)>& write) {
   const fs::path target(path);
@@ -105,7 +151,6 @@ WriteResult Replace(const std::string& path,
   // way must never be swapped for a regular file.
   if (struct stat st; ::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode))
     return Fail("cannot write " + path + ": it is not a regular file");
-  if (!MakeFoldersWith(target.parent_path(), error)) return Fail(error);
   const std::string temp = NextTempPath(target);
   if (!write(temp, error)) {
     ::unlink(temp.c_str());
@@ -145,8 +190,21 @@ std::function<void(const std::string&)>& WrittenHook() {
 
 void setWrittenHook(std::function<void(const std::string& path)> hook) { WrittenHook() = std::move(hook); }
 
-WriteResult writeFile(const std::string& path, std::span<const uint8_t> bytes) {
+namespace {
+
+bool IsLink(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+WriteResult WriteTo(const std::string& path, const std::optional<LinkFreePath>& linkFree,
+                    std::span<const uint8_t> bytes, std::vector<std::string>& notices) {
+  std::string error;
+  const fs::path folder = fs::path(path).parent_path();
+  if (linkFree ? !MakeRealFolders(linkFree->root, folder, error, notices) : !MakeFoldersWith(folder, error))
+    return Fail(error);
   if (IsStream(path)) return WriteStream(path, bytes);
+  const std::string replacedLink = linkFree && IsLink(path) ? LinkTarget(path) : std::string();
   WriteResult result = Replace(path, [bytes](const std::string& temp, std::string& error) {
     // Exclusive and without following links: a link or a file planted under the temporary
     // name is refused instead of written through.
@@ -163,6 +221,25 @@ WriteResult writeFile(const std::string& path, std::span<const uint8_t> bytes) {
     return why == 0;
   });
   if (result && WrittenHook()) WrittenHook()(path);
+  if (result && !replacedLink.empty())
+    notices.push_back(path + " was a symbolic link to " + replacedLink +
+                      ", which is never written through: the file itself took the link's place");
+  return result;
+}
+
+void LogNotices(const std::vector<std::string>& notices) {
+  for (const std::string& notice : notices) engine_log::Write(ELogType::ERROR, notice, "");
+}
+
+}  // namespace
+
+WriteResult writeFile(const std::string& given, std::span<const uint8_t> bytes) {
+  const auto linkFree = findLinkFreeFolder(given);
+  std::vector<std::string> notices;
+  WriteResult result = WriteTo(linkFree ? linkFree->path : given, linkFree, bytes, notices);
+  // Logged once the write is over: the log's own file is written through here as well, and its
+  // next write then finds the folders real.
+  LogNotices(notices);
   return result;
 }
 
@@ -170,10 +247,13 @@ WriteResult writeFile(const std::string& path, std::string_view bytes) {
   return writeFile(path, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
 }
 
-std::optional<std::vector<uint8_t>> readFile(const std::string& path, size_t maxBytes) {
+std::optional<std::vector<uint8_t>> readFile(const std::string& given, size_t maxBytes) {
+  const auto linkFree = findLinkFreeFolder(given);
+  if (linkFree && firstLink(*linkFree, true)) return std::nullopt;
+  const std::string& path = linkFree ? linkFree->path : given;
   // Plain reads rather than a stream: a folder or an unreadable file must give "nothing",
   // and the library's streams report some of those by throwing.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | (linkFree ? O_NOFOLLOW : 0));
   if (fd < 0) return std::nullopt;
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<uint64_t>(st.st_size) > maxBytes) {
@@ -198,35 +278,60 @@ std::optional<std::vector<uint8_t>> readFile(const std::string& path, size_t max
 }
 
 bool isFile(const std::string& path) {
+  if (const auto linkFree = findLinkFreeFolder(path)) {
+    struct stat st {};
+    return !firstLink(*linkFree, false) && ::lstat(linkFree->path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  }
   std::error_code ec;
   return fs::is_regular_file(path, ec);
 }
 
 bool makeFolders(const std::string& path, std::string* error) {
   std::string why;
-  const bool ok = MakeFoldersWith(fs::path(path), why);
+  std::vector<std::string> notices;
+  const auto linkFree = findLinkFreeFolder(path);
+  const bool ok =
+      linkFree ? MakeRealFolders(linkFree->root, linkFree->path, why, notices) : MakeFoldersWith(fs::path(path), why);
+  LogNotices(notices);
   if (!ok && error) *error = why;
   return ok;
 }
 
-bool removeFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+namespace {
 
 #ifdef __EMSCRIPTEN__
 // The page's file systems have no no-replace rename: setAside takes its fallback.
-namespace {
 constexpr unsigned RENAME_NOREPLACE = 1;
 int renameat2(int, const char*, int, const char*, unsigned) {
   errno = ENOSYS;
   return -1;
 }
-}  // namespace
 #endif
 
-std::optional<std::string> setAside(const std::string& path) {
+// A removal or a move below a link-free folder works on its own spelling of the path, and not
+// at all through a linked folder: that would reach a file outside.
+std::optional<std::string> ReachableWithoutLinks(const std::string& path) {
+  const auto linkFree = findLinkFreeFolder(path);
+  if (!linkFree) return path;
+  if (firstLink(*linkFree, false)) return std::nullopt;
+  return linkFree->path;
+}
+
+}  // namespace
+
+bool removeFile(const std::string& given) {
+  const auto path = ReachableWithoutLinks(given);
+  return path && ::unlink(path->c_str()) == 0;
+}
+
+std::optional<std::string> setAside(const std::string& given, std::string_view kind) {
+  const auto reachable = ReachableWithoutLinks(given);
+  if (!reachable) return std::nullopt;
+  const std::string& path = *reachable;
   struct stat st {};
   if (::lstat(path.c_str(), &st) != 0) return std::nullopt;
   for (int n = 1; n < 1000; ++n) {
-    const std::string candidate = path + ".damaged" + (n == 1 ? "" : std::to_string(n));
+    const std::string candidate = path + "." + std::string(kind) + (n == 1 ? "" : std::to_string(n));
     // Never over an earlier copy, even one that appeared since we looked.
     if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, candidate.c_str(), RENAME_NOREPLACE) == 0) return candidate;
     if (errno == EEXIST) continue;

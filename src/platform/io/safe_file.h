@@ -7,7 +7,8 @@
 // synced to the disk and then renamed over the target; the folder is synced last so that the
 // rename itself survives a power cut. A kill or a full disk at any moment leaves either the old
 // file or the new one, never neither and never half of one. A target that is a symbolic link is
-// replaced by the file itself: nothing is ever written through a link.
+// replaced by the file itself: nothing is ever written through a link. Below the data folder
+// no folder is reached through a link either (link_free_folder.h).
 //
 // The temporary files of a run that was killed are removed by RemoveStaleTemps at the next start.
 #include <sys/types.h>
@@ -73,9 +74,10 @@ bool makeFolders(const std::string& path, std::string* error = nullptr);
 bool removeFile(const std::string& path);
 
 // Moves a file that could not be read out of the way, to "{path}.damaged" (then ".damaged2",
-// ".damaged3", ...), never over an earlier damaged copy. The new path, or nothing when the move
-// failed.
-std::optional<std::string> setAside(const std::string& path);
+// ".damaged3", ...), never over an earlier damaged copy; kind names another reason ("link":
+// "{path}.link"). A link is moved itself, never what it points to. The new path, or nothing
+// when the move failed.
+std::optional<std::string> setAside(const std::string& path, std::string_view kind = "damaged");
 
 // True for a name this layer gives its temporary files: "{name}.tmp{pid}_{n}".
 bool isTempName(std::string_view fileName, int* pid = nullptr);

@@ -2,10 +2,12 @@
 
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 
 #include <chrono>
 #include <ctime>
+#include <filesystem>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -74,11 +76,26 @@ std::set<std::string>& CheckedPaths() {
   return paths;
 }
 
+// The database's name in its folder's real path. SQLite's no-link rule holds for every element
+// of the name, and the data folder itself may lie behind a link (where the player put it); in
+// the folder the database is never reached through one.
+std::string InRealFolder(const std::string& a_oPath) {
+  const size_t slash = a_oPath.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : a_oPath.substr(0, slash == 0 ? 1 : slash);
+  char* real = ::realpath(folder.c_str(), nullptr);
+  if (!real) return a_oPath;
+  std::string path = std::string(real) + "/" + a_oPath.substr(slash == std::string::npos ? 0 : slash + 1);
+  ::free(real);
+  return path;
+}
+
 // Opens the file and makes its table; the SQLite code of the failure, with the reason.
 int Connect(const std::string& a_oPath, sqlite3*& a_oDb, sqlite3_stmt*& a_oInsert, std::string& a_oError) {
   a_oDb = nullptr;
   a_oInsert = nullptr;
-  if (sqlite3_open_v2(a_oPath.c_str(), &a_oDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+  // Never through a link: a linked Events.db would take the events table wherever it points.
+  if (sqlite3_open_v2(InRealFolder(a_oPath).c_str(), &a_oDb,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX | SQLITE_OPEN_NOFOLLOW,
                       nullptr) != SQLITE_OK) {
     a_oError = a_oDb ? sqlite3_errmsg(a_oDb) : "out of memory";
     const int code = a_oDb ? sqlite3_errcode(a_oDb) : SQLITE_NOMEM;
@@ -134,10 +151,28 @@ void SetAsideDatabase(const std::string& a_oPath, const std::string& a_oWhy) {
                                              aside.value_or("(could not be moved)")));
 }
 
+// A database or journal name that is a symbolic link is moved aside (the link itself, never what
+// it points to), so that a real database starts in its place.
+void SetAsideLinks(const std::string& a_oPath) {
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+    const std::string path = a_oPath + suffix;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) continue;
+    std::error_code ec;
+    const std::string target = std::filesystem::read_symlink(path, ec).string();
+    const auto aside = qe::io::setAside(path, "link");
+    CServiceLog::Error(kLogSource, fmt::format("{} is a symbolic link to {}, which is never written through: {}", path,
+                                               ec ? "(unreadable)" : target,
+                                               aside ? "the link is kept as " + *aside + " and a new database started"
+                                                     : "it cannot be moved aside, so no event is written"));
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<CLocalEventStore> CLocalEventStore::Open(const std::string& a_oPath, std::string& a_oError) {
   std::lock_guard<std::mutex> lock(OpenMutex());
+  SetAsideLinks(a_oPath);
   sqlite3* db = nullptr;
   sqlite3_stmt* insert = nullptr;
   int code = Connect(a_oPath, db, insert, a_oError);
@@ -222,6 +257,7 @@ bool CLocalEventStore::Reopen(bool a_bIsDamaged) {
   m_oDb = nullptr;
   std::string error = "a write found it damaged";
   int code = SQLITE_CORRUPT;
+  SetAsideLinks(m_oPath);
   if (replacedMeanwhile || !a_bIsDamaged) {
     error.clear();
     code = Connect(m_oPath, m_oDb, m_oInsert, error);
