@@ -83,4 +83,7 @@ function(quenlode_web_executable target)
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
     -sEXPORTED_RUNTIME_METHODS=[FS,callMain] -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1 -lidbfs.js)
   set_target_properties(${target} PROPERTIES SUFFIX ".js")
+  # The packed files are read by the link: a changed asset, font or generator run links again.
+  file(GLOB_RECURSE packed CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/*")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${packed} ${fonts} "${QUENLODE_WEB_ASSETS_GEN}/.stamp")
 endfunction()
