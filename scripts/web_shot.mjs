@@ -8,7 +8,7 @@
 //   click:X,Y        the same with the mouse
 //   reload           load the page again (same browser profile, so IndexedDB stays)
 //   flush            wait until the page has copied its data folder to IndexedDB
-// The page's console goes to stdout.
+// The page's console goes to stdout. WEB_SHOT_DPR sets the pixel ratio (default 1; phones have 2 or 3).
 import { spawn } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -61,7 +61,7 @@ function send(method, params = {}) {
 
 await send('Runtime.enable');
 await send('Page.enable');
-await send('Emulation.setDeviceMetricsOverride', { width: 390, height: 844, deviceScaleFactor: 1, mobile: true });
+await send('Emulation.setDeviceMetricsOverride', { width: 390, height: 844, deviceScaleFactor: Number(process.env.WEB_SHOT_DPR || 1), mobile: true });
 await send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
 await send('Page.navigate', { url });
 
