@@ -64,6 +64,13 @@ TEST(WindowTest, OpensWithTheScreenAsItsGameArea) {
   engine.setRenderer(nullptr);
 }
 
+// One frame of the game in the window: its events, a step, drawing.
+void StepAndDraw(qe::Engine& engine, qe::sdl::Window& window) {
+  ASSERT_TRUE(window.pumpEvents(engine));
+  engine.step(0.016f);
+  window.renderer().render(engine);
+}
+
 // The window of this test binary that is open now (the window hides its SDL window; ids go up
 // with every window a test opens).
 SDL_Window* OpenSdlWindow() {
@@ -83,11 +90,7 @@ TEST(WindowTest, AFingerLandsWhereItTouchesBetweenTheBars) {
   ASSERT_NE(sdl, nullptr);
   SDL_SetWindowSize(sdl, 450, 1000);  // bars of 100 above and below a 450 x 800 picture
   engine.setRenderer(&window->renderer());
-  auto frame = [&] {
-    ASSERT_TRUE(window->pumpEvents(engine));
-    engine.step(0.016f);
-    window->renderer().render(engine);
-  };
+  auto frame = [&] { StepAndDraw(engine, *window); };
   frame();
   int ww = 0, wh = 0;
   SDL_GetWindowSize(sdl, &ww, &wh);
@@ -126,11 +129,7 @@ TEST(WindowTest, DrawsAStillFrameAgainOnlyAfterAWindowEvent) {
   auto window = qe::sdl::Window::open(engine, err);
   if (!window) GTEST_SKIP() << "no video: " << err;
   engine.setRenderer(&window->renderer());
-  auto frame = [&] {
-    ASSERT_TRUE(window->pumpEvents(engine));
-    engine.step(0.016f);
-    window->renderer().render(engine);
-  };
+  auto frame = [&] { StepAndDraw(engine, *window); };
   frame();
   const int64_t first = window->renderer().presentCount();
   for (int i = 0; i < 5; ++i) frame();
