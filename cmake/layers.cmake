@@ -54,9 +54,15 @@ list(FILTER platform_srcs EXCLUDE REGEX "/src/platform/sdl/")
 add_library(qe_platform STATIC ${platform_srcs})
 set(QUENLODE_INCLUDE_SCOPE PUBLIC)
 quenlode_stage_includes(qe_platform ${platform_entries})
+# The read-only data folders the game finds without --assets; the web build has them at fixed
+# places of the page's file system.
+if(NOT DEFINED QUENLODE_BAKED_ASSETS_DIR)
+  set(QUENLODE_BAKED_ASSETS_DIR "${CMAKE_SOURCE_DIR}/assets")
+  set(QUENLODE_BAKED_GENERATED_ASSETS_DIR "${QUENLODE_GENERATED_ASSETS}")
+endif()
 target_compile_definitions(qe_platform PRIVATE
-  QUENLODE_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets"
-  QUENLODE_GENERATED_ASSETS_DIR="${QUENLODE_GENERATED_ASSETS}")
+  QUENLODE_ASSETS_DIR="${QUENLODE_BAKED_ASSETS_DIR}"
+  QUENLODE_GENERATED_ASSETS_DIR="${QUENLODE_BAKED_GENERATED_ASSETS_DIR}")
 target_link_libraries(qe_platform PRIVATE ${QUENLODE_COMMON_DEPS})
 
 quenlode_layer(qe_sdl DIRS platform/sdl DEPS qe_platform

@@ -8,6 +8,10 @@
 #include <filesystem>
 #include <thread>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "app/autoplay_bridge.h"
 #include "app/autoplay_run.h"
 #include "app/component_types.h"
@@ -34,6 +38,18 @@
 
 namespace quenlode {
 namespace {
+
+#ifdef QUENLODE_SINGLE_THREAD
+// The ads stand-in and the background tasks have no threads: their work runs on every frame.
+constexpr bool kSingleThread = true;
+#else
+constexpr bool kSingleThread = false;
+#endif
+#ifdef __EMSCRIPTEN__
+constexpr bool kBrowserPaced = true;  // the browser's frame callbacks keep the pace
+#else
+constexpr bool kBrowserPaced = false;
+#endif
 
 constexpr float kHeadlessStep = 1.0f / 60;  // the default fixed step without a window
 // The exit status of an instance that found its data folder taken, or its lock unusable (2 is
@@ -168,6 +184,11 @@ int RunGame(const GameOptions& given) {
   qe::Engine engine(MakeConfig(options));
   std::unique_ptr<qe::io::InstanceLock> dataFolderLock;
   if (!LockDataFolder(engine.device().persistentDataPath(), dataFolderLock)) return kExitDataFolderInUse;
+#ifdef __EMSCRIPTEN__
+  // The page keeps the data folder in the browser's storage (see web/index.html): each save
+  // asks it to copy what changed, so a closed tab or a reload loses no progress.
+  qe::io::setWrittenHook([](const std::string&) { EM_ASM({ if (window.quenlode) window.quenlode.saved(); }); });
+#endif
   qe::sdl::installDecoders(engine);
   RegisterComponentTypes();
   InstallGameHooks();
@@ -227,7 +248,7 @@ int PlayFromFirstScene(qe::Engine& engine, const GameOptions& options, qe::Scrip
     last = now;
     if (window && !window->pumpEvents(engine)) running = false;
     engine.step(dt);
-    if (options.headless) WaitForWorkerThreads();
+    if (options.headless || kSingleThread) WaitForWorkerThreads();
     if (window) {
       window->renderer().render(engine);
       if (!firstFrameLogged) {
@@ -236,7 +257,7 @@ int PlayFromFirstScene(qe::Engine& engine, const GameOptions& options, qe::Scrip
       }
       // Every windowed frame sleeps out its budget, fixed step or not: a frame that draws
       // nothing new (see GatedRenderer) neither waits for the display nor spins.
-      Pace(now, engine.time().targetFrameRate());
+      if (!kBrowserPaced) Pace(now, engine.time().targetFrameRate());
     }
     if (!firstGameSceneLogged) {
       const qe::Scene* s = engine.scenes().activeScene();
@@ -261,6 +282,20 @@ int PlayFromFirstScene(qe::Engine& engine, const GameOptions& options, qe::Scrip
     engine.quit();
     return status;
   }
+#ifdef __EMSCRIPTEN__
+  // The browser calls each frame from its own loop (a page must never block); this call does
+  // not return, and the stack below it, with the engine and the window, stays as it is.
+  static std::function<void()> browserFrame;
+  browserFrame = [&] {
+    if (engine.quitRequested()) {
+      emscripten_cancel_main_loop();
+      engine.quit();
+      return;
+    }
+    frame();
+  };
+  emscripten_set_main_loop([] { browserFrame(); }, 0, 1);
+#endif
   while (running && !engine.quitRequested()) frame();
   engine.quit();
   return 0;

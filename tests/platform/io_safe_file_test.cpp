@@ -178,6 +178,30 @@ TEST(SafeFile, FailuresKeepTheOldFileAndNameTheSystemsReason) {
   }
 }
 
+// The hook is how the web page learns that its data folder has something new to keep: every
+// replaced file reaches it, and nothing that was not written does.
+TEST(SafeFile, TheWrittenHookSeesEachReplacedFileAndNoFailedWrite) {
+  TempDir dir;
+  std::vector<std::string> seen;
+  qe::io::setWrittenHook([&](const std::string& path) { seen.push_back(path); });
+  EXPECT_TRUE(qe::io::writeFile(dir.file("UserInfo.bytes"), "1"));
+  EXPECT_TRUE(qe::io::writeFile(dir.file("Save/Stage.bytes"), "2"));
+  {
+    Syscalls s = qe::io::RealSyscalls();
+    s.rename = [](const char*, const char*) {
+      errno = ENOSPC;
+      return -1;
+    };
+    qe::io::ScopedSyscalls scoped(s);
+    EXPECT_FALSE(qe::io::writeFile(dir.file("UserInfo.bytes"), "3"));
+  }
+  EXPECT_FALSE(qe::io::writeFile(dir.file("Save"), "a folder is no file"));
+  EXPECT_TRUE(qe::io::writeFile("/dev/null", "a stream is not kept"));
+  qe::io::setWrittenHook(nullptr);
+  EXPECT_TRUE(qe::io::writeFile(dir.file("UserInfo.bytes"), "4"));
+  EXPECT_EQ(seen, (std::vector<std::string>{dir.file("UserInfo.bytes"), dir.file("Save/Stage.bytes")}));
+}
+
 TEST(SafeFile, FoldersAreMadeAndAFileInTheirWayIsReported) {
   TempDir dir;
   ASSERT_TRUE(qe::io::writeFile(dir.file("a/b/c.txt"), "deep"));

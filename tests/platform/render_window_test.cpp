@@ -5,6 +5,7 @@
 
 #include "platform/device/screen.h"
 #include "platform/engine.h"
+#include "platform/input/event_system.h"
 #include "platform/sdl/window.h"
 
 namespace {
@@ -63,6 +64,64 @@ TEST(WindowTest, OpensWithTheScreenAsItsGameArea) {
   engine.setRenderer(nullptr);
 }
 
+// One frame of the game in the window: its events, a step, drawing.
+void StepAndDraw(qe::Engine& engine, qe::sdl::Window& window) {
+  ASSERT_TRUE(window.pumpEvents(engine));
+  engine.step(0.016f);
+  window.renderer().render(engine);
+}
+
+// The window of this test binary that is open now (the window hides its SDL window; ids go up
+// with every window a test opens).
+SDL_Window* OpenSdlWindow() {
+  for (Uint32 id = 1; id < 1000; ++id)
+    if (SDL_Window* w = SDL_GetWindowFromID(id)) return w;
+  return nullptr;
+}
+
+// A finger lands where the mouse would, whatever has been drawn: on a screen taller than 9:16
+// (a phone) the picture sits between bars, and a finger must not be mapped into it twice.
+TEST(WindowTest, AFingerLandsWhereItTouchesBetweenTheBars) {
+  qe::Engine engine{qe::EngineConfig{.headless = false}};
+  std::string err;
+  auto window = qe::sdl::Window::open(engine, err);
+  if (!window) GTEST_SKIP() << "no video: " << err;
+  SDL_Window* sdl = OpenSdlWindow();
+  ASSERT_NE(sdl, nullptr);
+  SDL_SetWindowSize(sdl, 450, 1000);  // bars of 100 above and below a 450 x 800 picture
+  engine.setRenderer(&window->renderer());
+  auto frame = [&] { StepAndDraw(engine, *window); };
+  frame();
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(sdl, &ww, &wh);
+  if (ww != 450 || wh != 1000) GTEST_SKIP() << "the video driver keeps the window at " << ww << "x" << wh;
+  ASSERT_EQ(window->gameArea().y, 100);
+  const float screenW = float(engine.screen().width()), screenH = float(engine.screen().height());
+  struct Touch {
+    float y;         // where the finger touches, as a share of the window's height
+    float expected;  // where that is on the game's screen, as a share of its height
+  };
+  const Touch touches[] = {{0.5f, 0.5f}, {0.3f, 0.25f}, {0.86f, 0.95f}};
+  SDL_FingerID finger = 7;
+  for (const Touch& t : touches) {
+    for (Uint32 type : {Uint32(SDL_FINGERDOWN), Uint32(SDL_FINGERUP)}) {
+      SDL_Event e{};
+      e.type = type;
+      e.tfinger.touchId = 1;
+      e.tfinger.fingerId = finger;
+      e.tfinger.x = 0.5f;
+      e.tfinger.y = t.y;
+      e.tfinger.windowID = SDL_GetWindowID(sdl);
+      ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+      frame();
+      EXPECT_NEAR(engine.events().pointerPosition().x, screenW / 2, 1) << t.y;
+      EXPECT_NEAR(engine.events().pointerPosition().y, screenH * t.expected, 1) << t.y;
+    }
+    ++finger;
+  }
+  engine.setRenderer(nullptr);
+}
+
 // A still frame is not drawn again until the window reports that its picture may be lost.
 TEST(WindowTest, DrawsAStillFrameAgainOnlyAfterAWindowEvent) {
   qe::Engine engine{qe::EngineConfig{.headless = false}};
@@ -70,11 +129,7 @@ TEST(WindowTest, DrawsAStillFrameAgainOnlyAfterAWindowEvent) {
   auto window = qe::sdl::Window::open(engine, err);
   if (!window) GTEST_SKIP() << "no video: " << err;
   engine.setRenderer(&window->renderer());
-  auto frame = [&] {
-    ASSERT_TRUE(window->pumpEvents(engine));
-    engine.step(0.016f);
-    window->renderer().render(engine);
-  };
+  auto frame = [&] { StepAndDraw(engine, *window); };
   frame();
   const int64_t first = window->renderer().presentCount();
   for (int i = 0; i < 5; ++i) frame();

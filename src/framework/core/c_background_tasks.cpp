@@ -12,9 +12,15 @@ bool CBackgroundTasks::Start(Task a_oTask, Finish a_oFinish) {
   STThread& thread = *owned;
   thread.m_oFinish = std::move(a_oFinish);
   const uint64_t id = ++m_nLastThreadID;
+#ifdef QUENLODE_SINGLE_THREAD
+  // A build without threads (the web page) runs the task here and now; its continuation still
+  // reaches the game through the frame loop's lists, a frame later, as from a thread.
+  Run(thread, a_oTask, id, std::stop_token{});
+#else
   thread.m_oThread = std::jthread([this, &thread, task = std::move(a_oTask), id](std::stop_token a_oStop) {
     Run(thread, task, id, std::move(a_oStop));
   });
+#endif
   m_oThreads.push_back(std::move(owned));
   return true;
 }
@@ -44,7 +50,7 @@ void CBackgroundTasks::Run(STThread& a_stThread, const Task& a_oTask, uint64_t a
 void CBackgroundTasks::JoinFinished() {
   for (auto it = m_oThreads.begin(); it != m_oThreads.end();) {
     if ((*it)->m_bIsDone.load(std::memory_order_acquire)) {
-      (*it)->m_oThread.join();  // past its last step: returns at once
+      if ((*it)->m_oThread.joinable()) (*it)->m_oThread.join();  // past its last step: returns at once
       it = m_oThreads.erase(it);
     } else {
       ++it;

@@ -181,7 +181,14 @@ bool IsStream(const std::string& path) {
   return ::lstat(path.c_str(), &st) == 0 && (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode));
 }
 
+std::function<void(const std::string&)>& WrittenHook() {
+  static std::function<void(const std::string&)> hook;
+  return hook;
+}
+
 }  // namespace
+
+void setWrittenHook(std::function<void(const std::string& path)> hook) { WrittenHook() = std::move(hook); }
 
 namespace {
 
@@ -213,6 +220,7 @@ WriteResult WriteTo(const std::string& path, const std::optional<LinkFreePath>& 
     if (why != 0) error = Reason(why);
     return why == 0;
   });
+  if (result && WrittenHook()) WrittenHook()(path);
   if (result && !replacedLink.empty())
     notices.push_back(path + " was a symbolic link to " + replacedLink +
                       ", which is never written through: the file itself took the link's place");
@@ -291,6 +299,15 @@ bool makeFolders(const std::string& path, std::string* error) {
 
 namespace {
 
+#ifdef __EMSCRIPTEN__
+// The page's file systems have no no-replace rename: setAside takes its fallback.
+constexpr unsigned RENAME_NOREPLACE = 1;
+int renameat2(int, const char*, int, const char*, unsigned) {
+  errno = ENOSYS;
+  return -1;
+}
+#endif
+
 // A removal or a move below a link-free folder works on its own spelling of the path, and not
 // at all through a linked folder: that would reach a file outside.
 std::optional<std::string> ReachableWithoutLinks(const std::string& path) {
@@ -316,7 +333,7 @@ std::optional<std::string> setAside(const std::string& given, std::string_view k
   for (int n = 1; n < 1000; ++n) {
     const std::string candidate = path + "." + std::string(kind) + (n == 1 ? "" : std::to_string(n));
     // Never over an earlier copy, even one that appeared since we looked.
-    if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, candidate.c_str(), RENAME_NOREPLACE) == 0) return candidate;
+    if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, candidate.c_str(), RENAME_NOREPLACE) == 0) return candidate;
     if (errno == EEXIST) continue;
     if (errno != EINVAL && errno != ENOSYS) return std::nullopt;
     // A file system without the no-replace rename: look first, then rename.

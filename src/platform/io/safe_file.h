@@ -60,6 +60,11 @@ struct WriteResult {
 WriteResult writeFile(const std::string& path, std::span<const uint8_t> bytes);
 WriteResult writeFile(const std::string& path, std::string_view bytes);
 
+// Called with the path after each file writeFile has replaced (not after a failed write, nor
+// a write to a stream). The web page keeps its data folder in the browser's storage, which
+// must be told when there is something new to keep. One hook; an empty one removes it.
+void setWrittenHook(std::function<void(const std::string& path)> hook);
+
 // The whole file, or nothing when it is missing, not a regular file, unreadable or larger than
 // maxBytes (so a stray huge file is never pulled into memory).
 std::optional<std::vector<uint8_t>> readFile(const std::string& path, size_t maxBytes = SIZE_MAX);

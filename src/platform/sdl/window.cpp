@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+#endif
+
 #include "platform/audio/audio.h"
 #include "platform/device/screen.h"
 #include "platform/engine.h"
@@ -59,6 +63,11 @@ class WindowRenderer : public GatedRenderer {
     SDL_RenderSetViewport(renderer_, &vp);
     painter_->paint(list);
     SDL_RenderPresent(renderer_);
+    // Back to the whole output between frames: SDL measures fingers against the viewport that
+    // is set when their events arrive, and the window maps every pointer from the whole window
+    // into the letterbox itself (a finger would otherwise be letterboxed twice and land short
+    // of the press, ever more so towards the bottom of a tall phone screen).
+    SDL_RenderSetViewport(renderer_, nullptr);
   }
 
   SDL_Renderer* renderer_;
@@ -173,8 +182,18 @@ std::unique_ptr<Window> Window::open(Engine& engine, std::string& error, const W
   auto impl = std::make_unique<Impl>();
   SDL_Rect display{0, 0, 0, kFallbackDisplayHeight};
   if (SDL_GetDisplayUsableBounds(0, &display) != 0 || display.h <= 0) display.h = kFallbackDisplayHeight;
-  const int h = std::max(kAspectH, int(display.h * std::clamp(options.displayFraction, 0.1f, 1.0f)));
-  const int w = h * kAspectW / kAspectH;
+  int h = std::max(kAspectH, int(display.h * std::clamp(options.displayFraction, 0.1f, 1.0f)));
+  int w = h * kAspectW / kAspectH;
+#ifdef __EMSCRIPTEN__
+  // In a page the window is the canvas, which the page fits to the whole viewport (a phone's
+  // screen); SDL scales it by the device's pixel ratio and follows the viewport's resizes.
+  double cssW = 0, cssH = 0;
+  if (emscripten_get_element_css_size("#canvas", &cssW, &cssH) == EMSCRIPTEN_RESULT_SUCCESS && cssW >= 1 &&
+      cssH >= 1) {
+    w = int(cssW);
+    h = int(cssH);
+  }
+#endif
   impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!impl->window) {

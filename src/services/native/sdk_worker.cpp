@@ -1,5 +1,31 @@
 #include "services/native/sdk_worker.h"
 
+#ifdef QUENLODE_SINGLE_THREAD
+// A build without threads (the web page): the jobs wait, in order, for the frame loop, which
+// runs them through WaitIdle once per frame. They still run outside the call that gave them, as
+// an SDK's callbacks do. Jobs not yet run when the worker goes are dropped.
+CSdkWorker::CSdkWorker() = default;
+
+CSdkWorker::~CSdkWorker() { m_bIsStop = true; }
+
+void CSdkWorker::Run(std::function<void()> a_oJob) {
+  if (a_oJob) m_oJobs.push_back(std::move(a_oJob));
+}
+
+void CSdkWorker::WaitIdle() {
+  if (m_bIsBusy) return;  // a job that waits: the jobs after it run once it has returned
+  m_bIsBusy = true;
+  while (!m_bIsStop && !m_oJobs.empty()) {  // jobs given by a job run in this same pass
+    std::function<void()> job = std::move(m_oJobs.front());
+    m_oJobs.pop_front();
+    job();
+  }
+  m_bIsBusy = false;
+}
+
+void CSdkWorker::Loop() {}
+
+#else
 CSdkWorker::CSdkWorker() : m_oThread([this] { Loop(); }) {}
 
 CSdkWorker::~CSdkWorker() {
@@ -41,3 +67,5 @@ void CSdkWorker::Loop() {
   }
   m_oIdle.notify_all();
 }
+
+#endif  // QUENLODE_SINGLE_THREAD
