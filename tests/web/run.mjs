@@ -61,11 +61,17 @@ async function cacheNames(page) {
 
 async function reloadAndCheck(page, name, { allFromWorker }) {
   const log = recordResponses(page);
-  await page.reload({ waitUntil: 'load' });
-  await waitReady(page);
+  let started = true;
+  try {
+    await page.reload({ waitUntil: 'load' });
+    await waitReady(page, 30000);
+  } catch (e) {
+    started = check(false, `${name}: the game started`, e.message);
+  }
   log.stop();
   await shot(page, name);
   check(log.failed.length === 0, `${name}: no request failed`, log.failed.join(', '));
+  if (!started) throw new Error(`${name}: the game did not start`);
   const bad = log.seen.filter((r) => r.status !== 200);
   check(bad.length === 0, `${name}: every response is 200`, bad.map((r) => `${r.url} ${r.status}`).join(', '));
   if (allFromWorker) {
@@ -130,11 +136,40 @@ async function checkScripts(page) {
   }
 }
 
-// A new build on the same origin: the worker is fetched afresh on the next start, installs the
+// Asks the registration for the worker on the server now and waits for the new worker, if any,
+// to be installed and active ("activated") or thrown away ("redundant").
+async function updateAndSettle(page) {
+  return page.evaluate(async () => {
+    const reg = await navigator.serviceWorker.getRegistration();
+    await reg.update();
+    const worker = reg.installing || reg.waiting;
+    if (!worker) return 'no new worker';
+    const done = (s) => s === 'activated' || s === 'redundant';
+    if (!done(worker.state)) {
+      await new Promise((resolve) => worker.addEventListener('statechange', () => done(worker.state) && resolve()));
+    }
+    return worker.state;
+  });
+}
+
+// A server caught half way through a deployment (the new list, an old file) must not fill a
+// cache: the new worker is thrown away and the old build goes on serving.
+async function checkHalfDeployed(page, site, oldVersion) {
+  const probe = path.join(site.dir, 'update-probe.txt');
+  await writeFile(probe, `a build after ${oldVersion}\n`);
+  makeSite(site.dir);
+  await writeFile(probe, 'a file the build did not list\n');
+  const state = await updateAndSettle(page);
+  check(state === 'redundant', 'a worker whose files do not match its list is not installed', state);
+  const names = await cacheNames(page);
+  check(names.length === 1 && names[0] === `quenlode-${oldVersion}`, 'the old build keeps its cache', JSON.stringify(names));
+}
+
+// A new build on the same origin: the next start fetches the worker afresh, which installs the
 // new files under the new version and drops the old cache; the start after that runs the new build.
 async function checkUpdate(page, site, server, oldVersion) {
+  await writeFile(path.join(site.dir, 'update-probe.txt'), `a new build after ${oldVersion}\n`);
   if (opts.stub) await writeStubBuild(site.dir, 'stub build 2');
-  else await writeFile(path.join(site.dir, 'update-probe.txt'), `a new build after ${oldVersion}\n`);
   const version = makeSite(site.dir);
   check(version !== oldVersion, 'a changed file gives a new build version', `${oldVersion} -> ${version}`);
   await page.reload({ waitUntil: 'load' });
@@ -186,6 +221,7 @@ async function main() {
     check(offlineDump && offlineDump.rootScene, 'the game runs offline', `root scene ${offlineDump?.rootScene}`);
     await page.setOfflineMode(false);
     await server.start();
+    await checkHalfDeployed(page, site, site.version);
     await checkUpdate(page, site, server, site.version);
   } catch (e) {
     check(false, 'the run went through', e.stack || String(e));
