@@ -1,7 +1,7 @@
 // The web app on a phone, in Debian's chromium: first visit, install readiness, touch taps, a
 // script through the game's driver, a reload, a reload with the network gone (served by the
 // service worker alone) and a new build replacing the old one. Screenshots go to the output
-// folder. See tests/web/README.md.
+// folder. See docs/web-app.md.
 //
 //   node tests/web/run.mjs --stub                 the stand-in site of tests/web/stub
 //   node tests/web/run.mjs [--site build-web/site] [--out DIR] [--tap X,Y ...] [--script FILE]

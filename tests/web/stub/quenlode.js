@@ -1,7 +1,7 @@
 // A stand-in for the game: loads quenlode.wasm the way the emscripten loader does (streaming
 // compile, which needs the application/wasm type) and quenlode.data by XMLHttpRequest, draws a
 // 3 x 3 board on the 720 x 1280 design area fitted into the window, and fakes the hooks the real
-// page provides (tests/web/README.md) over a tiny subset of the scripted driver.
+// page provides (docs/web-app.md) over a tiny subset of the scripted driver.
 (function () {
   'use strict';
   const DESIGN_W = 720, DESIGN_H = 1280;
