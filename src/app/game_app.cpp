@@ -10,6 +10,9 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+
+#include "platform/input/event_system.h"
+#include "player/progress_save.h"
 #endif
 
 #include "app/autoplay_bridge.h"
@@ -131,7 +134,37 @@ void WaitForWorkerThreads() {
   if (CScheduleManager* schedule = CScheduleManager::InstanceOrNull()) schedule->BackgroundTasks().WaitIdle();
 }
 
+#ifdef __EMSCRIPTEN__
+// The page could not keep the data folder in the browser's storage (none in private browsing,
+// or the quota is used up): the player hears it once, as from a folder that refuses the
+// saves, once the game's first scene can show a toast.
+bool gStorageFailed = false;
+
+bool InGameScene(qe::Engine& engine) {
+  const qe::Scene* s = engine.scenes().activeScene();
+  return s && (s->name() == "01.TitleScene" || s->name() == "02.PlayScene");
+}
+
+void TellStorageFailure(qe::Engine& engine) {
+  if (!gStorageFailed || !InGameScene(engine)) return;
+  gStorageFailed = false;
+  CProgressSave::TellPlayer();
+}
+#endif
+
 }  // namespace
+
+#ifdef __EMSCRIPTEN__
+// Called by the page (web/index.html).
+extern "C" {
+// The browser's back button or gesture: the phone's back key.
+EMSCRIPTEN_KEEPALIVE void quenlode_back() {
+  if (qe::Engine::exists()) qe::Engine::get().events().queueKey(qe::Key::Back);
+}
+// The data folder cannot be kept in IndexedDB.
+EMSCRIPTEN_KEEPALIVE void quenlode_storage_failed() { gStorageFailed = true; }
+}
+#endif
 
 bool ApplyServiceSettings(const GameOptions& o, std::string& error) {
   STServiceSettings& s = CServiceSettings::Get();
@@ -290,9 +323,14 @@ int PlayFromFirstScene(qe::Engine& engine, const GameOptions& options, qe::Scrip
     if (engine.quitRequested()) {
       emscripten_cancel_main_loop();
       engine.quit();
+      // The game has ended as it would on a phone; the page says so and offers a new start.
+      EM_ASM({
+        if (Module['quenlodeClosed']) Module['quenlodeClosed']();
+      });
       return;
     }
     frame();
+    TellStorageFailure(engine);
   };
   emscripten_set_main_loop([] { browserFrame(); }, 0, 1);
 #endif
