@@ -134,16 +134,17 @@ void WaitForWorkerThreads() {
   if (CScheduleManager* schedule = CScheduleManager::InstanceOrNull()) schedule->BackgroundTasks().WaitIdle();
 }
 
+// The title or a stage: the end of the start-up chain.
+bool InGameScene(qe::Engine& engine) {
+  const qe::Scene* s = engine.scenes().activeScene();
+  return s && (s->name() == "01.TitleScene" || s->name() == "02.PlayScene");
+}
+
 #ifdef __EMSCRIPTEN__
 // The page could not keep the data folder in the browser's storage (none in private browsing,
 // or the quota is used up): the player hears it once, as from a folder that refuses the
 // saves, once the game's first scene can show a toast.
 bool gStorageFailed = false;
-
-bool InGameScene(qe::Engine& engine) {
-  const qe::Scene* s = engine.scenes().activeScene();
-  return s && (s->name() == "01.TitleScene" || s->name() == "02.PlayScene");
-}
 
 void TellStorageFailure(qe::Engine& engine) {
   if (!gStorageFailed || !InGameScene(engine)) return;
@@ -292,15 +293,13 @@ int PlayFromFirstScene(qe::Engine& engine, const GameOptions& options, qe::Scrip
       // nothing new (see GatedRenderer) neither waits for the display nor spins.
       if (!kBrowserPaced) Pace(now, engine.time().targetFrameRate());
     }
-    if (!firstGameSceneLogged) {
-      const qe::Scene* s = engine.scenes().activeScene();
-      if (s && (s->name() == "01.TitleScene" || s->name() == "02.PlayScene")) {
-        firstGameSceneLogged = true;
-        engine_log::Write(ELogType::LOG,
-                          fmt::format("first game scene {} {:.0f} ms after start ({:.2f} s of game time)", s->name(),
-                                      sinceStart(), engine.time().realtimeSinceStartup()),
-                          "");
-      }
+    if (!firstGameSceneLogged && InGameScene(engine)) {
+      firstGameSceneLogged = true;
+      engine_log::Write(ELogType::LOG,
+                        fmt::format("first game scene {} {:.0f} ms after start ({:.2f} s of game time)",
+                                    engine.scenes().activeScene()->name(), sinceStart(),
+                                    engine.time().realtimeSinceStartup()),
+                        "");
     }
   };
 
