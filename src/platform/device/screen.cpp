@@ -13,12 +13,16 @@ void Screen::setSize(int width, int height) {
     setSafeAreaInsets(insets_[0], insets_[1], insets_[2], insets_[3]);
 }
 
-void Screen::setSafeAreaInsets(float left, float top, float right, float bottom) {
-  insetsInPixels_ = false;
+void Screen::keepInsets(float left, float top, float right, float bottom, bool inPixels) {
   insets_[0] = left;
   insets_[1] = top;
   insets_[2] = right;
   insets_[3] = bottom;
+  insetsInPixels_ = inPixels;
+}
+
+void Screen::setSafeAreaInsets(float left, float top, float right, float bottom) {
+  keepInsets(left, top, right, bottom, false);
   const float s = scaleFactor();
   // Insets are measured from the design area's edges, which may lie inside the screen.
   const Vec2 origin = designToScreen({0, 0});
@@ -31,11 +35,7 @@ void Screen::setSafeAreaInsets(float left, float top, float right, float bottom)
 }
 
 void Screen::setSafeAreaPixelInsets(float left, float top, float right, float bottom) {
-  insetsInPixels_ = true;
-  insets_[0] = left;
-  insets_[1] = top;
-  insets_[2] = right;
-  insets_[3] = bottom;
+  keepInsets(left, top, right, bottom, true);
   // Insets wider than the screen (a bad report) leave an empty safe area, never a negative one.
   const float w = float(width_), h = float(height_);
   const float x0 = std::clamp(left, 0.0f, w), x1 = std::clamp(w - right, x0, w);

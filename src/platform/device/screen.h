@@ -33,6 +33,9 @@ class Screen {
   float pixelsPerWorldUnit() const { return height_ / kWorldHeight; }
 
  private:
+  // The insets given last, for a new size.
+  void keepInsets(float left, float top, float right, float bottom, bool inPixels);
+
   int width_, height_;
   Rect safeArea_;
   float insets_[4] = {0, 0, 0, 0};
