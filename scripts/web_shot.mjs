@@ -6,6 +6,8 @@
 //   shot:NAME        write OUT_PREFIX-NAME.png
 //   tap:X,Y          touch the screen at X,Y (CSS pixels) and let go
 //   click:X,Y        the same with the mouse
+//   key:NAME         press and release a key (Escape, Enter)
+//   size:W,H         the screen turned or resized to W x H CSS pixels
 //   reload           load the page again (same browser profile, so IndexedDB stays)
 //   flush            wait until the page has copied its data folder to IndexedDB
 // The page's console goes to stdout. WEB_SHOT_DPR sets the pixel ratio (default 1; phones have 2 or 3).
@@ -83,6 +85,13 @@ for (const step of steps) {
     const [x, y] = arg.split(',').map(Number);
     for (const type of ['mousePressed', 'mouseReleased'])
       await send('Input.dispatchMouseEvent', { type, x, y, button: 'left', clickCount: 1 });
+  } else if (kind === 'key') {
+    const codes = { Escape: 27, Enter: 13 };
+    for (const type of ['rawKeyDown', 'keyUp'])
+      await send('Input.dispatchKeyEvent', { type, key: arg, code: arg, windowsVirtualKeyCode: codes[arg] ?? 0 });
+  } else if (kind === 'size') {
+    const [width, height] = arg.split(',').map(Number);
+    await send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: Number(process.env.WEB_SHOT_DPR || 1), mobile: true });
   } else if (kind === 'reload') {
     await send('Page.reload', { ignoreCache: false });
   } else if (kind === 'flush') {

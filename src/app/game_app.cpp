@@ -10,6 +10,9 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+
+#include "platform/input/event_system.h"
+#include "player/progress_save.h"
 #endif
 
 #include "app/autoplay_bridge.h"
@@ -131,7 +134,38 @@ void WaitForWorkerThreads() {
   if (CScheduleManager* schedule = CScheduleManager::InstanceOrNull()) schedule->BackgroundTasks().WaitIdle();
 }
 
+// The title or a stage: the end of the start-up chain.
+bool InGameScene(qe::Engine& engine) {
+  const qe::Scene* s = engine.scenes().activeScene();
+  return s && (s->name() == "01.TitleScene" || s->name() == "02.PlayScene");
+}
+
+#ifdef __EMSCRIPTEN__
+// The page could not keep the data folder in the browser's storage (none in private browsing,
+// or the quota is used up): the player hears it once, as from a folder that refuses the
+// saves, once the game's first scene can show a toast.
+bool gStorageFailed = false;
+
+void TellStorageFailure(qe::Engine& engine) {
+  if (!gStorageFailed || !InGameScene(engine)) return;
+  gStorageFailed = false;
+  CProgressSave::TellPlayer();
+}
+#endif
+
 }  // namespace
+
+#ifdef __EMSCRIPTEN__
+// Called by the page (web/index.html).
+extern "C" {
+// The browser's back button or gesture: the phone's back key.
+EMSCRIPTEN_KEEPALIVE void quenlode_back() {
+  if (qe::Engine::exists()) qe::Engine::get().events().queueKey(qe::Key::Back);
+}
+// The data folder cannot be kept in IndexedDB.
+EMSCRIPTEN_KEEPALIVE void quenlode_storage_failed() { gStorageFailed = true; }
+}
+#endif
 
 bool ApplyServiceSettings(const GameOptions& o, std::string& error) {
   STServiceSettings& s = CServiceSettings::Get();
@@ -259,15 +293,13 @@ int PlayFromFirstScene(qe::Engine& engine, const GameOptions& options, qe::Scrip
       // nothing new (see GatedRenderer) neither waits for the display nor spins.
       if (!kBrowserPaced) Pace(now, engine.time().targetFrameRate());
     }
-    if (!firstGameSceneLogged) {
-      const qe::Scene* s = engine.scenes().activeScene();
-      if (s && (s->name() == "01.TitleScene" || s->name() == "02.PlayScene")) {
-        firstGameSceneLogged = true;
-        engine_log::Write(ELogType::LOG,
-                          fmt::format("first game scene {} {:.0f} ms after start ({:.2f} s of game time)", s->name(),
-                                      sinceStart(), engine.time().realtimeSinceStartup()),
-                          "");
-      }
+    if (!firstGameSceneLogged && InGameScene(engine)) {
+      firstGameSceneLogged = true;
+      engine_log::Write(ELogType::LOG,
+                        fmt::format("first game scene {} {:.0f} ms after start ({:.2f} s of game time)",
+                                    engine.scenes().activeScene()->name(), sinceStart(),
+                                    engine.time().realtimeSinceStartup()),
+                        "");
     }
   };
 
@@ -290,9 +322,14 @@ int PlayFromFirstScene(qe::Engine& engine, const GameOptions& options, qe::Scrip
     if (engine.quitRequested()) {
       emscripten_cancel_main_loop();
       engine.quit();
+      // The game has ended as it would on a phone; the page says so and offers a new start.
+      EM_ASM({
+        if (Module['quenlodeClosed']) Module['quenlodeClosed']();
+      });
       return;
     }
     frame();
+    TellStorageFailure(engine);
   };
   emscripten_set_main_loop([] { browserFrame(); }, 0, 1);
 #endif

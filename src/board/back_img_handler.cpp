@@ -34,6 +34,17 @@ void BackImgHandler::awake() {
   const bool isPlay = CSceneManager::RootSceneName() == MyPlaySceneManager::kSceneName;
   const int shown = ShownIndex(GData::userData().current_bgIdx, static_cast<int>(backImgs.size()), isPlay);
   image->sprite = backImgs[shown];
+  Fit();
+}
+
+void BackImgHandler::onMessage(std::string_view a_oMethod) {
+  if (a_oMethod == CSceneManager::kScreenLayoutMessage) Fit();
+}
+
+void BackImgHandler::Fit() {
+  qe::GameObject* self = gameObject();
+  qe::Image* image = backImg.get();
+  if (!self || !image || !image->sprite) return;
   qe::Vec2 size{static_cast<float>(image->sprite->width), static_cast<float>(image->sprite->height)};
   // A screen taller (or wider) than the picture: the picture grows, keeping its shape, until it
   // covers the whole screen, so no bare edge shows on long phones.

@@ -27,4 +27,9 @@ class BackImgHandler : public qe::Component {
   static int ShownIndex(int a_nBgIdx, int a_nCount, bool a_bIsPlayScene);
 
   void awake() override;
+  // A new screen (a phone turned): the picture covers it again.
+  void onMessage(std::string_view a_oMethod) override;
+
+ private:
+  void Fit();
 };

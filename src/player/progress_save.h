@@ -23,6 +23,9 @@ class CProgressSave {
   // Whether the last save failed.
   static bool IsFailing() { return State().m_bIsFailing; }
 
+  // Tells the player now that the progress is not kept: also for a folder that takes the files
+  // but cannot keep them (a browser without storage for the page).
+  static void TellPlayer();
   // How the player is told; by default the toast popup. Tests set their own.
   static void SetNotifier(Notifier a_oNotifier) { State().m_oNotifier = std::move(a_oNotifier); }
 
@@ -35,5 +38,4 @@ class CProgressSave {
 
  private:
   static STState& State() { return CStaticState<STState>::Get(); }
-  static void TellPlayer();
 };

@@ -1,8 +1,10 @@
 // The window's letterboxing and pointer mapping, and opening a window where a video driver
-// allows it (the offscreen driver under ctest).
+// allows it (the offscreen driver under ctest): the desktop's 9:16 stand-in for a phone, and
+// the page's window, which is the phone's whole screen with its safe area.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include "platform/audio/audio.h"
 #include "platform/device/screen.h"
 #include "platform/engine.h"
 #include "platform/input/event_system.h"
@@ -30,6 +32,16 @@ TEST(Letterbox, LargestPortraitAreaCentred) {
     EXPECT_EQ(r.w, c.expected.w) << c.w << "x" << c.h;
     EXPECT_EQ(r.h, c.expected.h) << c.w << "x" << c.h;
   }
+}
+
+TEST(Letterbox, AFillingWindowIsAllGameAreaWhateverItsShape) {
+  const BoxCase cases[] = {
+      {390, 844, {0, 0, 390, 844}},  // a phone taller than 9:16: no bars
+      {844, 390, {0, 0, 844, 390}},  // the same phone turned
+      {0, 500, {0, 0, 0, 0}},        // minimised
+  };
+  for (const BoxCase& c : cases) EXPECT_EQ(qe::sdl::gameAreaOf(c.w, c.h, true), c.expected) << c.w << "x" << c.h;
+  EXPECT_EQ(qe::sdl::gameAreaOf(900, 2000, false), qe::sdl::letterbox(900, 2000));
 }
 
 TEST(Letterbox, WindowPointsMapIntoTheGameScreen) {
@@ -119,6 +131,110 @@ TEST(WindowTest, AFingerLandsWhereItTouchesBetweenTheBars) {
     }
     ++finger;
   }
+  engine.setRenderer(nullptr);
+}
+
+void PushWindowEvent(Uint8 event) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = event;
+  ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+}
+
+void PushFinger(Uint32 type, SDL_FingerID finger, float x, float y) {
+  SDL_Event e{};
+  e.type = type;
+  e.tfinger.touchId = 1;
+  e.tfinger.fingerId = finger;
+  e.tfinger.x = x;
+  e.tfinger.y = y;
+  ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+}
+
+// A page's window: the game's screen is the whole phone screen, taller than 9:16 or turned,
+// with the phone's safe area measured from its edges, and a finger lands where it touches.
+TEST(WindowTest, AFillingWindowIsTheWholeScreenWithItsSafeArea) {
+  qe::Engine engine{qe::EngineConfig{.headless = false}};
+  std::string err;
+  qe::sdl::WindowOptions options;
+  options.fillWindow = true;
+  auto window = qe::sdl::Window::open(engine, err, options);
+  if (!window) GTEST_SKIP() << "no video: " << err;
+  SDL_Window* sdl = OpenSdlWindow();
+  ASSERT_NE(sdl, nullptr);
+  engine.setRenderer(&window->renderer());
+  auto frame = [&] { StepAndDraw(engine, *window); };
+  window->setSafeAreaInsetsInPoints(0, 47, 0, 34);  // a notch and a home bar
+  SDL_SetWindowSize(sdl, 390, 844);
+  frame();
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(sdl, &ww, &wh);
+  if (ww != 390 || wh != 844) GTEST_SKIP() << "the video driver keeps the window at " << ww << "x" << wh;
+  int ow = 0, oh = 0;
+  SDL_GetWindowSizeInPixels(sdl, &ow, &oh);
+  const float px = float(ow) / float(ww);  // 1 under the offscreen driver
+  EXPECT_EQ(window->gameArea(), (qe::Rect{0, 0, 390, 844}));
+  EXPECT_EQ(engine.screen().width(), ow);
+  EXPECT_EQ(engine.screen().height(), oh);
+  // Bottom-left origin: the home bar lifts the bottom, the notch lowers the top.
+  EXPECT_EQ(engine.screen().safeArea(), (qe::Rect{0, 34 * px, 390 * px, (844 - 47 - 34) * px}));
+
+  PushFinger(SDL_FINGERDOWN, 3, 0.5f, 0.9f);
+  frame();
+  EXPECT_NEAR(engine.events().pointerPosition().x, ow * 0.5f, 1);
+  EXPECT_NEAR(engine.events().pointerPosition().y, oh * 0.9f, 1);
+  PushFinger(SDL_FINGERUP, 3, 0.5f, 0.9f);
+  frame();
+
+  // Turned: the screen follows, and the insets given stay until new ones come.
+  SDL_SetWindowSize(sdl, 844, 390);
+  frame();
+  EXPECT_EQ(window->gameArea(), (qe::Rect{0, 0, 844, 390}));
+  EXPECT_EQ(engine.screen().width(), int(844 * px));
+  EXPECT_EQ(engine.screen().safeArea(), (qe::Rect{0, 34 * px, 844 * px, (390 - 47 - 34) * px}));
+  window->setSafeAreaInsetsInPoints(47, 0, 47, 21);
+  frame();
+  EXPECT_EQ(engine.screen().safeArea(), (qe::Rect{47 * px, 21 * px, (844 - 94) * px, (390 - 21) * px}));
+  engine.setRenderer(nullptr);
+}
+
+// What the game hears of the app being put away, as a phone's app would.
+class PauseRecorder : public qe::Component {
+ public:
+  std::vector<bool> notices;
+  void onApplicationPause(bool paused) override { notices.push_back(paused); }
+};
+
+// A hidden window (a page in a background tab: SDL reports visibilitychange as hidden and
+// shown) pauses the app and its sound; it resumes once shown and focused again, and a notice
+// comes once per change, however many events say the same.
+TEST(WindowTest, HiddenOrUnfocusedPausesTheAppUntilBothAreBack) {
+  qe::Engine engine{qe::EngineConfig{.headless = false}};
+  std::string err;
+  auto window = qe::sdl::Window::open(engine, err);
+  if (!window) GTEST_SKIP() << "no video: " << err;
+  auto* recorder = engine.createObject("Recorder")->addComponent<PauseRecorder>();
+  engine.setRenderer(&window->renderer());
+  auto frame = [&] { StepAndDraw(engine, *window); };
+  frame();
+  recorder->notices.clear();  // whatever the window manager said when the window opened
+
+  struct Step {
+    Uint8 event;
+    bool paused;  // the app afterwards
+  };
+  const Step steps[] = {
+      {SDL_WINDOWEVENT_HIDDEN, true},       {SDL_WINDOWEVENT_FOCUS_LOST, true},
+      {SDL_WINDOWEVENT_SHOWN, true},        // still without focus
+      {SDL_WINDOWEVENT_FOCUS_GAINED, false}, {SDL_WINDOWEVENT_HIDDEN, true},
+      {SDL_WINDOWEVENT_SHOWN, false},
+  };
+  for (const Step& s : steps) {
+    PushWindowEvent(s.event);
+    frame();
+    EXPECT_EQ(engine.audio().suspended(), s.paused) << int(s.event);
+  }
+  EXPECT_EQ(recorder->notices, (std::vector<bool>{true, false, true, false}));
   engine.setRenderer(nullptr);
 }
 

@@ -53,8 +53,14 @@ def top_ui():
     ], r=rect((0, 0), (0, 0)))
 
 
+def background():
+    """The title's background, grown by its handler to cover a screen longer or wider than the
+    design (a phone taller than 9:16); its container's origin is the design area's bottom-left."""
+    return obj("Bg", [image("Images/Backgrounds/G_Bg_0"), {"BackImgHandler": {}}], r=rect((360, 640), (720, 1280)))
+
+
 def middle():
-    return [obj("Bg", [image("Images/Backgrounds/G_Bg_0")], r=rect((0, 0), (720, 1280))), obj("TitleUI", [
+    return [obj("TitleUI", [
         {"CacheObjsCs": {"isCacheSelf": False}}], [
         obj("Logo", [image("Images/UI/Logo")], r=rect((0, 270), (654, 100))),
         localized("TitleText", "TXT_PRODUCT_NAME", (0, 165), (600, 60), 40, INK, bold=True),
@@ -265,7 +271,7 @@ def popups():
 
 
 def title_scene():
-    tree = scene("MyTitleSceneManager", fix_ui=middle(), top_ui=[top_ui()], bottom_ui=[bottom_ui()],
+    tree = scene("MyTitleSceneManager", ui=[background()], fix_ui=middle(), top_ui=[top_ui()], bottom_ui=[bottom_ui()],
                  popup_ui=[popups()], objs=[obj("KeyManager", [{"KeyManager": {}}])])
     # One broadcaster over the whole UI keeps hidden panels in the chosen language too.
     canvas = tree["objects"][1]["children"][1]

@@ -96,6 +96,7 @@ void CSceneManager::Start() {
 }
 
 void CSceneManager::SetupScene() {
+  m_nScreenChanges = Shared().screenChanges;
   SetupLights();
   SetupDefaultObjects();
   if (IsRootScene())
@@ -308,8 +309,36 @@ void CSceneManager::SetupOffsets() {
     canvasScale = canvas->gameObject()->localScale();
   }
   const qe::Screen& screen = qe::Engine::get().screen();
-  shared.layout =
-      ComputeScreenLayout(canvasSize, canvasScale, {float(screen.width()), float(screen.height())}, screen.safeArea());
+  shared.layoutScreenSize = {float(screen.width()), float(screen.height())};
+  shared.layoutSafeArea = screen.safeArea();
+  shared.layout = ComputeScreenLayout(canvasSize, canvasScale, shared.layoutScreenSize, shared.layoutSafeArea);
+}
+
+void CSceneManager::lateUpdate() {
+  SharedState& shared = Shared();
+  if (shared.rootSceneManager.get() == this && shared.layout.canvasSize.x > 0) {
+    const qe::Screen& screen = qe::Engine::get().screen();
+    if (shared.layoutScreenSize != qe::Vec2{float(screen.width()), float(screen.height())} ||
+        shared.layoutSafeArea != screen.safeArea()) {
+      SetupOffsets();
+      ++shared.screenChanges;
+    }
+  }
+  if (m_nScreenChanges != shared.screenChanges) {
+    m_nScreenChanges = shared.screenChanges;
+    Relayout();
+  }
+}
+
+void CSceneManager::Relayout() {
+  SetupRootObjects();
+  for (qe::Canvas* c : {m_oSubUICanvas.get(), m_oSubObjectCanvas.get()}) SetupCanvas(c);
+  if (Shared().rootSceneManager.get() == this)
+    for (qe::GameObject* screenRoot :
+         {ScreenBlindUIRoot(), ScreenPopupUIRoot(), ScreenTopmostUIRoot(), ScreenAbsoluteUIRoot()})
+      if (screenRoot) SetupCanvas(CanvasAtOrAbove(screenRoot));
+  for (const auto& root : gameObject()->scene()->roots())
+    qe::Engine::get().broadcastMessage(root.get(), kScreenLayoutMessage);
 }
 
 // --- every frame (root scene only: only the root registers with the frame loop)

@@ -34,6 +34,11 @@ class CSceneManager : public CComponent {
     std::string awakeSceneName;
     qe::Handle<CSceneManager> rootSceneManager;
     ScreenLayout layout;
+    // The screen the layout was computed for, and how many times it has changed since (a
+    // phone turned, a browser's bars shown or hidden): every controller lays its scene out again.
+    qe::Vec2 layoutScreenSize{0, 0};
+    qe::Rect layoutSafeArea;
+    int screenChanges = 0;
     qe::Handle<qe::GameObject> popupUIRoot, topmostUIRoot;
     qe::Handle<qe::Camera> mainCamera;
     qe::Handle<qe::Canvas> uiCanvas;
@@ -92,8 +97,11 @@ class CSceneManager : public CComponent {
                                   float a_fDuration = 0);
   static qe::GameObject* GetTouchResponder(const std::string& a_oKey);
 
-  // The start-up offsets (called once by the initialisation scene).
+  // The start-up offsets (called by the initialisation scene, and again by the root controller
+  // when the screen's size or safe area changes).
   static void SetupOffsets();
+  // What objects that fit themselves to the screen hear (by message) after a new layout.
+  static constexpr const char* kScreenLayoutMessage = "OnScreenLayoutChanged";
 
   // Wired by the start-up: what the first start of every controller does with the busy
   // indicator, and the sound of the back key.
@@ -106,6 +114,8 @@ class CSceneManager : public CComponent {
   void OnUpdate(float a_fDeltaTime) override;
   void OnDestroy() override;
   void onApplicationQuit() override { OnApplicationQuit(); }
+  // After everything has moved this frame: a new screen lays the scene out again.
+  void lateUpdate() override;
 
   virtual void OnApplicationQuit();
   virtual void SetupScene();
@@ -123,6 +133,7 @@ class CSceneManager : public CComponent {
   static SharedState& Shared() { return CStaticState<SharedState>::Get(); }
 
   void FindFixedObjects(qe::Scene* a_oScene, bool a_bIsStoreStatic);
+  void Relayout();
 
   qe::Handle<qe::GameObject> m_oSubUITop, m_oSubUIBase, m_oSubBase, m_oSubObjBase, m_oSubObjRoot, m_oSubFixObjRoot,
       m_oSubLeftObjRoot, m_oSubRightObjRoot, m_oSubTopObjRoot, m_oSubBottomObjRoot, m_oSubObjectCanvasTop,
@@ -130,4 +141,5 @@ class CSceneManager : public CComponent {
   qe::Handle<qe::Camera> m_oSubUICamera, m_oSubMainCamera;
   qe::Handle<qe::Canvas> m_oSubUICanvas, m_oSubObjectCanvas;
   float m_fGCSkipTime = 0;
+  int m_nScreenChanges = 0;  // the changes this scene has been laid out for
 };

@@ -20,6 +20,10 @@ class Screen {
   Rect safeArea() const { return safeArea_; }
   // Insets in design pixels (left, top, right, bottom), as --safe-area gives them.
   void setSafeAreaInsets(float left, float top, float right, float bottom);
+  // Insets in screen pixels from the screen's own edges, as a phone reports its notch and home
+  // bar (a page's env(safe-area-inset-*) times its pixel ratio). They replace the design
+  // insets above, and the other way round; a new size keeps whichever was set last.
+  void setSafeAreaPixelInsets(float left, float top, float right, float bottom);
 
   // "Expand": the whole design area stays visible and the canvas grows along the longer side.
   float scaleFactor() const;
@@ -29,9 +33,13 @@ class Screen {
   float pixelsPerWorldUnit() const { return height_ / kWorldHeight; }
 
  private:
+  // The insets given last, for a new size.
+  void keepInsets(float left, float top, float right, float bottom, bool inPixels);
+
   int width_, height_;
   Rect safeArea_;
   float insets_[4] = {0, 0, 0, 0};
+  bool insetsInPixels_ = false;
 };
 
 }  // namespace qe

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #ifdef __EMSCRIPTEN__
+#include <emscripten.h>
 #include <emscripten/html5.h>
 #endif
 
@@ -31,7 +32,7 @@ constexpr Uint16 kUndoModifier = KMOD_CTRL;
 
 class WindowRenderer : public GatedRenderer {
  public:
-  explicit WindowRenderer(SDL_Renderer* r) : renderer_(r) {}
+  WindowRenderer(SDL_Renderer* r, bool fill) : renderer_(r), fill_(fill) {}
   ~WindowRenderer() override { painter_.reset(); }
 
   // The window's back buffer is gone after presenting: the list on screen is painted again
@@ -55,7 +56,7 @@ class WindowRenderer : public GatedRenderer {
     }
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-    const Rect area = letterbox(ow, oh);
+    const Rect area = gameAreaOf(ow, oh, fill_);
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);  // the bars
@@ -71,6 +72,7 @@ class WindowRenderer : public GatedRenderer {
   }
 
   SDL_Renderer* renderer_;
+  bool fill_;
   std::unique_ptr<Painter> painter_;
   std::unique_ptr<OffscreenRenderer> offscreen_;
   std::vector<std::string> roots_;
@@ -109,6 +111,12 @@ Rect letterbox(int width, int height) {
   return {float((width - w) / 2), float((height - h) / 2), float(w), float(h)};
 }
 
+Rect gameAreaOf(int width, int height, bool fill) {
+  if (!fill) return letterbox(width, height);
+  if (width <= 0 || height <= 0) return {};
+  return {0, 0, float(width), float(height)};
+}
+
 Vec2 windowToScreen(Rect area, Vec2 screenSize, Vec2 p) {
   if (area.w <= 0 || area.h <= 0) return {};
   return {(p.x - area.x) * screenSize.x / area.w, (p.y - area.y) * screenSize.y / area.h};
@@ -118,7 +126,16 @@ struct Window::Impl {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<WindowRenderer> drawer;
+  bool fill = false;
+  // The app is paused while the window has no focus or is hidden (a page in a background tab,
+  // a phone's app behind another); it resumes when it has both again.
+  bool unfocused = false, hidden = false;
   bool paused = false;
+  // The safe area in window points, once given (by the page, or setSafeAreaInsetsInPoints),
+  // and whether the engine's screen still has to get it in its pixels.
+  float insetPoints[4] = {0, 0, 0, 0};
+  bool insetsGiven = false, insetsChanged = false;
+  int outputW = 0, outputH = 0;  // the output size the insets were last applied at
   bool mouseDown = false;
   SDL_FingerID finger = 0;
   bool fingerDown = false;
@@ -133,18 +150,59 @@ struct Window::Impl {
   Rect windowArea() const {
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
-    return letterbox(w, h);
+    return gameAreaOf(w, h, fill);
   }
 
   // The game's screen is the letterboxed area in output pixels (more than window points on
   // high-density displays).
-  void syncScreen(Engine& engine) const {
+  void syncScreen(Engine& engine) {
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer, &ow, &oh);
-    const Rect a = letterbox(ow, oh);
+    const Rect a = gameAreaOf(ow, oh, fill);
     if (a.w < 1 || a.h < 1) return;  // minimised: keep the last size
     Screen& s = engine.screen();
     if (s.width() != int(a.w) || s.height() != int(a.h)) s.setSize(int(a.w), int(a.h));
+    if (ow != outputW || oh != outputH) {
+      outputW = ow;
+      outputH = oh;
+      readPageInsets();
+      insetsChanged = insetsChanged || insetsGiven;  // points to pixels may have changed too
+    }
+    if (insetsChanged) applyInsets(engine);
+  }
+
+  // A page's safe area (env(safe-area-inset-*) in CSS pixels, which are the window's points)
+  // comes from web/index.html, read again with every new size: a rotation or the browser's
+  // bars move the notch and the home bar with it.
+  void readPageInsets() {
+#ifdef __EMSCRIPTEN__
+    float read[4];
+    for (int i = 0; i < 4; ++i) {
+      read[i] = float(EM_ASM_DOUBLE(
+          {
+            var insets = Module['quenlodeSafeArea'];
+            return insets ? Number(insets()[$0]) || 0 : 0;
+          },
+          i));
+    }
+    setInsets(read);
+#endif
+  }
+
+  void setInsets(const float points[4]) {
+    for (int i = 0; i < 4; ++i) insetPoints[i] = std::max(0.0f, points[i]);
+    insetsGiven = insetsChanged = true;
+  }
+
+  // Window points to output pixels, per axis.
+  void applyInsets(Engine& engine) {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window, &ww, &wh);
+    if (ww <= 0 || wh <= 0 || outputW <= 0 || outputH <= 0) return;
+    const float sx = float(outputW) / float(ww), sy = float(outputH) / float(wh);
+    engine.screen().setSafeAreaPixelInsets(insetPoints[0] * sx, insetPoints[1] * sy, insetPoints[2] * sx,
+                                           insetPoints[3] * sy);
+    insetsChanged = false;
   }
 
   Vec2 toScreen(Engine& engine, float wx, float wy) const {
@@ -152,7 +210,8 @@ struct Window::Impl {
     return windowToScreen(windowArea(), {float(s.width()), float(s.height())}, {wx, wy});
   }
 
-  void setPaused(Engine& engine, bool p) {
+  void updatePaused(Engine& engine) {
+    const bool p = unfocused || hidden;
     if (paused == p) return;
     paused = p;
     engine.audio().setSuspended(p);
@@ -210,7 +269,8 @@ std::unique_ptr<Window> Window::open(Engine& engine, std::string& error, const W
     error = std::string("cannot create a renderer for the window: ") + SDL_GetError();
     return nullptr;
   }
-  impl->drawer = std::make_unique<WindowRenderer>(impl->renderer);
+  impl->fill = options.fillWindow;
+  impl->drawer = std::make_unique<WindowRenderer>(impl->renderer, impl->fill);
   impl->syncScreen(engine);
   return std::unique_ptr<Window>(new Window(std::move(impl)));
 }
@@ -218,6 +278,11 @@ std::unique_ptr<Window> Window::open(Engine& engine, std::string& error, const W
 GatedRenderer& Window::renderer() { return *impl_->drawer; }
 
 Rect Window::gameArea() const { return impl_->windowArea(); }
+
+void Window::setSafeAreaInsetsInPoints(float left, float top, float right, float bottom) {
+  const float given[4] = {left, top, right, bottom};
+  impl_->setInsets(given);
+}
 
 bool Window::pumpEvents(Engine& engine) {
   Impl& w = *impl_;
@@ -232,14 +297,20 @@ bool Window::pumpEvents(Engine& engine) {
         quit = true;
         break;
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) w.setPaused(engine, true);
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) w.setPaused(engine, false);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) w.unfocused = true;
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) w.unfocused = false;
+        // A page's visibility (SDL reports visibilitychange so), a window hidden on the desktop.
+        if (e.window.event == SDL_WINDOWEVENT_HIDDEN) w.hidden = true;
+        if (e.window.event == SDL_WINDOWEVENT_SHOWN) w.hidden = false;
+        w.updatePaused(engine);
         break;
       case SDL_APP_WILLENTERBACKGROUND:
-        w.setPaused(engine, true);
+        w.hidden = true;
+        w.updatePaused(engine);
         break;
       case SDL_APP_DIDENTERFOREGROUND:
-        w.setPaused(engine, false);
+        w.hidden = false;
+        w.updatePaused(engine);
         break;
       // Touches also arrive as mouse events marked SDL_TOUCH_MOUSEID: those are left to the
       // finger events so one touch is one pointer.

@@ -1,7 +1,9 @@
 #pragma once
 // The desktop window that stands in for a phone: portrait 9:16, 90 % of the display's height,
 // resizable. The game's screen is the largest 9:16 area of the window, centred between black
-// bars; the engine's screen size follows it and pointer positions are mapped into it.
+// bars; the engine's screen size follows it and pointer positions are mapped into it. In a
+// page the window is the phone's screen itself (the canvas over the whole viewport): the
+// game's screen is all of it, whatever its shape, as on a phone.
 //
 //   std::string err;
 //   auto window = qe::sdl::Window::open(engine, err);    // null with a message on failure
@@ -23,10 +25,18 @@ struct WindowOptions {
   std::string title = "Quenlode";
   float displayFraction = 0.9f;  // of the display's usable height
   bool vsync = true;
+  // The game's screen is the whole window rather than its largest 9:16 area.
+#ifdef __EMSCRIPTEN__
+  bool fillWindow = true;
+#else
+  bool fillWindow = false;
+#endif
 };
 
 // The largest 9:16 rectangle centred in a width x height area, in whole pixels.
 Rect letterbox(int width, int height);
+// The game's area of a width x height window: the letterbox, or all of it when `fill`.
+Rect gameAreaOf(int width, int height, bool fill);
 // A point of the window (in the coordinates of `area`) as a pixel of a screen of
 // `screenSize` shown in that area.
 Vec2 windowToScreen(Rect area, Vec2 screenSize, Vec2 windowPoint);
@@ -50,6 +60,11 @@ class Window {
   bool pumpEvents(Engine& engine);
   // The game's area in window coordinates (those of mouse events).
   Rect gameArea() const;
+  // The phone's safe area as insets from the edges of a window that the game fills (see
+  // fillWindow), in window points (a page's CSS pixels: env(safe-area-inset-*)); the engine's
+  // screen gets them in its pixels from the next pumpEvents on. A page gives them itself (read
+  // again at each new size: a rotation brings new insets); this is the same from outside.
+  void setSafeAreaInsetsInPoints(float left, float top, float right, float bottom);
 
  private:
   struct Impl;
