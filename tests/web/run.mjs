@@ -4,7 +4,7 @@
 // folder. See docs/web-app.md.
 //
 //   node tests/web/run.mjs --stub                 the stand-in site of tests/web/stub
-//   node tests/web/run.mjs [--site build-web/site] [--out DIR] [--tap X,Y ...] [--script FILE]
+//   node tests/web/run.mjs [--site build-web/site] [--out DIR] [--tap X,Y ...] [--script FILE] [--port N]
 import { readFile, mkdir, writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import { parseArgs } from 'node:util';
@@ -19,6 +19,7 @@ const { values: opts } = parseArgs({
     out: { type: 'string' },
     tap: { type: 'string', multiple: true }, // design pixels "X,Y" (720 x 1280 area)
     script: { type: 'string' }, // a scripted-driver script run through Quenlode.runScript
+    port: { type: 'string', default: '0' }, // 0: any free port
   },
 });
 const outDir = path.resolve(opts.out || path.join(ROOT, opts.stub ? 'build-web/web-test-stub' : 'build-web/web-test'));
@@ -198,6 +199,7 @@ async function main() {
   const site = await prepareSite({ stub: opts.stub, siteDir: opts.site, outDir });
   console.log(`site ${site.dir}, build ${site.version}`);
   const server = new SiteServer(site.dir);
+  server.port = Number(opts.port);
   await server.start();
   const { page, close } = await launchPhone();
   const consoleLines = [];
