@@ -105,6 +105,12 @@ async function winFirstStage(page) {
   await touchObject(page, 'TutorialPanel/Panel/TutorialFront/Tutorial_1/Buttons/CloseBtn');
   await waitGame(page, 'the tutorial closed', (d) => inactive(d, 'TutorialPanel'));
   await waitGameTime(page, 1);
+  // Counts the game's calls of the page's save hook, each of which copies the folder to IndexedDB.
+  await page.evaluate(() => {
+    const saved = window.Quenlode.saved;
+    window.savesSeen = 0;
+    window.Quenlode.saved = () => { window.savesSeen++; saved(); };
+  });
   const board = await dump(page);
   const coinsBefore = findText(board, 'CoinTxt');
   const taps = await planWin(board);
@@ -124,6 +130,9 @@ async function winFirstStage(page) {
   const next = await waitGame(page, 'stage 1-2', (d) => inactive(d, 'WinPanel') && findText(d, 'StageText') === '1-2');
   const coins = findText(next, 'CoinTxt');
   check(coins !== undefined, '"Next" opens 1-2', `coins ${coinsBefore} before the win, ${coins} after`);
+  const saves = await page.evaluate(() => window.savesSeen);
+  check(saves > 0, 'the game asked the page to keep its saves', `${saves} times`);
+  // The copy a save started, finished before the reload (a real page has the hidden page's copy).
   await page.evaluate(() => window.Quenlode.flush());
   await shot(page, '04-stage-1-2.png');
   return coins;

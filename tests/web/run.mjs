@@ -126,6 +126,9 @@ async function checkTaps(page) {
 async function checkScripts(page) {
   const run = (text) => page.evaluate((t) => window.Quenlode.runScript(t), text);
   if (opts.script) {
+    // The game's own page has no runScript: the driver's waits would hold the browser's frame.
+    const has = await page.evaluate(() => typeof window.Quenlode.runScript === 'function');
+    if (!check(has, 'the page runs scripts (only the stub does; see tests/web/play.mjs)')) return;
     const result = await run(await readFile(opts.script, 'utf8'));
     check(result.ok, `the script ${opts.script} passes in the page`, result.output);
   }
