@@ -6,13 +6,13 @@
 //
 //   node tests/web/play.mjs [--site build-web/site] [--out DIR] [--port 8092]
 import { execFileSync } from 'node:child_process';
-import { mkdir, writeFile } from 'node:fs/promises';
+import { writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import { parseArgs } from 'node:util';
-import { launchPhone, waitReady } from './lib/browser.mjs';
+import { waitReady } from './lib/browser.mjs';
 import { findObject, findText, boardTiles } from './lib/dump.mjs';
-import { SiteServer } from './lib/server.mjs';
-import { ROOT, prepareSite } from './lib/site.mjs';
+import { check, recordResponses, runOnPhone, shot as shotIn } from './lib/run.mjs';
+import { ROOT } from './lib/site.mjs';
 
 const { values: opts } = parseArgs({
   options: {
@@ -29,18 +29,7 @@ const TAP_GAP = 1.3;
 // The cap of each wait: the start-up chain alone takes some 8 s of game time on a slow machine.
 const WAIT_MS = 60000;
 
-let failures = 0;
-function check(ok, what, detail = '') {
-  console.log(`${ok ? 'ok' : 'FAIL'} - ${what}${detail ? ': ' + detail : ''}`);
-  if (!ok) failures++;
-  return ok;
-}
-
-async function shot(page, name) {
-  const file = path.join(outDir, name);
-  await page.screenshot({ path: file });
-  console.log(`     screenshot ${file}`);
-}
+const shot = (page, name) => shotIn(page, outDir, name);
 
 const dump = (page) => page.evaluate(() => window.Quenlode.dump());
 
@@ -141,12 +130,7 @@ async function winFirstStage(page) {
 // Reloads and waits for the title, which must offer 1-2 and show the coins the game had; `offline` also wants
 // every response from the service worker.
 async function reloadKeeps(page, name, coins, { offline }) {
-  const responses = [];
-  const failed = [];
-  const onResponse = (r) => responses.push({ url: r.url(), status: r.status(), fromSW: r.fromServiceWorker() });
-  const onFailed = (r) => failed.push(`${r.url()} (${r.failure()?.errorText})`);
-  page.on('response', onResponse);
-  page.on('requestfailed', onFailed);
+  const log = recordResponses(page);
   try {
     await page.reload({ waitUntil: 'load' });
     await waitReady(page, WAIT_MS);
@@ -165,52 +149,26 @@ async function reloadKeeps(page, name, coins, { offline }) {
         seen(d));
     }
   } finally {
-    page.off('response', onResponse);
-    page.off('requestfailed', onFailed);
+    log.stop();
     await shot(page, `${offline ? '06' : '05'}-${name.replace(/ /g, '-')}.png`);
   }
-  check(failed.length === 0, `the ${name}: no request failed`, failed.join(', '));
+  check(log.failed.length === 0, `the ${name}: no request failed`, log.failed.join(', '));
   if (offline) {
-    const net = responses.filter((r) => !r.fromSW);
-    check(net.length === 0 && responses.length > 0, `the ${name}: all ${responses.length} responses came from the service worker`,
+    const net = log.seen.filter((r) => !r.fromSW);
+    check(net.length === 0 && log.seen.length > 0, `the ${name}: all ${log.seen.length} responses came from the service worker`,
       net.map((r) => r.url).join(', '));
   }
 }
 
-async function main() {
-  await mkdir(outDir, { recursive: true });
-  const started = Date.now();
-  const site = await prepareSite({ stub: false, siteDir: opts.site, outDir });
-  console.log(`site ${site.dir}, build ${site.version}`);
-  const server = new SiteServer(site.dir);
-  server.port = Number(opts.port);
-  await server.start();
-  const { page, close } = await launchPhone();
-  const consoleLines = [];
-  page.on('console', (m) => consoleLines.push(`${m.type()}: ${m.text()}`));
-  page.on('pageerror', (e) => consoleLines.push(`pageerror: ${e.message}`));
-  try {
-    await page.goto(`${server.url()}?arg=--country&arg=KR`, { waitUntil: 'load' });
-    await waitReady(page, WAIT_MS);
-    await consent(page);
-    const coins = await winFirstStage(page);
-    // The worker of the first visit must hold the build before the network goes.
-    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: WAIT_MS });
-    await reloadKeeps(page, 'reload', coins, { offline: false });
-    await server.stop();
-    await page.setOfflineMode(true);
-    await reloadKeeps(page, 'offline reload', coins, { offline: true });
-  } catch (e) {
-    check(false, 'the run went through', e.stack || String(e));
-  } finally {
-    await close();
-    await server.stop();
-  }
-  const errors = consoleLines.filter((l) => /^(error|pageerror)/.test(l));
-  check(errors.length === 0, 'the page logged no errors', errors.join(' | '));
-  await writeFile(path.join(outDir, 'console.txt'), consoleLines.join('\n') + '\n');
-  console.log(`${failures ? 'FAILED' : 'passed'} in ${((Date.now() - started) / 1000).toFixed(1)} s; screenshots in ${outDir}`);
-  process.exit(failures ? 1 : 0);
-}
-
-main();
+runOnPhone({ siteDir: opts.site, outDir, port: Number(opts.port) }, async ({ page, server }) => {
+  await page.goto(`${server.url()}?arg=--country&arg=KR`, { waitUntil: 'load' });
+  await waitReady(page, WAIT_MS);
+  await consent(page);
+  const coins = await winFirstStage(page);
+  // The worker of the first visit must hold the build before the network goes.
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: WAIT_MS });
+  await reloadKeeps(page, 'reload', coins, { offline: false });
+  await server.stop();
+  await page.setOfflineMode(true);
+  await reloadKeeps(page, 'offline reload', coins, { offline: true });
+});

@@ -5,12 +5,12 @@
 //
 //   node tests/web/run.mjs --stub                 the stand-in site of tests/web/stub
 //   node tests/web/run.mjs [--site build-web/site] [--out DIR] [--tap X,Y ...] [--script FILE] [--port N]
-import { readFile, mkdir, writeFile } from 'node:fs/promises';
+import { readFile, writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import { parseArgs } from 'node:util';
-import { launchPhone, waitReady } from './lib/browser.mjs';
-import { SiteServer } from './lib/server.mjs';
-import { ROOT, makeSite, prepareSite, writeStubBuild } from './lib/site.mjs';
+import { waitReady } from './lib/browser.mjs';
+import { check, recordResponses, runOnPhone, shot as shotIn } from './lib/run.mjs';
+import { ROOT, makeSite, writeStubBuild } from './lib/site.mjs';
 
 const { values: opts } = parseArgs({
   options: {
@@ -25,36 +25,7 @@ const { values: opts } = parseArgs({
 const outDir = path.resolve(opts.out || path.join(ROOT, opts.stub ? 'build-web/web-test-stub' : 'build-web/web-test'));
 const taps = (opts.tap || ['360,640']).map((t) => t.split(',').map(Number));
 
-let failures = 0;
-function check(ok, what, detail = '') {
-  console.log(`${ok ? 'ok' : 'FAIL'} - ${what}${detail ? ': ' + detail : ''}`);
-  if (!ok) failures++;
-  return ok;
-}
-
-// Every response of a load, to tell what the service worker answered from what the network did.
-function recordResponses(page) {
-  const seen = [];
-  const failed = [];
-  const onResponse = (r) => seen.push({ url: r.url(), status: r.status(), fromSW: r.fromServiceWorker() });
-  const onFailed = (r) => failed.push(`${r.url()} (${r.failure()?.errorText})`);
-  page.on('response', onResponse);
-  page.on('requestfailed', onFailed);
-  return {
-    seen,
-    failed,
-    stop() {
-      page.off('response', onResponse);
-      page.off('requestfailed', onFailed);
-    },
-  };
-}
-
-async function shot(page, name) {
-  const file = path.join(outDir, name);
-  await page.screenshot({ path: file });
-  console.log(`     screenshot ${file}`);
-}
+const shot = (page, name) => shotIn(page, outDir, name);
 
 async function cacheNames(page) {
   return page.evaluate(() => caches.keys());
@@ -196,49 +167,24 @@ async function checkUpdate(page, site, server, oldVersion) {
   }
 }
 
-async function main() {
-  await mkdir(outDir, { recursive: true });
-  const started = Date.now();
-  const site = await prepareSite({ stub: opts.stub, siteDir: opts.site, outDir });
-  console.log(`site ${site.dir}, build ${site.version}`);
-  const server = new SiteServer(site.dir);
-  server.port = Number(opts.port);
+runOnPhone({ stub: opts.stub, siteDir: opts.site, outDir, port: Number(opts.port) }, async ({ page, site, server }) => {
+  await page.goto(server.url(), { waitUntil: 'load' });
+  await waitReady(page);
+  await shot(page, '01-first-visit.png');
+  const size = await page.evaluate(() => [window.innerWidth, window.innerHeight, devicePixelRatio, navigator.maxTouchPoints]);
+  check(size[0] === 390 && size[1] === 844 && size[2] === 3 && size[3] > 0, 'the page sees a 390 x 844 touch phone at 3x',
+    size.join(' '));
+  await checkInstallable(page, site.version);
+  await checkTaps(page);
+  await checkScripts(page);
+  await reloadAndCheck(page, '03-reload.png', { allFromWorker: true });
+  await server.stop();
+  await page.setOfflineMode(true);
+  await reloadAndCheck(page, '04-offline.png', { allFromWorker: true });
+  const offlineDump = await page.evaluate(() => window.Quenlode.dump());
+  check(offlineDump && offlineDump.rootScene, 'the game runs offline', `root scene ${offlineDump?.rootScene}`);
+  await page.setOfflineMode(false);
   await server.start();
-  const { page, close } = await launchPhone();
-  const consoleLines = [];
-  page.on('console', (m) => consoleLines.push(`${m.type()}: ${m.text()}`));
-  page.on('pageerror', (e) => consoleLines.push(`pageerror: ${e.message}`));
-  try {
-    await page.goto(server.url(), { waitUntil: 'load' });
-    await waitReady(page);
-    await shot(page, '01-first-visit.png');
-    const size = await page.evaluate(() => [window.innerWidth, window.innerHeight, devicePixelRatio, navigator.maxTouchPoints]);
-    check(size[0] === 390 && size[1] === 844 && size[2] === 3 && size[3] > 0, 'the page sees a 390 x 844 touch phone at 3x',
-      size.join(' '));
-    await checkInstallable(page, site.version);
-    await checkTaps(page);
-    await checkScripts(page);
-    await reloadAndCheck(page, '03-reload.png', { allFromWorker: true });
-    await server.stop();
-    await page.setOfflineMode(true);
-    await reloadAndCheck(page, '04-offline.png', { allFromWorker: true });
-    const offlineDump = await page.evaluate(() => window.Quenlode.dump());
-    check(offlineDump && offlineDump.rootScene, 'the game runs offline', `root scene ${offlineDump?.rootScene}`);
-    await page.setOfflineMode(false);
-    await server.start();
-    await checkHalfDeployed(page, site, site.version);
-    await checkUpdate(page, site, server, site.version);
-  } catch (e) {
-    check(false, 'the run went through', e.stack || String(e));
-  } finally {
-    await close();
-    await server.stop();
-  }
-  const errors = consoleLines.filter((l) => /^(error|pageerror)/.test(l));
-  check(errors.length === 0, 'the page logged no errors', errors.join(' | '));
-  await writeFile(path.join(outDir, 'console.txt'), consoleLines.join('\n') + '\n');
-  console.log(`${failures ? 'FAILED' : 'passed'} in ${((Date.now() - started) / 1000).toFixed(1)} s; screenshots in ${outDir}`);
-  process.exit(failures ? 1 : 0);
-}
-
-main();
+  await checkHalfDeployed(page, site, site.version);
+  await checkUpdate(page, site, server, site.version);
+});
