@@ -81,7 +81,9 @@ function(quenlode_web_executable target)
     # Runtime functions our SDL2 calls (see the file).
     "SHELL:--js-library ${CMAKE_SOURCE_DIR}/web/sdl_runtime.js" -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[quenlode_sdl_runtime]
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
-    -sEXPORTED_RUNTIME_METHODS=[FS,callMain] -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1 -lidbfs.js)
+    -sEXPORTED_RUNTIME_METHODS=[FS,callMain,cwrap] -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1 -lidbfs.js
+    # The page's test hooks (src/app/web_hooks.cpp), called through cwrap.
+    -sEXPORTED_FUNCTIONS=[_main,_quenlode_dump,_quenlode_page_point])
   set_target_properties(${target} PROPERTIES SUFFIX ".js")
   # The packed files are read by the link: a changed asset, font or generator run links again.
   file(GLOB_RECURSE packed CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/*")

@@ -4,7 +4,8 @@
 # 1. scripts/web-deps.sh: the toolchain and the web libraries (once, into build-web/deps/);
 # 2. the generated assets from a native build of the asset generator (build-web/host/);
 # 3. the game with emscripten (build-web/game/), from the same CMakeLists as the desktop;
-# 4. the page in build-web/site/ (index.html, quenlode.js, .wasm, .data), served on
+# 4. the page in build-web/site/ (index.html, quenlode.js, .wasm, .data) made a web app by
+#    tools/web/make_site.py (manifest, icons, service worker), served on
 #    http://127.0.0.1:N/ (default 8080) by python3's http.server.
 # WEB_BUILD names another build folder; WEB_JOBS the parallel jobs (default 8).
 set -euo pipefail
@@ -57,6 +58,8 @@ cp "$ROOT/web/index.html" "$SITE/index.html"
 for f in quenlode.js quenlode.wasm quenlode.data; do
   cp "$BUILD/game/$f" "$SITE/$f"
 done
+# The web app around the game: manifest, icons, the service worker with this build's file list.
+python3 "$ROOT/tools/web/make_site.py" "$SITE"
 ls -l "$SITE" | awk 'NR > 1 { printf "web: %-12s %10d bytes\n", $9, $5 }'
 
 [ "$SERVE" -eq 1 ] || exit 0

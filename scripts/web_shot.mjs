@@ -95,7 +95,7 @@ for (const step of steps) {
   } else if (kind === 'reload') {
     await send('Page.reload', { ignoreCache: false });
   } else if (kind === 'flush') {
-    const r = await send('Runtime.evaluate', { expression: 'quenlode.flush().then(() => "flushed")', awaitPromise: true });
+    const r = await send('Runtime.evaluate', { expression: 'Quenlode.flush().then(() => "flushed")', awaitPromise: true });
     console.log('flush:', r.result?.result?.value ?? JSON.stringify(r.result));
   } else if (kind === 'eval') {
     const r = await send('Runtime.evaluate', { expression: arg, awaitPromise: true, returnByValue: true });

@@ -19,6 +19,7 @@
 #include "app/autoplay_run.h"
 #include "app/component_types.h"
 #include "app/game_wiring.h"
+#include "app/web_hooks.h"
 #include "board/g_data.h"
 #include "framework/core/c_schedule_manager.h"
 #include "framework/log/log_manager.h"
@@ -221,7 +222,7 @@ int RunGame(const GameOptions& given) {
 #ifdef __EMSCRIPTEN__
   // The page keeps the data folder in the browser's storage (see web/index.html): each save
   // asks it to copy what changed, so a closed tab or a reload loses no progress.
-  qe::io::setWrittenHook([](const std::string&) { EM_ASM({ if (window.quenlode) window.quenlode.saved(); }); });
+  qe::io::setWrittenHook([](const std::string&) { EM_ASM({ if (window.Quenlode) window.Quenlode.saved(); }); });
 #endif
   qe::sdl::installDecoders(engine);
   RegisterComponentTypes();
@@ -318,9 +319,11 @@ int PlayFromFirstScene(qe::Engine& engine, const GameOptions& options, qe::Scrip
   // The browser calls each frame from its own loop (a page must never block); this call does
   // not return, and the stack below it, with the engine and the window, stays as it is.
   static std::function<void()> browserFrame;
-  browserFrame = [&] {
+  InstallWebHooks(engine, window);
+  browserFrame = [&, notified = false]() mutable {
     if (engine.quitRequested()) {
       emscripten_cancel_main_loop();
+      ClearWebHooks();
       engine.quit();
       // The game has ended as it would on a phone; the page says so and offers a new start.
       EM_ASM({
@@ -330,6 +333,10 @@ int PlayFromFirstScene(qe::Engine& engine, const GameOptions& options, qe::Scrip
     }
     frame();
     TellStorageFailure(engine);
+    if (!notified) {
+      notified = true;
+      NotifyFirstFrame();
+    }
   };
   emscripten_set_main_loop([] { browserFrame(); }, 0, 1);
 #endif

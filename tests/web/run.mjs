@@ -4,13 +4,13 @@
 // folder. See docs/web-app.md.
 //
 //   node tests/web/run.mjs --stub                 the stand-in site of tests/web/stub
-//   node tests/web/run.mjs [--site build-web/site] [--out DIR] [--tap X,Y ...] [--script FILE]
-import { readFile, mkdir, writeFile } from 'node:fs/promises';
+//   node tests/web/run.mjs [--site build-web/site] [--out DIR] [--tap X,Y ...] [--script FILE] [--port N]
+import { readFile, writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import { parseArgs } from 'node:util';
-import { launchPhone, waitReady } from './lib/browser.mjs';
-import { SiteServer } from './lib/server.mjs';
-import { ROOT, makeSite, prepareSite, writeStubBuild } from './lib/site.mjs';
+import { waitReady } from './lib/browser.mjs';
+import { check, recordResponses, runOnPhone, shot as shotIn } from './lib/run.mjs';
+import { ROOT, makeSite, writeStubBuild } from './lib/site.mjs';
 
 const { values: opts } = parseArgs({
   options: {
@@ -19,41 +19,13 @@ const { values: opts } = parseArgs({
     out: { type: 'string' },
     tap: { type: 'string', multiple: true }, // design pixels "X,Y" (720 x 1280 area)
     script: { type: 'string' }, // a scripted-driver script run through Quenlode.runScript
+    port: { type: 'string', default: '0' }, // 0: any free port
   },
 });
 const outDir = path.resolve(opts.out || path.join(ROOT, opts.stub ? 'build-web/web-test-stub' : 'build-web/web-test'));
 const taps = (opts.tap || ['360,640']).map((t) => t.split(',').map(Number));
 
-let failures = 0;
-function check(ok, what, detail = '') {
-  console.log(`${ok ? 'ok' : 'FAIL'} - ${what}${detail ? ': ' + detail : ''}`);
-  if (!ok) failures++;
-  return ok;
-}
-
-// Every response of a load, to tell what the service worker answered from what the network did.
-function recordResponses(page) {
-  const seen = [];
-  const failed = [];
-  const onResponse = (r) => seen.push({ url: r.url(), status: r.status(), fromSW: r.fromServiceWorker() });
-  const onFailed = (r) => failed.push(`${r.url()} (${r.failure()?.errorText})`);
-  page.on('response', onResponse);
-  page.on('requestfailed', onFailed);
-  return {
-    seen,
-    failed,
-    stop() {
-      page.off('response', onResponse);
-      page.off('requestfailed', onFailed);
-    },
-  };
-}
-
-async function shot(page, name) {
-  const file = path.join(outDir, name);
-  await page.screenshot({ path: file });
-  console.log(`     screenshot ${file}`);
-}
+const shot = (page, name) => shotIn(page, outDir, name);
 
 async function cacheNames(page) {
   return page.evaluate(() => caches.keys());
@@ -125,6 +97,9 @@ async function checkTaps(page) {
 async function checkScripts(page) {
   const run = (text) => page.evaluate((t) => window.Quenlode.runScript(t), text);
   if (opts.script) {
+    // The game's own page has no runScript: the driver's waits would hold the browser's frame.
+    const has = await page.evaluate(() => typeof window.Quenlode.runScript === 'function');
+    if (!check(has, 'the page runs scripts (only the stub does; see tests/web/play.mjs)')) return;
     const result = await run(await readFile(opts.script, 'utf8'));
     check(result.ok, `the script ${opts.script} passes in the page`, result.output);
   }
@@ -192,48 +167,24 @@ async function checkUpdate(page, site, server, oldVersion) {
   }
 }
 
-async function main() {
-  await mkdir(outDir, { recursive: true });
-  const started = Date.now();
-  const site = await prepareSite({ stub: opts.stub, siteDir: opts.site, outDir });
-  console.log(`site ${site.dir}, build ${site.version}`);
-  const server = new SiteServer(site.dir);
+runOnPhone({ stub: opts.stub, siteDir: opts.site, outDir, port: Number(opts.port) }, async ({ page, site, server }) => {
+  await page.goto(server.url(), { waitUntil: 'load' });
+  await waitReady(page);
+  await shot(page, '01-first-visit.png');
+  const size = await page.evaluate(() => [window.innerWidth, window.innerHeight, devicePixelRatio, navigator.maxTouchPoints]);
+  check(size[0] === 390 && size[1] === 844 && size[2] === 3 && size[3] > 0, 'the page sees a 390 x 844 touch phone at 3x',
+    size.join(' '));
+  await checkInstallable(page, site.version);
+  await checkTaps(page);
+  await checkScripts(page);
+  await reloadAndCheck(page, '03-reload.png', { allFromWorker: true });
+  await server.stop();
+  await page.setOfflineMode(true);
+  await reloadAndCheck(page, '04-offline.png', { allFromWorker: true });
+  const offlineDump = await page.evaluate(() => window.Quenlode.dump());
+  check(offlineDump && offlineDump.rootScene, 'the game runs offline', `root scene ${offlineDump?.rootScene}`);
+  await page.setOfflineMode(false);
   await server.start();
-  const { page, close } = await launchPhone();
-  const consoleLines = [];
-  page.on('console', (m) => consoleLines.push(`${m.type()}: ${m.text()}`));
-  page.on('pageerror', (e) => consoleLines.push(`pageerror: ${e.message}`));
-  try {
-    await page.goto(server.url(), { waitUntil: 'load' });
-    await waitReady(page);
-    await shot(page, '01-first-visit.png');
-    const size = await page.evaluate(() => [window.innerWidth, window.innerHeight, devicePixelRatio, navigator.maxTouchPoints]);
-    check(size[0] === 390 && size[1] === 844 && size[2] === 3 && size[3] > 0, 'the page sees a 390 x 844 touch phone at 3x',
-      size.join(' '));
-    await checkInstallable(page, site.version);
-    await checkTaps(page);
-    await checkScripts(page);
-    await reloadAndCheck(page, '03-reload.png', { allFromWorker: true });
-    await server.stop();
-    await page.setOfflineMode(true);
-    await reloadAndCheck(page, '04-offline.png', { allFromWorker: true });
-    const offlineDump = await page.evaluate(() => window.Quenlode.dump());
-    check(offlineDump && offlineDump.rootScene, 'the game runs offline', `root scene ${offlineDump?.rootScene}`);
-    await page.setOfflineMode(false);
-    await server.start();
-    await checkHalfDeployed(page, site, site.version);
-    await checkUpdate(page, site, server, site.version);
-  } catch (e) {
-    check(false, 'the run went through', e.stack || String(e));
-  } finally {
-    await close();
-    await server.stop();
-  }
-  const errors = consoleLines.filter((l) => /^(error|pageerror)/.test(l));
-  check(errors.length === 0, 'the page logged no errors', errors.join(' | '));
-  await writeFile(path.join(outDir, 'console.txt'), consoleLines.join('\n') + '\n');
-  console.log(`${failures ? 'FAILED' : 'passed'} in ${((Date.now() - started) / 1000).toFixed(1)} s; screenshots in ${outDir}`);
-  process.exit(failures ? 1 : 0);
-}
-
-main();
+  await checkHalfDeployed(page, site, site.version);
+  await checkUpdate(page, site, server, site.version);
+});

@@ -1,0 +1,67 @@
+#include "app/web_hooks.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#include <fmt/format.h>
+
+#include <string>
+
+#include "platform/device/screen.h"
+#include "platform/driver/script_driver.h"
+#include "platform/engine.h"
+#include "platform/sdl/window.h"
+
+namespace quenlode {
+namespace {
+
+// Set for the life of the frame loop, which in a page is the life of the page.
+qe::Engine* gEngine = nullptr;
+const qe::sdl::Window* gWindow = nullptr;
+// The last answer stays alive until the next call: the page copies it out at once.
+std::string gAnswer;
+
+}  // namespace
+
+void InstallWebHooks(qe::Engine& engine, const qe::sdl::Window* window) {
+  gEngine = &engine;
+  gWindow = window;
+}
+
+void ClearWebHooks() {
+  gEngine = nullptr;
+  gWindow = nullptr;
+}
+
+void NotifyFirstFrame() {
+  EM_ASM({
+    if (window.Quenlode && window.Quenlode.firstFrame) window.Quenlode.firstFrame();
+  });
+}
+
+}  // namespace quenlode
+
+using quenlode::gAnswer;
+using quenlode::gEngine;
+using quenlode::gWindow;
+
+// The scene tree of the current frame, as the driver's `dump` writes it; "" before the game runs.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* quenlode_dump() {
+  gAnswer = gEngine ? qe::ScriptDriver::dumpJson(*gEngine) : std::string();
+  return gAnswer.c_str();
+}
+
+// The design point (x, y) as a point of the canvas in CSS pixels, "{"x":..,"y":..}": through the
+// screen's fit of the design area and the window's game area, the inverse of the mapping a
+// touch takes. "" before the window is open.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* quenlode_page_point(double x, double y) {
+  gAnswer.clear();
+  if (!gEngine || !gWindow) return gAnswer.c_str();
+  const qe::Screen& screen = gEngine->screen();
+  if (screen.width() <= 0 || screen.height() <= 0) return gAnswer.c_str();
+  const qe::Vec2 p = screen.designToScreen({float(x), float(y)});
+  const qe::Rect area = gWindow->gameArea();
+  gAnswer = fmt::format(R"({{"x":{},"y":{}}})", area.x + p.x * area.w / float(screen.width()),
+                        area.y + p.y * area.h / float(screen.height()));
+  return gAnswer.c_str();
+}
+#endif
