@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the release build, then the same tests under
 # AddressSanitizer and UndefinedBehaviorSanitizer, then the threading tests alone under
-# ThreadSanitizer (only their layers are built there), then a short run of every fuzz target
-# over its committed seed corpus. Fails when any test fails or any fuzz target finds something.
+# ThreadSanitizer (only their layers are built there), then the web build in a phone's browser,
+# then a short run of every fuzz target over its committed seed corpus. Fails when any test fails
+# or any fuzz target finds something.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -20,6 +21,12 @@ cmake --build build-asan -j "$jobs"
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUENLODE_TSAN=ON
 cmake --build build-tsan -j "$jobs" --target threads_tests
 (cd build-tsan && ctest --output-on-failure -j "$jobs")
+
+# The game in a phone's browser: the web build (its libraries once, from Debian's source
+# packages, into build-web/deps), then headless Chromium as a 390 x 844 phone: the web app's
+# checks (installable, offline, a new build replacing the old) and 1-1 won by touch, a reload and
+# an offline start that keep the progress (docs/web.md, docs/web-app.md).
+WEB_JOBS="$jobs" scripts/web-test.sh
 
 # Every fuzz target over its seeds and then for a few seconds (QUENLODE_FUZZ_SECONDS), one per
 # core; the fuzz build is most of the time this takes. scripts/fuzz.sh runs them for longer.
