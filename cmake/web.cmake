@@ -84,21 +84,21 @@ foreach(font ${QUENLODE_WEB_TEXT_FONTS})
   list(APPEND text_font_args --text-font ${font})
 endforeach()
 add_custom_command(
-  OUTPUT "${QUENLODE_WEB_FONTS_DIR}/.stamp"
+  OUTPUT "${QUENLODE_WEB_FONTS_DIR}.stamp"
   COMMAND "${QUENLODE_WEB_PYTHON}" "${CMAKE_SOURCE_DIR}/tools/web/subset_fonts.py" --out "${QUENLODE_WEB_FONTS_DIR}"
           --assets "${CMAKE_SOURCE_DIR}/assets" --src "${CMAKE_SOURCE_DIR}/src" ${text_font_args}
           --emoji-font ${QUENLODE_WEB_EMOJI_FONT}
-  COMMAND "${CMAKE_COMMAND}" -E touch "${QUENLODE_WEB_FONTS_DIR}/.stamp"
+  COMMAND "${CMAKE_COMMAND}" -E touch "${QUENLODE_WEB_FONTS_DIR}.stamp"
   DEPENDS "${CMAKE_SOURCE_DIR}/tools/web/subset_fonts.py" ${QUENLODE_WEB_TEXT_FONTS} ${QUENLODE_WEB_EMOJI_FONT} ${font_texts}
   COMMENT "Cutting the fonts to the game's characters"
   VERBATIM)
-add_custom_target(quenlode_web_fonts DEPENDS "${QUENLODE_WEB_FONTS_DIR}/.stamp")
+add_custom_target(quenlode_web_fonts DEPENDS "${QUENLODE_WEB_FONTS_DIR}.stamp")
 
 # Link options of the page: the read-only data and fonts packed into quenlode.data, the
 # browser's main loop, memory that grows with the scenes.
 function(quenlode_web_executable target)
   # SHELL: keeps each option with its file (CMake folds repeated options into one otherwise).
-  # The fonts' folder holds the stamp as well: the file packager leaves dot files out.
+  # The fonts' stamp lies beside their folder: the file packager packs dot files too.
   set(preload "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@${QUENLODE_BAKED_ASSETS_DIR}"
               "SHELL:--preload-file ${QUENLODE_WEB_ASSETS_GEN}@${QUENLODE_BAKED_GENERATED_ASSETS_DIR}"
               "SHELL:--preload-file ${QUENLODE_WEB_FONTS_DIR}@${QUENLODE_BAKED_GENERATED_ASSETS_DIR}/Fonts")
@@ -111,6 +111,6 @@ function(quenlode_web_executable target)
   set_target_properties(${target} PROPERTIES SUFFIX ".js")
   # The packed files are read by the link: a changed asset, font or generator run links again.
   file(GLOB_RECURSE packed CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/*")
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${packed} "${QUENLODE_WEB_FONTS_DIR}/.stamp"
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${packed} "${QUENLODE_WEB_FONTS_DIR}.stamp"
                                                           "${QUENLODE_WEB_ASSETS_GEN}/.stamp")
 endfunction()
