@@ -172,14 +172,17 @@ async function measureOnce(url, server, shot) {
     if (hasReady) await waitReady(page);
     else await Promise.race([gameLines, new Promise((_, no) => setTimeout(() => no(new Error('no game log lines after 60 s')), 60000))]);
     const origin = await page.evaluate(() => performance.timeOrigin);
-    const firstFrameMs = await page.evaluate(() => {
+    // The page's mark, else the game's line, else the first contentful paint.
+    const [markMs, paintMs] = await page.evaluate(() => {
       const mark = performance.getEntriesByName('quenlode-first-frame')[0];
-      return mark ? mark.startTime : NaN;
+      const paint = performance.getEntriesByName('first-contentful-paint')[0];
+      return [mark ? mark.startTime : NaN, paint ? paint.startTime : NaN];
     });
+    const lineMs = gameLineAt.firstFrame ? gameLineAt.firstFrame - origin : NaN;
     const r = {
       'page bytes (CDP encodedDataLength)': 0,
       'server bytes sent (page + worker)': 0,
-      'start to first frame, ms': Number.isNaN(firstFrameMs) && gameLineAt.firstFrame ? gameLineAt.firstFrame - origin : firstFrameMs,
+      'start to first frame, ms': !Number.isNaN(markMs) ? markMs : !Number.isNaN(lineMs) ? lineMs : paintMs,
     };
     if (gameLineAt.board) r['start to the playable board, ms'] = gameLineAt.board - origin;
     // Let the worker's install finish, so the server's count holds the whole first visit.
