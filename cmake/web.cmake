@@ -65,18 +65,44 @@ foreach(lib nlohmann_json::nlohmann_json utf8cpp CLI11::CLI11)
   target_include_directories(${lib} INTERFACE "${host_headers}")
 endforeach()
 
+# The fonts, cut to the characters of the game's texts (tools/web/subset_fonts.py: ASCII, every
+# character of the assets' text files and the sources' non-ASCII texts). The cut runs again when
+# a table, scene or source changes, so a new text brings its glyphs along. The emoji font is
+# packed only when some text needs a character the Nanum fonts lack.
+set(QUENLODE_WEB_PYTHON "/usr/bin/python3" CACHE FILEPATH "a python3 with fontTools (Debian's python3-fonttools)")
+execute_process(COMMAND "${QUENLODE_WEB_PYTHON}" -c "import fontTools" RESULT_VARIABLE no_fonttools OUTPUT_QUIET ERROR_QUIET)
+if(no_fonttools)
+  message(FATAL_ERROR "${QUENLODE_WEB_PYTHON} has no fontTools: run scripts/web-deps.sh (python3-fonttools)")
+endif()
+set(QUENLODE_WEB_TEXT_FONTS /usr/share/fonts/truetype/nanum/NanumGothic.ttf /usr/share/fonts/truetype/nanum/NanumGothicBold.ttf)
+set(QUENLODE_WEB_EMOJI_FONT /usr/share/fonts/truetype/noto/NotoColorEmoji.ttf)
+set(QUENLODE_WEB_FONTS_DIR "${CMAKE_BINARY_DIR}/web-fonts")
+file(GLOB_RECURSE font_texts CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/*.csv" "${CMAKE_SOURCE_DIR}/assets/*.json"
+     "${CMAKE_SOURCE_DIR}/assets/*.txt" "${CMAKE_SOURCE_DIR}/src/*.h" "${CMAKE_SOURCE_DIR}/src/*.cpp")
+set(text_font_args)
+foreach(font ${QUENLODE_WEB_TEXT_FONTS})
+  list(APPEND text_font_args --text-font ${font})
+endforeach()
+add_custom_command(
+  OUTPUT "${QUENLODE_WEB_FONTS_DIR}.stamp"
+  COMMAND "${QUENLODE_WEB_PYTHON}" "${CMAKE_SOURCE_DIR}/tools/web/subset_fonts.py" --out "${QUENLODE_WEB_FONTS_DIR}"
+          --assets "${CMAKE_SOURCE_DIR}/assets" --src "${CMAKE_SOURCE_DIR}/src" ${text_font_args}
+          --emoji-font ${QUENLODE_WEB_EMOJI_FONT}
+  COMMAND "${CMAKE_COMMAND}" -E touch "${QUENLODE_WEB_FONTS_DIR}.stamp"
+  DEPENDS "${CMAKE_SOURCE_DIR}/tools/web/subset_fonts.py" ${QUENLODE_WEB_TEXT_FONTS} ${QUENLODE_WEB_EMOJI_FONT} ${font_texts}
+  COMMENT "Cutting the fonts to the game's characters"
+  VERBATIM)
+add_custom_target(quenlode_web_fonts DEPENDS "${QUENLODE_WEB_FONTS_DIR}.stamp")
+
 # Link options of the page: the read-only data and fonts packed into quenlode.data, the
 # browser's main loop, memory that grows with the scenes.
 function(quenlode_web_executable target)
-  set(fonts /usr/share/fonts/truetype/nanum/NanumGothic.ttf /usr/share/fonts/truetype/nanum/NanumGothicBold.ttf
-            /usr/share/fonts/truetype/noto/NotoColorEmoji.ttf)
   # SHELL: keeps each option with its file (CMake folds repeated options into one otherwise).
+  # The fonts' stamp lies beside their folder: the file packager packs dot files too.
   set(preload "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@${QUENLODE_BAKED_ASSETS_DIR}"
-              "SHELL:--preload-file ${QUENLODE_WEB_ASSETS_GEN}@${QUENLODE_BAKED_GENERATED_ASSETS_DIR}")
-  foreach(font ${fonts})
-    get_filename_component(name ${font} NAME)
-    list(APPEND preload "SHELL:--preload-file ${font}@${QUENLODE_BAKED_GENERATED_ASSETS_DIR}/Fonts/${name}")
-  endforeach()
+              "SHELL:--preload-file ${QUENLODE_WEB_ASSETS_GEN}@${QUENLODE_BAKED_GENERATED_ASSETS_DIR}"
+              "SHELL:--preload-file ${QUENLODE_WEB_FONTS_DIR}@${QUENLODE_BAKED_GENERATED_ASSETS_DIR}/Fonts")
+  add_dependencies(${target} quenlode_web_fonts)
   target_link_options(${target} PRIVATE ${preload}
     # Runtime functions our SDL2 calls (see the file).
     "SHELL:--js-library ${CMAKE_SOURCE_DIR}/web/sdl_runtime.js" -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[quenlode_sdl_runtime]
@@ -87,5 +113,6 @@ function(quenlode_web_executable target)
   set_target_properties(${target} PROPERTIES SUFFIX ".js")
   # The packed files are read by the link: a changed asset, font or generator run links again.
   file(GLOB_RECURSE packed CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/*")
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${packed} ${fonts} "${QUENLODE_WEB_ASSETS_GEN}/.stamp")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${packed} "${QUENLODE_WEB_FONTS_DIR}.stamp"
+                                                          "${QUENLODE_WEB_ASSETS_GEN}/.stamp")
 endfunction()

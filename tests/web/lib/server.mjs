@@ -6,6 +6,7 @@ import { createHash } from 'node:crypto';
 import { readFile, stat } from 'node:fs/promises';
 import http from 'node:http';
 import path from 'node:path';
+import { gzipSync } from 'node:zlib';
 
 export const BASE = '/play/';
 
@@ -24,9 +25,15 @@ const TYPES = {
   '.ico': 'image/x-icon',
 };
 
+// Pictures are compressed already; a host gains nothing gzipping them again.
+const STORED = new Set(['.png', '.ico']);
+
 export class SiteServer {
-  constructor(root) {
+  // gzip: answer a request that accepts it with the gzipped file, as static hosts do.
+  constructor(root, { gzip = false } = {}) {
     this.root = path.resolve(root);
+    this.gzip = gzip;
+    this.gzipped = new Map(); // ETag -> the gzipped body
     this.port = 0;
     this.server = null;
     this.bytesSent = 0;
@@ -92,6 +99,12 @@ export class SiteServer {
     if (req.headers['if-none-match'] === etag) {
       res.writeHead(304, headers);
       return res.end();
+    }
+    if (this.gzip && !STORED.has(path.extname(file).toLowerCase()) && /\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
+      if (!this.gzipped.has(etag)) this.gzipped.set(etag, gzipSync(body, { level: 9 }));
+      body = this.gzipped.get(etag);
+      headers['Content-Encoding'] = 'gzip';
+      headers.Vary = 'Accept-Encoding';
     }
     headers['Content-Length'] = body.length;
     res.writeHead(200, headers);
