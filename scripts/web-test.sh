@@ -4,7 +4,8 @@
 # 1. scripts/web.sh --build-only: the web libraries (once), the assets, the game, the web app
 #    in build-web/site/;
 # 2. tests/web/setup.sh: chromium, node and the pinned puppeteer-core (npm ci);
-# 3. tests/web/run.mjs on the site: installable, the service worker, offline, a new build;
+# 3. the tests of tools/web (the site maker, the font cutter); tests/web/run.mjs on the site:
+#    installable, the service worker, offline, a new build;
 # 4. tests/web/play.mjs: the Korean consent, 1-1 won by touch, a reload and an offline start
 #    that keep the progress.
 # Exits non-zero on the first step that fails. WEB_BUILD names another build folder, WEB_JOBS
@@ -23,6 +24,12 @@ echo "web-test: built ($(elapsed "$start"))"
 start=$(date +%s)
 "$ROOT/tests/web/setup.sh"
 echo "web-test: harness ready ($(elapsed "$start"))"
+
+start=$(date +%s)
+# The site tools' own tests (Debian's python: the font cutter needs its fontTools).
+/usr/bin/python3 "$ROOT/tests/web/test_make_site.py"
+/usr/bin/python3 "$ROOT/tests/web/test_subset_fonts.py"
+echo "web-test: site tools tested ($(elapsed "$start"))"
 
 start=$(date +%s)
 node "$ROOT/tests/web/run.mjs" --site "$BUILD/site" --out "$BUILD/web-test" --port "$PORT"
