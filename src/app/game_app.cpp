@@ -23,6 +23,7 @@
 #include "board/g_data.h"
 #include "framework/core/c_schedule_manager.h"
 #include "framework/log/log_manager.h"
+#include "menus/title/my_title_scene_manager.h"
 #include "platform/core/engine_log.h"
 #include "platform/device/device.h"
 #include "platform/device/screen.h"
@@ -324,11 +325,15 @@ int PlayFromFirstScene(qe::Engine& engine, const GameOptions& options, qe::Scrip
     if (engine.quitRequested()) {
       emscripten_cancel_main_loop();
       ClearWebHooks();
+      // Taken before the quit: the page's goodbye speaks the language the game spoke.
+      const std::string language = MyTitleSceneManager::ShownLanguageCode();
       engine.quit();
       // The game has ended as it would on a phone; the page says so and offers a new start.
-      EM_ASM({
-        if (Module['quenlodeClosed']) Module['quenlodeClosed']();
-      });
+      EM_ASM(
+          {
+            if (Module['quenlodeClosed']) Module['quenlodeClosed'](UTF8ToString($0));
+          },
+          language.c_str());
       return;
     }
     frame();
