@@ -71,7 +71,10 @@ class ShopPurchaseGameTest : public ::testing::Test {
     ASSERT_TRUE(Row(kStarterRow)->activeInHierarchy() || Row(kAdsRow)->activeInHierarchy());
   }
   // The coin page's note that every offer there is owned.
-  bool AllOwnedNoteShown() { return Shop()->findPath("ScrollView/AllOwnedTxt")->activeInHierarchy(); }
+  bool AllOwnedNoteShown() {
+    qe::GameObject* note = Shop()->findPath("ScrollView/AllOwnedTxt");
+    return note && note->activeInHierarchy();
+  }
   void TapPrice(const char* a_pRow) { game_->TapObj(*Row(a_pRow)->findPath("PriceBtn/ClickZone")); }
   // The text key the scene's notice shows, or empty while it is hidden.
   std::string Notice() {
