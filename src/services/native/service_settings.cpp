@@ -1,6 +1,8 @@
 #include "services/native/service_settings.h"
 
 #include <cctype>
+#include <cstddef>
+#include <utility>
 
 #include "framework/core/static_state.h"
 
@@ -8,41 +10,38 @@ STServiceSettings& CServiceSettings::Get() { return CStaticState<STServiceSettin
 
 bool CServiceSettings::IsMobilePlatform() { return Get().m_ePlatform == EServicePlatform::PHONE; }
 
-bool CServiceSettings::ParsePlatform(std::string_view a_oText, EServicePlatform& a_eOut) {
-  if (a_oText == "phone") {
-    a_eOut = EServicePlatform::PHONE;
-  } else if (a_oText == "desktop") {
-    a_eOut = EServicePlatform::DESKTOP;
-  } else {
-    return false;
+namespace {
+
+// The value a word of the command line names, from a table of (word, value) pairs; false and
+// a_eOut untouched for any other word.
+template <typename E, size_t N>
+bool ParseWord(std::string_view a_oText, const std::pair<std::string_view, E> (&a_oWords)[N], E& a_eOut) {
+  for (const auto& [word, value] : a_oWords) {
+    if (a_oText != word) continue;
+    a_eOut = value;
+    return true;
   }
-  return true;
+  return false;
+}
+
+}  // namespace
+
+bool CServiceSettings::ParsePlatform(std::string_view a_oText, EServicePlatform& a_eOut) {
+  static constexpr std::pair<std::string_view, EServicePlatform> kWords[] = {
+      {"phone", EServicePlatform::PHONE}, {"desktop", EServicePlatform::DESKTOP}};
+  return ParseWord(a_oText, kWords, a_eOut);
 }
 
 bool CServiceSettings::ParseAdsMode(std::string_view a_oText, EHouseAdsMode& a_eOut) {
-  if (a_oText == "fill") {
-    a_eOut = EHouseAdsMode::FILL;
-  } else if (a_oText == "none") {
-    a_eOut = EHouseAdsMode::NO_FILL;
-  } else if (a_oText == "fail") {
-    a_eOut = EHouseAdsMode::FAIL;
-  } else {
-    return false;
-  }
-  return true;
+  static constexpr std::pair<std::string_view, EHouseAdsMode> kWords[] = {
+      {"fill", EHouseAdsMode::FILL}, {"none", EHouseAdsMode::NO_FILL}, {"fail", EHouseAdsMode::FAIL}};
+  return ParseWord(a_oText, kWords, a_eOut);
 }
 
 bool CServiceSettings::ParseStoreMode(std::string_view a_oText, EStoreMode& a_eOut) {
-  if (a_oText == "approve") {
-    a_eOut = EStoreMode::APPROVE;
-  } else if (a_oText == "decline") {
-    a_eOut = EStoreMode::DECLINE;
-  } else if (a_oText == "fail") {
-    a_eOut = EStoreMode::FAIL;
-  } else {
-    return false;
-  }
-  return true;
+  static constexpr std::pair<std::string_view, EStoreMode> kWords[] = {
+      {"approve", EStoreMode::APPROVE}, {"decline", EStoreMode::DECLINE}, {"fail", EStoreMode::FAIL}};
+  return ParseWord(a_oText, kWords, a_eOut);
 }
 
 bool CServiceSettings::ParseCountryCode(std::string_view a_oText, std::string& a_oOut) {
