@@ -146,28 +146,12 @@ bool InGameScene(qe::Engine& engine) {
 // The page could not keep the data folder in the browser's storage (none in private browsing,
 // or the quota is used up): the player hears it once, as from a folder that refuses the
 // saves, once the game's first scene can show a toast.
-bool gStorageFailed = false;
-
 void TellStorageFailure(qe::Engine& engine) {
-  if (!gStorageFailed || !InGameScene(engine)) return;
-  gStorageFailed = false;
-  CProgressSave::TellPlayer();
+  if (InGameScene(engine) && TakeStorageFailure()) CProgressSave::TellPlayer();
 }
 #endif
 
 }  // namespace
-
-#ifdef __EMSCRIPTEN__
-// Called by the page (web/index.html).
-extern "C" {
-// The browser's back button or gesture: the phone's back key.
-EMSCRIPTEN_KEEPALIVE void quenlode_back() {
-  if (qe::Engine::exists()) qe::Engine::get().events().queueKey(qe::Key::Back);
-}
-// The data folder cannot be kept in IndexedDB.
-EMSCRIPTEN_KEEPALIVE void quenlode_storage_failed() { gStorageFailed = true; }
-}
-#endif
 
 bool ApplyServiceSettings(const GameOptions& o, std::string& error) {
   STServiceSettings& s = CServiceSettings::Get();
@@ -329,11 +313,7 @@ int PlayFromFirstScene(qe::Engine& engine, const GameOptions& options, qe::Scrip
       const std::string language = MyTitleSceneManager::ShownLanguageCode();
       engine.quit();
       // The game has ended as it would on a phone; the page says so and offers a new start.
-      EM_ASM(
-          {
-            if (Module['quenlodeClosed']) Module['quenlodeClosed'](UTF8ToString($0));
-          },
-          language.c_str());
+      NotifyClosed(language);
       return;
     }
     frame();

@@ -5,10 +5,12 @@
 #include <fmt/format.h>
 
 #include <string>
+#include <utility>
 
 #include "platform/device/screen.h"
 #include "platform/driver/script_driver.h"
 #include "platform/engine.h"
+#include "platform/input/event_system.h"
 #include "platform/sdl/window.h"
 
 namespace quenlode {
@@ -19,6 +21,8 @@ qe::Engine* gEngine = nullptr;
 const qe::sdl::Window* gWindow = nullptr;
 // The last answer stays alive until the next call: the page copies it out at once.
 std::string gAnswer;
+// Set by the page when the browser's storage cannot keep the data folder; taken by the game.
+bool gStorageFailed = false;
 
 }  // namespace
 
@@ -37,6 +41,16 @@ void NotifyFirstFrame() {
     if (window.Quenlode && window.Quenlode.firstFrame) window.Quenlode.firstFrame();
   });
 }
+
+void NotifyClosed(const std::string& language) {
+  EM_ASM(
+      {
+        if (Module['quenlodeClosed']) Module['quenlodeClosed'](UTF8ToString($0));
+      },
+      language.c_str());
+}
+
+bool TakeStorageFailure() { return std::exchange(gStorageFailed, false); }
 
 }  // namespace quenlode
 
@@ -64,4 +78,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* quenlode_page_point(double x, double
                         area.y + p.y * area.h / float(screen.height()));
   return gAnswer.c_str();
 }
+// The browser's back button or gesture: the phone's back key.
+extern "C" EMSCRIPTEN_KEEPALIVE void quenlode_back() {
+  if (qe::Engine::exists()) qe::Engine::get().events().queueKey(qe::Key::Back);
+}
+
+// The data folder cannot be kept in IndexedDB.
+extern "C" EMSCRIPTEN_KEEPALIVE void quenlode_storage_failed() { quenlode::gStorageFailed = true; }
 #endif
