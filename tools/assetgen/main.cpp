@@ -25,12 +25,14 @@ constexpr int kTileSize = 96;      // block and picture size in pixels (tiles ar
 constexpr int kEmojiStrike = 109;  // the colour emoji font only has bitmaps at this size
 constexpr float kEmojiBox = 66;    // picture size on the face: leaves the face's rim visible
 
-// The 23 pictures of tile set "A": round, friendly shapes that stay readable when small and
-// differ in colour as well as in form.
+// The 23 pictures of tile set "A": things to eat, each its own colour and outline, chosen with
+// quenlode-tilemeasure --pick from 62 foods as the 23 farthest apart at phone size, in colour, in
+// greyscale and under each colour-blindness. The first ones, which the first stages use, are the
+// plainest.
 const char* const kSetA[23] = {
-    "\U0001F34E", "\U0001F34A", "\U0001F34B", "\U0001F347", "\U0001F353", "\U0001F352", "\U0001F351", "\U0001F34D",
-    "\U0001F95D", "\U0001F349", "\U0001F34C", "\U0001F955", "\U0001F33D", "\U0001F344", "\U0001F338", "\U0001F33B",
-    "\U0001F340", "\u2B50",     "\U0001F319", "\U0001F514", "\U0001F388", "\U0001F41F", "\U0001F36D",
+    "\U0001F352", "\U0001F955", "\U0001F349", "\U0001F33D", "\U0001F34D", "\U0001F966", "\U0001F346", "\U0001FAD0",
+    "\U0001F96D", "\U0001F951", "\U0001F336", "\U0001F965", "\U0001F345", "\U0001F330", "\U0001F954", "\U0001F35E",
+    "\U0001F950", "\U0001F373", "\U0001F370", "\U0001F36B", "\U0001F354", "\U0001F35F", "\U0001F363",
 };
 
 // The 23 pictures of tile set "C": animal faces, each with its own colour and ears.
