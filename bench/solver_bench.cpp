@@ -4,6 +4,7 @@
 // the twelve chapters' reports.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,8 @@ StageSaveData LoadStage(const std::string& relative) {
 
 const char* kPyramid216 = "tests/solver/data/Stage_pyramid_216";
 const char* kFull720 = "tests/solver/data/Stage_full_720";
-// Twenty towers of ten tiles and 23 picture kinds: seed 6 has no quick win, so the search runs
-// to its budget and shows the raw rate of nodes.
+// Twenty towers of ten tiles and 23 picture kinds: seed 6 has no quick win in the plain order, so
+// one search in that order (no restarts) runs to its budget and shows the raw rate of nodes.
 const char* kTowers200 = "tests/solver/data/Stage_towers_200";
 const char* kStage1_20 = "assets/Save/Stage/Chapter_1/Stage_1.20";
 // The last and hardest stage of the last chapter: the largest board a player meets.
@@ -61,6 +62,7 @@ void SolverNodeRate(benchmark::State& state) {
   const SolverDeal deal = SolverDeal::FromRecord(record, 6);
   SolveLimits limits;
   limits.maxNodes = 500'000;
+  limits.restartNodes = 0;
   uint64_t nodes = 0;
   for (auto _ : state) {
     const SolveResult result = DealSolver(deal, 6).Solve(limits);
@@ -70,6 +72,23 @@ void SolverNodeRate(benchmark::State& state) {
   state.counters["nodes/s"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
 }
 BENCHMARK(SolverNodeRate)->Unit(benchmark::kMillisecond);
+
+// Every towers deal of seeds 1 to 20 to its verdict, with the restarts: the deals that one plain
+// order searched for millions of nodes.
+void TowersToVerdict(benchmark::State& state) {
+  const StageSaveData record = LoadStage(kTowers200);
+  uint64_t nodes = 0, worst = 0;
+  for (auto _ : state) {
+    for (uint64_t seed = 1; seed <= 20; ++seed) {
+      const SolveResult result = DealSolver(SolverDeal::FromRecord(record, seed), seed).Solve({});
+      nodes += result.nodes;
+      worst = std::max(worst, result.nodes);
+    }
+  }
+  state.counters["nodes/deal"] = benchmark::Counter(static_cast<double>(nodes) / (20.0 * state.iterations()));
+  state.counters["worst nodes"] = benchmark::Counter(static_cast<double>(worst));
+}
+BENCHMARK(TowersToVerdict)->Unit(benchmark::kMillisecond);
 
 // Deals per second on one core: each iteration builds and plays one deal.
 void SimulateOneCore(benchmark::State& state, PolicyKind policy, const char* path) {

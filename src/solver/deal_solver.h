@@ -16,6 +16,9 @@
 //   for some triple, with everything that covers them, must fit into the free slots).
 // - symmetry: two free tiles of one picture that cover nothing are interchangeable.
 // The last two assume no items are left (an undo or a hint changes what a state can reach).
+// - restarts: a deal whose wins hide behind an early wrong turn of the order is searched again
+//   in other orders, with growing budgets; the states proven lost carry over, so the attempt
+//   that completes is as exact as one long search.
 //
 // Items: an undo takes back the newest bar tile, a hint pulls in the tiles of one triple,
 // exactly as the game does them. A hint on an empty bar picks its picture at random in the game,
@@ -26,6 +29,7 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "solver/overflow_check.h"
@@ -39,6 +43,10 @@ struct SolveLimits {
   // Memory for remembered states; beyond it the search goes on without remembering more. A
   // 720-tile state takes 96 bytes, so this holds a few million of them.
   size_t maxMemoryBytes = size_t{512} << 20;
+  // Restarts: the first attempt's budget, and the unit of the later attempts' budgets (see
+  // DealSolver::Solve); 0 searches once, in the plain order only. The packaged stages need
+  // about a node per tile, so the first attempt answers them as one plain search does.
+  uint64_t restartNodes = 10'000;
 };
 
 struct SolverMove {
@@ -85,8 +93,11 @@ class DealSolver {
  private:
   enum class Step { kWin, kNoWin, kAbort };
   Step Search(int depth);
-  void BuildKey();
+  Step GaveUp(int depth);
+  std::span<uint64_t> KeyAt(int depth);  // the key of the state at that depth of the path
+  void BuildKey(std::span<uint64_t> key);
   bool OverBudget();
+  bool OutOfTotalBudget() const;
 
   const SolverDeal& deal_;
   uint64_t seed_;
@@ -95,12 +106,16 @@ class DealSolver {
   std::optional<StateSet> seen_;
   SolveLimits limits_;
   bool withItems_ = false;
-  bool aborted_ = false;
   uint64_t nodes_ = 0;
+  uint64_t attempt_ = 0;     // restarts so far: the order of this attempt
+  uint64_t attemptEnd_ = 0;  // the node count at which this attempt gives up
   std::chrono::steady_clock::time_point start_;
   std::vector<SolverMove> path_;
-  std::vector<uint64_t> key_;
+  size_t keyWords_ = 0;
+  std::vector<uint64_t> keys_;    // per depth, keyWords_ each
+  std::vector<uint64_t> hashes_;  // per depth
   std::vector<std::vector<std::pair<int, int>>> movesAt_;  // per depth: (order key, tile)
   std::vector<PlayState> snapshots_;                       // per depth, for item moves
   OverflowScratch overflowScratch_;
+
 };

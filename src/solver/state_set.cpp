@@ -23,9 +23,9 @@ bool StateSet::Equals(uint32_t entry, std::span<const uint64_t> key) const {
   return std::equal(key.begin(), key.end(), keys_.begin() + static_cast<ptrdiff_t>(entry * keyWords_));
 }
 
-bool StateSet::Insert(std::span<const uint64_t> key) {
+bool StateSet::Insert(std::span<const uint64_t> key, uint64_t hash) {
   const size_t mask = slots_.size() - 1;
-  for (size_t i = Hash(key) & mask;; i = (i + 1) & mask) {
+  for (size_t i = hash & mask;; i = (i + 1) & mask) {
     const uint32_t slot = slots_[i];
     if (slot == 0) {
       if (IsFull()) return true;
@@ -38,14 +38,43 @@ bool StateSet::Insert(std::span<const uint64_t> key) {
   }
 }
 
+bool StateSet::Contains(std::span<const uint64_t> key, uint64_t hash) const {
+  const size_t mask = slots_.size() - 1;
+  for (size_t i = hash & mask;; i = (i + 1) & mask) {
+    const uint32_t slot = slots_[i];
+    if (slot == 0) return false;
+    if (Equals(slot - 1, key)) return true;
+  }
+}
+
+void StateSet::Remove(std::span<const uint64_t> key, uint64_t hash) {
+  const size_t mask = slots_.size() - 1;
+  size_t hole = hash & mask;
+  for (;; hole = (hole + 1) & mask) {
+    if (slots_[hole] == 0) return;
+    if (Equals(slots_[hole] - 1, key)) break;
+  }
+  // Linear probing without tombstones: pull back every later entry of the run that may no longer
+  // be reached past the hole.
+  slots_[hole] = 0;
+  for (size_t j = (hole + 1) & mask; slots_[j] != 0; j = (j + 1) & mask) {
+    const size_t home = Hash(KeyOf(slots_[j] - 1)) & mask;
+    const bool reachable = hole < j ? (home > hole && home <= j) : (home > hole || home <= j);
+    if (reachable) continue;
+    slots_[hole] = slots_[j];
+    slots_[j] = 0;
+    hole = j;
+  }
+}
+
 void StateSet::Grow() {
   std::vector<uint32_t> slots(slots_.size() * 2, 0);
   const size_t mask = slots.size() - 1;
-  for (uint32_t e = 0; e < count_; ++e) {
-    const std::span<const uint64_t> key(keys_.data() + e * keyWords_, keyWords_);
-    size_t i = Hash(key) & mask;
+  for (const uint32_t slot : slots_) {
+    if (slot == 0) continue;  // a removed entry has no slot and is left behind
+    size_t i = Hash(KeyOf(slot - 1)) & mask;
     while (slots[i] != 0) i = (i + 1) & mask;
-    slots[i] = e + 1;
+    slots[i] = slot;
   }
   slots_.swap(slots);
 }

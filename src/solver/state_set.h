@@ -17,14 +17,22 @@ class StateSet {
   }
 
   // True when the key is new (and now remembered, while there is room); false when seen.
-  bool Insert(std::span<const uint64_t> key);
+  bool Insert(std::span<const uint64_t> key) { return Insert(key, Hash(key)); }
+  bool Contains(std::span<const uint64_t> key) const { return Contains(key, Hash(key)); }
+  // The same with the key's Hash, for a caller that keeps it for a later Remove.
+  bool Insert(std::span<const uint64_t> key, uint64_t hash);
+  bool Contains(std::span<const uint64_t> key, uint64_t hash) const;
+  // Forgets a key (nothing when it is not there). Its room is not given back: removals are rare
+  // (a search that gave up forgets the states it had not finished).
+  void Remove(std::span<const uint64_t> key, uint64_t hash);
+  static uint64_t Hash(std::span<const uint64_t> key);
   size_t Size() const { return count_; }
   bool IsFull() const { return count_ >= maxEntries_; }
 
  private:
-  static uint64_t Hash(std::span<const uint64_t> key);
   void Grow();
   bool Equals(uint32_t entry, std::span<const uint64_t> key) const;
+  std::span<const uint64_t> KeyOf(uint32_t entry) const { return {keys_.data() + entry * keyWords_, keyWords_}; }
 
   size_t keyWords_;
   size_t maxEntries_;

@@ -181,25 +181,37 @@ std::vector<SolverDeal::Tile> TinyDeal(std::mt19937& random) {
   return tiles;
 }
 
+// The search in one plain order, and with restarts every few nodes: a restart that remembered a
+// state as lost before it was searched through would turn a win into "unwinnable" here.
+constexpr uint64_t kRestartSettings[] = {0, 3, SolveLimits{}.restartNodes};
+
+SolveLimits WithRestarts(uint64_t restartNodes) {
+  SolveLimits limits;
+  limits.restartNodes = restartNodes;
+  return limits;
+}
+
 TEST(DealSolver, AgreesWithExhaustiveSearchOnTinyDeals) {
-  std::mt19937 random(20261224);
-  int winnable = 0, unwinnable = 0;
-  for (int round = 0; round < 400; ++round) {
-    const SolverDeal deal = SolverDeal::FromTiles(TinyDeal(random));
-    const bool expected = BruteForce(solver_test::PlainTiles(deal)).Winnable();
-    const SolveResult result = DealSolver(deal).Solve({});
-    ASSERT_NE(result.verdict, Verdict::kUnknown) << "round " << round;
-    ASSERT_EQ(result.verdict == Verdict::kWinnable, expected) << "round " << round;
-    if (expected) {
-      std::string why;
-      ASSERT_TRUE(solver_test::ReplayWins(solver_test::PlainTiles(deal), Taps(result), &why))
-          << "round " << round << ": " << why;
+  for (const uint64_t restartNodes : kRestartSettings) {
+    std::mt19937 random(20261224);
+    int winnable = 0, unwinnable = 0;
+    for (int round = 0; round < 400; ++round) {
+      const SolverDeal deal = SolverDeal::FromTiles(TinyDeal(random));
+      const bool expected = BruteForce(solver_test::PlainTiles(deal)).Winnable();
+      const SolveResult result = DealSolver(deal).Solve(WithRestarts(restartNodes));
+      const std::string where = "restarts every " + std::to_string(restartNodes) + ", round " + std::to_string(round);
+      ASSERT_NE(result.verdict, Verdict::kUnknown) << where;
+      ASSERT_EQ(result.verdict == Verdict::kWinnable, expected) << where;
+      if (expected) {
+        std::string why;
+        ASSERT_TRUE(solver_test::ReplayWins(solver_test::PlainTiles(deal), Taps(result), &why)) << where << ": " << why;
+      }
+      (expected ? winnable : unwinnable)++;
     }
-    (expected ? winnable : unwinnable)++;
+    // The table holds both answers in numbers, or it would not test much.
+    EXPECT_GT(winnable, 50);
+    EXPECT_GT(unwinnable, 20);
   }
-  // The table holds both answers in numbers, or it would not test much.
-  EXPECT_GT(winnable, 50);
-  EXPECT_GT(unwinnable, 20);
 }
 
 // The same with undos and hints: the search with items left (no pruning, the bar order in the
@@ -214,10 +226,13 @@ TEST(DealSolver, AgreesWithExhaustiveSearchWithUndosAndHints) {
     for (const PlayState::Items items :
          {PlayState::Items{1, 0, 0}, PlayState::Items{2, 0, 0}, PlayState::Items{0, 1, 0}, PlayState::Items{1, 1, 0}}) {
       const bool expected = BruteForce(solver_test::PlainTiles(deal), items.undo, items.hint).Winnable();
-      const SolveResult result = DealSolver(deal).Solve({}, items);
-      ASSERT_NE(result.verdict, Verdict::kUnknown) << "round " << round;
-      ASSERT_EQ(result.verdict == Verdict::kWinnable, expected)
-          << "round " << round << ", " << items.undo << " undos, " << items.hint << " hints";
+      for (const uint64_t restartNodes : kRestartSettings) {
+        const SolveResult result = DealSolver(deal).Solve(WithRestarts(restartNodes), items);
+        ASSERT_NE(result.verdict, Verdict::kUnknown) << "round " << round;
+        ASSERT_EQ(result.verdict == Verdict::kWinnable, expected)
+            << "round " << round << ", " << items.undo << " undos, " << items.hint << " hints, restarts every "
+            << restartNodes;
+      }
       rescued += expected;
     }
   }
@@ -239,10 +254,12 @@ TEST(DealSolver, AnswersUnknownWhenTheBudgetRunsOut) {
   const SolveResult full = DealSolver(deal).Solve({});
   EXPECT_EQ(full.verdict, Verdict::kWinnable);
 
-  // A time budget: seed 6 of the towers keeps the search busy for millions of nodes.
+  // A time budget: in the plain order alone, seed 6 of the towers keeps the search busy for
+  // millions of nodes.
   const StageSaveData towers = solver_test::StageFile("tests/solver/data/Stage_towers_200");
   SolveLimits brief;
   brief.maxSeconds = 0.01;
+  brief.restartNodes = 0;
   const SolveResult timed = DealSolver(SolverDeal::FromRecord(towers, 6), 6).Solve(brief);
   EXPECT_EQ(timed.verdict, Verdict::kUnknown);
   EXPECT_LT(timed.nodes, SolveLimits{}.maxNodes);
@@ -305,6 +322,22 @@ TEST(DealSolver, AnswersOnThePackagedStages) {
             << "1-" << level << " seed " << seed << ": " << why;
       }
     }
+  }
+}
+
+// Twenty towers of ten and 23 kinds: the deals on which one plain order searched for millions of
+// nodes (seed 6 for more than twenty million without an answer) are each answered within 200,000
+// nodes, and every win found after restarts is a real one.
+TEST(DealSolver, AnswersEveryTowersDeal) {
+  const StageSaveData towers = solver_test::StageFile("tests/solver/data/Stage_towers_200");
+  SolveLimits limits;
+  limits.maxNodes = 200'000;
+  for (uint64_t seed = 1; seed <= 20; ++seed) {
+    const SolverDeal deal = SolverDeal::FromRecord(towers, seed);
+    const SolveResult result = DealSolver(deal, seed).Solve(limits);
+    ASSERT_EQ(result.verdict, Verdict::kWinnable) << "seed " << seed;
+    std::string why;
+    EXPECT_TRUE(solver_test::ReplayWins(solver_test::PlainTiles(deal), Taps(result), &why)) << "seed " << seed << ": " << why;
   }
 }
 
