@@ -7,6 +7,14 @@
 #include "platform/engine.h"
 #include "platform/scene/field_reader.h"
 
+namespace {
+
+// Half a coin, in the flight's own units: the coins overlap at the start and still read as
+// several.
+constexpr float kSpread = 24;
+
+}  // namespace
+
 void CoinFlight::resolveReferences(const qe::FieldReader& a_oFields) {
   if (a_oFields.has("sourceObj")) sourceObj = a_oFields.getObject("sourceObj");
 }
@@ -30,7 +38,11 @@ void CoinFlight::Launch(qe::Vec3 a_stTo) {
     qe::GameObject* coin = gameObject()->child(static_cast<size_t>(i));
     tweens.killAll(coin);
     coin->setActive(false);
+    // A little apart at the start, so the handful reads as several coins.
     coin->setPosition(from);
+    const qe::Vec3 at = coin->localPosition();
+    coin->setLocalPosition({at.x + kSpread * static_cast<float>(i - coins / 2), at.y + kSpread * static_cast<float>(i % 2),
+                            at.z});
     coin->setLocalScale({1, 1, 1});
     const float start = CoinCountUp::kStagger * static_cast<float>(i);
     qe::Handle<qe::GameObject> handle(coin);

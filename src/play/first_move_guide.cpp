@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 
-#include "board/appearence_obj_cs.h"
 #include "board/g_data.h"
 #include "board/g_tile.h"
 #include "board/my_play_scene_manager.h"
@@ -12,12 +12,10 @@
 #include "board/tile_handler.h"
 #include "framework/core/c_schedule_manager.h"
 #include "platform/engine.h"
+#include "play/board_in_view.h"
 
 namespace {
 
-// Anything of these open stands over the board: the guide waits behind it.
-constexpr std::array<std::string_view, 7> kPanels = {"TutorialPanel", "PausePanel", "NoticePanel", "RewardPanel",
-                                                     "EmptyPanel",    "WinPanel",   "LosePanel"};
 // The dimmed strips around the tile, and the hand.
 constexpr std::array<std::string_view, 4> kDims = {"DimTop", "DimBottom", "DimLeft", "DimRight"};
 
@@ -85,28 +83,20 @@ void FirstMoveGuide::Start() {
   CScheduleManager::Instance()->AddComponent(this);
 }
 
-bool FirstMoveGuide::IsBoardReady() const {
-  if (AppearenceObjCs::IsCoverActive() || !AppearenceObjCs::Shared().objs.empty()) return false;
-  for (std::string_view name : kPanels)
-    if (const qe::GameObject* panel = MyPlaySceneManager::GetObj(name); panel && panel->activeInHierarchy())
-      return false;
-  return true;
-}
-
 void FirstMoveGuide::OnUpdate(float a_fDeltaTime) {
   CComponent::OnUpdate(a_fDeltaTime);
   if (m_ePhase == Phase::kDone) return;
   auto* stage = MyPlaySceneManager::GetHandler<StageTileHandler>("StageTileHandler");
   if (!stage) return;
   if (m_ePhase == Phase::kWaiting) {
-    if (IsBoardReady()) Begin(*stage);
+    if (IsBoardInView()) Begin(*stage);
     return;
   }
   if (IsTaken()) {
     End();
     return;
   }
-  const bool isReady = IsBoardReady();
+  const bool isReady = IsBoardInView();
   if (isReady != m_bIsShown || (isReady && !m_oBob.isActive())) {
     SetShown(isReady);
     if (isReady) Place();
@@ -137,17 +127,17 @@ void FirstMoveGuide::Place() {
   const TileInstancePtr tile = m_oTile.lock();
   qe::GameObject* self = gameObject();
   if (!tile || !tile->tile_obj) return;
-  const Box hole = BoxIn(*self, *tile->tile_obj);
+  // On whole units: strips that meet on a fraction of a pixel leave a light line between them.
+  Box hole = BoxIn(*self, *tile->tile_obj);
+  hole = {std::floor(hole.x0), std::floor(hole.y0), std::ceil(hole.x1), std::ceil(hole.y1)};
   // The board's frame bounds the dim; without it, the guide's own rectangle does.
   const qe::GameObject* board = self->root()->findDescendant("BackBoard");
   Box frame = board ? BoxIn(*self, *board) : BoxIn(*self, *self);
   if (board) frame = {frame.x0 + kFrameInset, frame.y0 + kFrameInset, frame.x1 - kFrameInset, frame.y1 - kFrameInset};
   SetBox(self->findChild(kDims[0]), frame.x0, hole.y1, frame.x1, frame.y1);
   SetBox(self->findChild(kDims[1]), frame.x0, frame.y0, frame.x1, hole.y0);
-  // The side strips reach a pixel into the top and bottom ones: their soft edges then add up
-  // to the full dim instead of leaving a light line between them.
-  SetBox(self->findChild(kDims[2]), frame.x0, hole.y0 - 1, hole.x0, hole.y1 + 1);
-  SetBox(self->findChild(kDims[3]), hole.x1, hole.y0 - 1, frame.x1, hole.y1 + 1);
+  SetBox(self->findChild(kDims[2]), frame.x0, hole.y0, hole.x0, hole.y1);
+  SetBox(self->findChild(kDims[3]), hole.x1, hole.y0, frame.x1, hole.y1);
   qe::GameObject* hand = self->findChild("Hand");
   if (!hand) return;
   m_stHandAt = {(hole.x0 + hole.x1) / 2 + (hole.x1 - hole.x0) * 0.2f,

@@ -40,7 +40,6 @@ class FirstMoveGuide : public CComponent {
   void OnUpdate(float a_fDeltaTime) override;
 
  private:
-  bool IsBoardReady() const;
   bool IsTaken() const;
   void Begin(StageTileHandler& a_oStage);
   void Place();

@@ -11,13 +11,7 @@
 #include "platform/anim/sequence.h"
 #include "platform/engine.h"
 #include "platform/ui/graphic.h"
-
-namespace {
-
-// A panel in front would hide the note: it waits for them to close.
-constexpr std::array<std::string_view, 4> kPanels = {"TutorialPanel", "PausePanel", "NoticePanel", "RewardPanel"};
-
-}  // namespace
+#include "play/board_in_view.h"
 
 void ItemUnlockNotice::Announce(int a_nItemType) {
   State& queue = Shared();
@@ -39,16 +33,9 @@ void ItemUnlockNotice::Start() {
   CScheduleManager::Instance()->AddComponent(this);
 }
 
-bool ItemUnlockNotice::IsClear() const {
-  return std::none_of(kPanels.begin(), kPanels.end(), [](std::string_view name) {
-    const qe::GameObject* panel = MyPlaySceneManager::GetObj(name);
-    return panel && panel->activeInHierarchy();
-  });
-}
-
 void ItemUnlockNotice::OnUpdate(float a_fDeltaTime) {
   CComponent::OnUpdate(a_fDeltaTime);
-  if (m_nShowing < 0 && Shared().pendingCnt > 0 && IsClear()) ShowNext();
+  if (m_nShowing < 0 && Shared().pendingCnt > 0 && IsBoardInView()) ShowNext();
 }
 
 void ItemUnlockNotice::ShowNext() {
@@ -67,15 +54,20 @@ void ItemUnlockNotice::ShowNext() {
   const qe::GameObject* button = MyPlaySceneManager::GetObj(kButtons[static_cast<size_t>(m_nShowing)]);
   if (glow && button) glow->setPosition(button->position());
   if (auto* snd = CSndManager::InstanceOrNull()) snd->PlayFXSnd(GameSounds::kUnlock, 0, false);
-  if (!qe::Engine::exists() || !note) {
+  if (!qe::Engine::exists() || !note || !note->getComponent<qe::Image>()) {
     Finish();
     return;
   }
   qe::TweenManager& tweens = qe::Engine::get().tweens();
   note->setActive(true);
-  note->setLocalScale({0, 0, 1});
+  // The note fades in and out: a sliced picture scaled through small sizes shows its seams.
+  auto* face = note->getComponent<qe::Image>();
+  auto* line = note->getComponentInChildren<qe::Text>(true);
+  face->color.a = 0;
+  if (line) line->color.a = 0;
   qe::Sequence& show = tweens.sequence();
-  show.append(tweens.scale(note, {1, 1, 1}, kPopSeconds).ease(qe::Ease::OutBack));
+  show.append(tweens.fade(face, 1, kPopSeconds));
+  if (line) show.join(tweens.fade(line, 1, kPopSeconds));
   if (glow && button) {
     glow->setActive(true);
     glow->setLocalScale({0.9f, 0.9f, 1});
@@ -84,8 +76,9 @@ void ItemUnlockNotice::ShowNext() {
     show.join(tweens.scale(glow, {1.12f, 1.12f, 1}, kGlowPulseSeconds).ease(qe::Ease::InOutSine).loops(pulses,
                                                                                                          qe::LoopType::Yoyo));
   }
-  show.insert(kPopSeconds + kHoldSeconds, tweens.scale(note, {0, 0, 1}, kPopSeconds).ease(qe::Ease::InQuad))
-      .appendCallback([this] { Finish(); })
+  show.insert(kPopSeconds + kHoldSeconds, tweens.fade(face, 0, kPopSeconds));
+  if (line) show.join(tweens.fade(line, 0, kPopSeconds));
+  show.appendCallback([this] { Finish(); })
       .owner(this)
       .realtime();
 }

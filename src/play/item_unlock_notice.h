@@ -2,7 +2,7 @@
 // An item's moment when it unlocks: the first time its button opens, a glow rings the button, a
 // short note over the bar names the item and says what it does, and the unlock sound plays. The
 // button's set-up announces it (the record's open flag makes it once per item, across runs);
-// notes of items that open together follow one another, each after the panels in front close.
+// notes of items that open together follow one another, once the board is in view.
 #include <array>
 #include <string_view>
 
@@ -42,7 +42,6 @@ class ItemUnlockNotice : public CComponent {
 
  private:
   static State& Shared() { return CStaticState<State>::Get(); }
-  bool IsClear() const;
   void ShowNext();
   void Finish();
   int m_nShowing = -1;

@@ -1,7 +1,7 @@
 """The play scene's little moments: the timer's seconds, the coins that fly to the counter, the
 guide of the first move and the note of a newly unlocked item. None of them takes a touch: every
 picture here is drawn with hit testing off."""
-from play_parts import INK, WHITE, number, pic, ref
+from play_parts import ORANGE, WHITE, number, pic, ref
 from scene_tree import image, obj, rect
 
 DIM = (0.08, 0.1, 0.2, 0.22)     # a little: the board stays readable around the guided tile
@@ -33,9 +33,9 @@ def move_guide():
 def unlock_note(bar_y):
     """The glow round a newly unlocked item button, and the note over the bar that names it."""
     glow = pic("Glow", "Images/UI/G_Glow", (0, 0), (168, 168), GLOW, active=False)
-    note = obj("Note", [image("Images/UI/G_Pill", type="Sliced")], [
+    note = obj("Note", [image("Images/UI/Button", ORANGE, type="Sliced")], [
         obj("Text", [{"Text": {"text": "", "fontSize": 28, "color": list(WHITE), "raycastTarget": False,
                                "bestFit": True, "minFontSize": 16, "bold": True}},
-                     {"CLocalizer": {"m_oKey": "DESC_UNLOCK_UNDO"}}], r=rect((0, 1), (560, 70))),
+                     {"CLocalizer": {"m_oKey": "DESC_UNLOCK_UNDO"}}], r=rect((0, 4), (560, 70))),
     ], r=rect((360, bar_y), (600, 90)), active=False)
     return obj("UnlockNote", [{"ItemUnlockNotice": {}}], [glow, note], r=rect((0, 0), (0, 0)))
