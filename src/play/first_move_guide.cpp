@@ -86,7 +86,9 @@ void FirstMoveGuide::Start() {
 void FirstMoveGuide::OnUpdate(float a_fDeltaTime) {
   CComponent::OnUpdate(a_fDeltaTime);
   if (m_ePhase == Phase::kDone) return;
-  auto* stage = MyPlaySceneManager::GetHandler<StageTileHandler>("StageTileHandler");
+  // Looked up once: a lookup by name makes a string each time.
+  if (!m_oStage) m_oStage = MyPlaySceneManager::GetHandler<StageTileHandler>("StageTileHandler");
+  StageTileHandler* stage = m_oStage.get();
   if (!stage) return;
   if (m_ePhase == Phase::kWaiting) {
     if (IsBoardInView()) Begin(*stage);
@@ -116,7 +118,7 @@ void FirstMoveGuide::Begin(StageTileHandler& a_oStage) {
 
 bool FirstMoveGuide::IsTaken() const {
   const TileInstancePtr tile = m_oTile.lock();
-  auto* stage = MyPlaySceneManager::GetHandler<StageTileHandler>("StageTileHandler");
+  const StageTileHandler* stage = m_oStage.get();
   if (!tile || !stage || !GTile::IsValidTileInstance(tile)) return true;
   if (m_nLayer < 0 || m_nLayer >= static_cast<int>(stage->tileLayers.size())) return true;
   const auto& slots = stage->tileLayers[static_cast<size_t>(m_nLayer)].tileList;

@@ -47,6 +47,7 @@ class FirstMoveGuide : public CComponent {
   void End();
 
   Phase m_ePhase = Phase::kWaiting;
+  qe::Handle<StageTileHandler> m_oStage;
   std::weak_ptr<TileInstance> m_oTile;
   int m_nLayer = -1;
   int m_nCell = -1;
