@@ -76,11 +76,17 @@ void FirstMoveGuide::Start() {
   CComponent::Start();
   SetShown(false);
   if (!GData::isInitScene()) return;
-  if (!IsFirstStage()) {
-    m_ePhase = Phase::kDone;
-    return;
-  }
+  if (!IsFirstStage()) m_ePhase = Phase::kDone;
+  // On the frame loop also when done: a restart may bring the guide back.
   CScheduleManager::Instance()->AddComponent(this);
+  MyPlaySceneManager::AddHandler("FirstMoveGuide", this);
+}
+
+void FirstMoveGuide::Restart() {
+  m_oBob.kill();
+  SetShown(false);
+  m_oTile.reset();
+  m_ePhase = IsFirstStage() ? Phase::kWaiting : Phase::kDone;
 }
 
 void FirstMoveGuide::OnUpdate(float a_fDeltaTime) {

@@ -36,6 +36,10 @@ class FirstMoveGuide : public CComponent {
   // The stage in play is the player's first and the guide has not ended.
   static bool IsFirstStage();
 
+  // The stage starts again (a restart from the pause or a result panel): on the first stage the
+  // guide waits for the new board and points anew.
+  void Restart();
+
   void Start() override;
   void OnUpdate(float a_fDeltaTime) override;
 

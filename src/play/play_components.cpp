@@ -16,11 +16,12 @@
 
 void InstallPlayHooks() {
   // A restart is a new play: the timer full and stopped until the first clear, the gift box
-  // usable again.
+  // usable again, the first stage's guide from the start.
   MyPlaySceneManager::Hooks().m_oOnStageRestarted = [] {
     if (qe::GameObject* timer = MyPlaySceneManager::GetObj("StageTimer"))
       if (auto* handler = timer->getComponent<TimerHandler>()) handler->ResetTimer(100);
     if (auto* gift = MyPlaySceneManager::GetHandler<GiftHandler>("GiftHandler")) gift->SetAnimationActive(true);
+    if (auto* guide = MyPlaySceneManager::GetHandler<FirstMoveGuide>("FirstMoveGuide")) guide->Restart();
   };
 }
 

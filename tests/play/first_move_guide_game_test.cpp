@@ -1,6 +1,6 @@
 // The first stage's guided move in the whole game: the hand points at a free tile with the rest
 // of the board dimmed, a tap on another tile plays as always and leaves the guide, taking the
-// guided tile ends it; later stages have no guide.
+// guided tile ends it, and a restart brings it back; later stages have no guide.
 #include "play/first_move_guide.h"
 #include "whole_game_play_support.h"
 
@@ -64,6 +64,13 @@ TEST_F(FirstMoveGuideGameTest, TheHandShowsAFreeTileUntilThatTileIsTaken) {
   game.Seconds(2);
   EXPECT_FALSE(HandShown());
   EXPECT_EQ(Invariants(), "");
+  // A restart of the stage is its start again: the guide points on the new board.
+  TapButton("PauseBtn");
+  game.Seconds(0.5f);
+  TapButton("PausePanel/Panel/RestartBtn");
+  ASSERT_TRUE(game.StepUntil([&] { return guide->phase() == FirstMoveGuide::Phase::kGuiding; }, 600));
+  EXPECT_TRUE(HandShown());
+  EXPECT_TRUE(HandPointsAt(guide->GuidedTile()));
 }
 
 TEST_F(FirstMoveGuideGameTest, OnlyTheFirstStageWhileItIsTheOpenOneHasTheGuide) {
