@@ -5,6 +5,7 @@
 #include "framework/sound/c_snd_manager.h"
 #include "framework/sound/game_sounds.h"
 #include "menus/coin_flight.h"
+#include "platform/anim/tween.h"
 #include "platform/engine.h"
 #include "platform/scene/field_reader.h"
 #include "platform/ui/graphic.h"
@@ -44,8 +45,7 @@ void ZoGameCoin::ShowGold() {
   const bool isGain = m_bIsShown && gold > (m_oClimb.IsRunning() ? m_oClimb.Target() : cachedGold);
   if (isGain) StartClimb(gold, now);
   if (m_oClimb.IsRunning() && gold == m_oClimb.Target()) {
-    for (const int landed = m_oClimb.Landed(now); m_nLanded < landed; ++m_nLanded)
-      if (auto* snd = CSndManager::InstanceOrNull()) snd->PlayFXSnd(GameSounds::kCoin, 0, false);
+    for (const int landed = m_oClimb.Landed(now); m_nLanded < landed; ++m_nLanded) Land();
     const int shown = m_oClimb.ShownAt(now);
     if (m_nLanded >= CoinCountUp::kCoins) m_oClimb.Stop();
     if (shown != cachedGold) Write(shown);
@@ -65,6 +65,20 @@ void ZoGameCoin::StartClimb(int a_nTo, double a_dNow) {
   if (!flight) return;
   const qe::GameObject* icon = gameObject()->findDescendant("CoinImg");
   flight->Launch((icon ? icon : gameObject())->position());
+}
+
+void ZoGameCoin::Land() {
+  if (auto* snd = CSndManager::InstanceOrNull()) snd->PlayFXSnd(GameSounds::kCoin, 0, false);
+  // The counter's coin gives a little at each coin that lands on it, and comes back to its size.
+  qe::GameObject* icon = gameObject()->findDescendant("CoinImg");
+  if (!icon || !qe::Engine::exists()) return;
+  qe::TweenManager& tweens = qe::Engine::get().tweens();
+  tweens.killAll(icon);
+  icon->setLocalScale({1, 1, 1});
+  tweens.scale(icon, {kLandPunch, kLandPunch, 1}, kLandPunchSeconds / 2)
+      .loops(2, qe::LoopType::Yoyo)
+      .owner(this)
+      .realtime();
 }
 
 void ZoGameCoin::Write(int a_nValue) {

@@ -29,6 +29,11 @@ class ZoGameCoin : public CComponent {
   void ShowGold();
   void StartClimb(int a_nTo, double a_dNow);
   void Write(int a_nValue);
+  void Land();
+  // A coin landing swells the counter's coin by a fifth and back in 0.12 s, long enough to see at
+  // the last landing; the landings before it start it again, so the coin throbs while they come.
+  static constexpr float kLandPunch = 1.2f;
+  static constexpr float kLandPunchSeconds = 0.12f;
   bool m_bIsShown = false;  // a first value is written even when it happens to be -1
   CoinCountUp m_oClimb;
   int m_nLanded = 0;  // coins of the climb whose sound has played
