@@ -16,7 +16,7 @@
 
 namespace {
 
-// The dimmed strips around the tile, and the hand.
+// The dimmed strips around the tile: above, below, left and right of it.
 constexpr std::array<std::string_view, 4> kDims = {"DimTop", "DimBottom", "DimLeft", "DimRight"};
 
 // The back board's picture leaves this much round its face for its shadow.
