@@ -36,6 +36,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
 #include "play/item_manager.h"
+#include "play/item_unlock_notice.h"
 #include "play/result_handler.h"
 #include "play/reward_handler.h"
 #include "play/root_scene.h"
@@ -194,6 +195,7 @@ void ButtonHandler::UnlockItem() {
   if (!opened || *opened) return;  // given once: the flag is saved with the record
   *opened = true;
   GData::GetItemCnt(static_cast<int>(btn.btnType), kItemUnlockGift);
+  ItemUnlockNotice::Announce(static_cast<int>(btn.btnType));
 }
 
 void ButtonHandler::RefreshItemButton(BtnType a_eType) {

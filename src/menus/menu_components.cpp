@@ -7,6 +7,7 @@
 #include "board/my_play_scene_manager.h"
 #include "menus/button_handler.h"
 #include "menus/close_button_handler.h"
+#include "menus/coin_flight.h"
 #include "menus/go_title_btn_handler.h"
 #include "menus/key_manager.h"
 #include "menus/little_shop.h"
@@ -90,6 +91,7 @@ void RegisterMenuComponents() {
   qe::ComponentRegistry::add<TextAutoUpdate>("TextAutoUpdate");
   qe::ComponentRegistry::add<TextHandler>("TextHandler");
   qe::ComponentRegistry::add<ZoGameCoin>("ZoGameCoin");
+  qe::ComponentRegistry::add<CoinFlight>("CoinFlight");
   qe::ComponentRegistry::add<ZoTutorialFront>("ZoTutorialFront");
   qe::ComponentRegistry::add<MyButtonUx>("MyButtonUx");
   qe::ComponentRegistry::add<ButtonHandler>("ButtonHandler");

@@ -20,6 +20,7 @@
 #include "play/play_panel_hooks.h"
 #include "play/root_scene.h"
 #include "play/timer_handler.h"
+#include "play/win_stars_show.h"
 #include "play/zt_reward_guage.h"
 #include "services/analytics/m_func.h"
 
@@ -210,6 +211,7 @@ void ResultHandler::ShowResultObjs(bool a_bIsPlayerWin) {
   }
   CSndManager::Instance()->PlayFXSnd(std::string(kWinSoundPath), 0, false);
   ShowWonStars(*shown);
+  WinStarsShow::Play(*shown, this);
   if (qe::GameObject* next = nextBtn.get()) next->setActive(!isLastStage);
   if (qe::GameObject* close = closeBtn.get()) close->setActive(false);
   SendWinEvents();

@@ -6,6 +6,7 @@
 #include <vector>
 #include "framework/core/c_component.h"
 #include "framework/core/static_state.h"
+#include "framework/sound/game_sounds.h"
 
 #include "platform/core/handle.h"
 #include "platform/res/sprite.h"
@@ -25,7 +26,7 @@ class ResultHandler : public CComponent {
   static UnlockType& unlockType() { return Shared().unlockType; }
   static int& skinIdx() { return Shared().skinIdx; }
 
-  static constexpr std::string_view kWinSoundPath = "Sounds/Game Win 3";
+  static constexpr std::string_view kWinSoundPath = GameSounds::kWin;
   // The second look at the ending popups, and the coming-soon notice, wait for the win panel.
   static constexpr float kLateNoticeDelay = 0.5f;
 

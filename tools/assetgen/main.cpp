@@ -12,6 +12,7 @@
 
 #include "canvas.h"
 #include "editor_pictures.h"
+#include "feel_pictures.h"
 #include "picture_files.h"
 #include "play_pictures.h"
 #include "skin_pictures.h"
@@ -199,7 +200,7 @@ int main(int argc, char** argv) {
   }
   fs::create_directories(out / "Sounds/Global");
   bool ok = makeTileSet(out) && makeInterface(out) && makeLogo(out) && makePlayPictures(out) && makeSkinPictures(out) &&
-            makeEditorPictures(out);
+            makeEditorPictures(out) && makeFeelPictures(out);
   if (ok && !writeAllSounds((out / "Sounds").string())) {
     std::fprintf(stderr, "assetgen: cannot write the sounds\n");
     ok = false;

@@ -13,6 +13,7 @@ from play_parts import (BLUE, CORAL, GREEN, INK, ORANGE, PANEL_W, SOFT_INK, VIOL
                         dim, feedback, handler, icon_button, localized, number, panel, pic, ref, resolve_refs,
                         stars_row, stop_click, text_button, toggle_button, window)
 from scene_tree import image, obj, rect, scene, text
+from play_feel import coin_flight, move_guide, timer_seconds, unlock_note
 
 BOARD_Y = 70          # board centre above the screen centre (1280 / 2 - 570)
 BACK_BOARD = (704, 752)
@@ -48,19 +49,20 @@ def board():
 
 def stage_timer():
     bar = [pic("TmBg", "Images/UI/G_TimerBg", (0, 0), (TIMER_W + 16, 38)),
-           pic("TmFg", "Images/UI/G_TimerFg", (0, 0), (TIMER_W, 24), type="Filled", fillMethod="Horizontal",
-               fillAmount=1)]
+           pic("TmFg", "Images/UI/G_TimerFgTint", (0, 0), (TIMER_W, 24), (0.45, 0.84, 0.42, 1), type="Filled",
+               fillMethod="Horizontal", fillAmount=1)]
     # The stars stand on the bar where their thresholds are: 25 %, 50 % and 75 % of the time.
     p = TIMER["starPosPercent"] / 100
     xs = [(-0.5 + p) * TIMER_W, 0, (0.5 - p) * TIMER_W]
     stars = [obj(n, [image("Images/UI/G_StarOff")], [pic("StarFg", "Images/UI/G_StarOn", (0, 0), (50, 50))],
                  r=rect((x, 6), (50, 50))) for n, x in zip(("StarL", "StarM", "StarR"), xs)]
-    return obj("StageTimer", [{"TimerHandler": dict(TIMER)}],
-               [*bar, obj("TmStars", children=stars, r=rect((0, 0), (0, 0)))], r=rect((360, -150), (TIMER_W, 40)))
+    return obj("StageTimer", [{"TimerHandler": dict(TIMER)}, {"TimerReadout": {}}],
+               [*bar, obj("TmStars", children=stars, r=rect((0, 0), (0, 0))), timer_seconds(TIMER_W)],
+               r=rect((360, -150), (TIMER_W, 40)))
 
 
-def coin_counter(pos):
-    return obj("GameCoin", [{"ZoGameCoin": {}}], [
+def coin_counter(pos, fields=None):
+    return obj("GameCoin", [{"ZoGameCoin": fields or {}}], [
         pic("CoinBg", "Images/UI/G_Pill", (0, 0), (196, 64), type="Sliced"),
         pic("CoinImg", "Images/UI/G_Coin", (-78, 2), (58, 58)),
         number("CoinTxt", "0", (18, 2), (128, 46), 30, WHITE),
@@ -85,7 +87,7 @@ def top_ui():
     ], r=rect((360, -62), (200, 66)))
     return obj("TopUI", [{"CacheObjsCs": {"isCacheSelf": False}}], [
         icon_button("PauseBtn", "Images/UI/G_IconPause", (66, -62), 92, panel="PausePanel"),
-        stage, coin_counter((604, -62)), stage_timer(), gift_box((664, -158)),
+        stage, coin_counter((604, -62), {"coinFlight": ref("CoinFlight")}), stage_timer(), gift_box((664, -158)),
     ], r=rect((0, 0), (0, 0)))
 
 
@@ -120,6 +122,7 @@ def bottom_ui():
     return obj("BottomUI", [{"BottomUiHandler": {"isUseBanner": True, "bannerHeight": BANNER}},
                             {"CacheObjsCs": {"isCacheSelf": False}}], [
         inventory(), item_button("UndoBtn", 200), item_button("HintBtn", 360), item_button("ShuffleBtn", 520),
+        unlock_note(BAR_Y),
     ], r=rect((0, 0), (0, 0)))
 
 
@@ -352,12 +355,12 @@ def popups():
                                  {"CacheObjsCs": {"isCacheSelf": False}}],
                   [win_panel(), lose_panel(), editor_panel()], r=rect((0, 0), (0, 0)))
     return obj("PlayPopups", [{"CacheObjsCs": {"isCacheSelf": False}}], [
-        results, reward_panel(), pause_panel(), empty_panel(), notice_panel(), tutorial_panel(),
+        results, reward_panel(), pause_panel(), empty_panel(), notice_panel(), tutorial_panel(), coin_flight(),
     ], r=rect((360, 640), (0, 0)))
 
 
 def play_scene():
     tree = scene("MyPlaySceneManager", ui=[background()], fix_ui=board(), top_ui=[top_ui()],
-                 bottom_ui=[bottom_ui()], over_ui=[game_cover()], popup_ui=[popups()],
+                 bottom_ui=[bottom_ui()], over_ui=[game_cover(), move_guide()], popup_ui=[popups()],
                  objs=[obj("KeyManager", [{"KeyManager": {}}])])
     return resolve_refs(tree, template_children=[("Board", "StageTiles"), ("Board", "TilePool")])
