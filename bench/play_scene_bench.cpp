@@ -123,18 +123,20 @@ void BM_PlayFrameAllocations(benchmark::State& state) {
   PlayScene play;
   if (!play.stage || play.stage->tileLayers.empty()) return state.SkipWithError("no play scene");
   for (int i = 0; i < 120; ++i) play.KeepOneFlying(), play.engine->step(0);
-  long frames = 0;
-  const long before = ThreadAllocations();
+  long frames = 0, allocations = 0;
   for (auto _ : state) {
+    const long before = ThreadAllocations();
     play.engine->step(0);
+    allocations += ThreadAllocations() - before;
     ++frames;
+    // Sending the next tile on its way (a pick or an undo) is the harness, not the frame.
     if (!play.bar->inven_list.empty() && !play.bar->inven_list.front()->tile_handle->isMove) {
       state.PauseTiming();
       play.KeepOneFlying();
       state.ResumeTiming();
     }
   }
-  state.counters["allocs_per_frame"] = static_cast<double>(ThreadAllocations() - before) / frames;
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
 }
 BENCHMARK(BM_PlayFrameAllocations)->Unit(benchmark::kMicrosecond);
 
