@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "alloc_counter.h"
 #include "board/board_components.h"
 #include "board/g_action.h"
 #include "board/g_data.h"
@@ -83,7 +84,8 @@ void Land(TileHandler& tile) {
   tile.ClearMotion();
 }
 
-// One pick and its undo, with either half timed; the board is the same after every round.
+// One pick and its undo, with either half timed (and its heap allocations counted); the board
+// is the same after every round.
 void PickAndUndo(benchmark::State& state, bool timePick) {
   PlayBoard board;
   if (!board.stage()) {
@@ -92,20 +94,26 @@ void PickAndUndo(benchmark::State& state, bool timePick) {
   }
   StageTileHandler& stage = *board.stage();
   int cell = 0;
+  long allocations = 0;
   for (auto _ : state) {
     if (!timePick) state.PauseTiming();
+    const long beforePick = ThreadAllocations();
     if (!stage.MoveTileToInven(nullptr, kTop, cell)) state.SkipWithError("the pick was refused");
+    if (timePick) allocations += ThreadAllocations() - beforePick;
     if (timePick) state.PauseTiming();
     TileHandler& tile = *board.bar().inven_list.back()->tile_handle;
     Land(tile);
     if (!timePick) state.ResumeTiming();
+    const long beforeUndo = ThreadAllocations();
     if (!stage.UndoOneTile(true, false, 1)) state.SkipWithError("the undo was refused");
     Land(tile);
     const TileHandler::TempVar pending = std::exchange(tile.tempVar, {});
     stage.AfterUndoOneTile(pending.tileInfo, pending.tileInstance);
+    if (!timePick) allocations += ThreadAllocations() - beforeUndo;
     if (timePick) state.ResumeTiming();
     cell = (cell + 1) % GData::tileCellCnt;
   }
+  state.counters["allocs"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 
 void BM_PlayPickOneTile720(benchmark::State& state) { PickAndUndo(state, true); }

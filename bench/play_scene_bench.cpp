@@ -5,13 +5,12 @@
 // and how many frames pass from a tap on a free tile to the first frame in which it moves.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <new>
 #include <string>
 
+#include "alloc_counter.h"
 #include "app/component_types.h"
 #include "app/game_wiring.h"
 #include "board/appearence_obj_cs.h"
@@ -32,19 +31,6 @@
 #include "platform/sdl/offscreen_renderer.h"
 #include "play/inventory_handler.h"
 #include "services/native/service_settings.h"
-
-// Every heap allocation of this program is counted, so a benchmark can report those of a frame.
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -137,18 +123,20 @@ void BM_PlayFrameAllocations(benchmark::State& state) {
   PlayScene play;
   if (!play.stage || play.stage->tileLayers.empty()) return state.SkipWithError("no play scene");
   for (int i = 0; i < 120; ++i) play.KeepOneFlying(), play.engine->step(0);
-  long frames = 0;
-  const long before = g_allocations.load();
+  long frames = 0, allocations = 0;
   for (auto _ : state) {
+    const long before = ThreadAllocations();
     play.engine->step(0);
+    allocations += ThreadAllocations() - before;
     ++frames;
+    // Sending the next tile on its way (a pick or an undo) is the harness, not the frame.
     if (!play.bar->inven_list.empty() && !play.bar->inven_list.front()->tile_handle->isMove) {
       state.PauseTiming();
       play.KeepOneFlying();
       state.ResumeTiming();
     }
   }
-  state.counters["allocs_per_frame"] = static_cast<double>(g_allocations.load() - before) / frames;
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
 }
 BENCHMARK(BM_PlayFrameAllocations)->Unit(benchmark::kMicrosecond);
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "alloc_counter.h"
 #include "board/stage_codec.h"
 #include "board/stage_file_io.h"
 #include "solver/deal_solver.h"
@@ -90,21 +91,51 @@ void TowersToVerdict(benchmark::State& state) {
 }
 BENCHMARK(TowersToVerdict)->Unit(benchmark::kMillisecond);
 
-// Deals per second on one core: each iteration builds and plays one deal.
+// Deals per second on one core: each iteration builds and plays one deal. The heap allocations
+// of a play (the deal's building aside) show whether the player allocates per tap.
 void SimulateOneCore(benchmark::State& state, PolicyKind policy, const char* path) {
   const StageSaveData record = LoadStage(path);
   uint64_t seed = 0;
+  long allocations = 0;
   for (auto _ : state) {
     ++seed;
     const SolverDeal deal = SolverDeal::FromRecord(record, seed);
+    const long before = ThreadAllocations();
     benchmark::DoNotOptimize(PlayDeal(deal, policy, {}, seed).won);
+    allocations += ThreadAllocations() - before;
   }
   state.counters["deals/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["allocs/play"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 BENCHMARK_CAPTURE(SimulateOneCore, random_1_20, PolicyKind::kRandom, kStage1_20)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(SimulateOneCore, greedy_1_20, PolicyKind::kGreedy, kStage1_20)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(SimulateOneCore, careful_1_20, PolicyKind::kCareful, kStage1_20)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(SimulateOneCore, greedy_12_20, PolicyKind::kGreedy, kStage12_20)->Unit(benchmark::kMicrosecond);
+
+// Heap allocations per tap of a player once its working lists have grown (after its first
+// deal): the inner loop of every simulation.
+void PolicyTapAllocations(benchmark::State& state, PolicyKind policy) {
+  const StageSaveData record = LoadStage(kStage12_20);
+  PlayerPolicy player(policy);
+  long allocations = 0, taps = 0;
+  uint64_t seed = 0;
+  for (auto _ : state) {
+    const SolverDeal deal = SolverDeal::FromRecord(record, ++seed);
+    PlayState play(deal);
+    qe::Random random(seed);
+    while (play.GetOutcome() == PlayState::Outcome::kPlaying) {
+      const long before = ThreadAllocations();
+      const int tile = player.ChooseTap(play, random);
+      if (seed > 1) allocations += ThreadAllocations() - before, ++taps;
+      if (tile < 0) break;
+      play.Tap(tile);
+    }
+  }
+  state.counters["allocs/tap"] = taps ? static_cast<double>(allocations) / static_cast<double>(taps) : 0.0;
+}
+BENCHMARK_CAPTURE(PolicyTapAllocations, random, PolicyKind::kRandom)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PolicyTapAllocations, greedy, PolicyKind::kGreedy)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PolicyTapAllocations, careful, PolicyKind::kCareful)->Unit(benchmark::kMicrosecond);
 
 // The whole win rate of 1,000 deals, every core.
 void WinRate1000(benchmark::State& state, PolicyKind policy, const char* path) {

@@ -92,6 +92,13 @@ class GTile {
   static int GetTilesCount(const std::vector<TileLayer>& layers);
   // The cells of a layer's valid tiles, ascending.
   static std::vector<int> GetTileIdx1D(const TileLayer& layer);
+  // The same cells handed to `visit` one by one, for the per-frame and per-tap passes that must
+  // not allocate. `visit` must not add or remove tiles of the layer.
+  template <class F>
+  static void ForEachTileIdx1D(const TileLayer& layer, F&& visit) {
+    for (size_t i = 0; i < layer.tileList.size(); ++i)
+      if (IsValidTileInstance(layer.tileList[i])) visit(static_cast<int>(i));
+  }
   // (position of the layer in the list, cell) of every valid tile, from the bottom layer up.
   static std::vector<std::pair<int, int>> GetTileIdx1D(const std::vector<TileLayer>& layers);
   // How many of the tiles show the picture (every entry must be a live tile).

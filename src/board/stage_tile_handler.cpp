@@ -247,7 +247,7 @@ void StageTileHandler::OnBoardLanded() {
 
 void StageTileHandler::UpdateHiddenTiles() {
   for (int d = 0; d < static_cast<int>(tileLayers.size()); ++d)
-    for (int cell : GTile::GetTileIdx1D(tileLayers[d])) UpdateHiddenTile(d, cell);
+    GTile::ForEachTileIdx1D(tileLayers[d], [&](int cell) { UpdateHiddenTile(d, cell); });
 }
 
 void StageTileHandler::UpdateHiddenTile(int depth, int cell) {

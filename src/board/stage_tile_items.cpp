@@ -66,15 +66,15 @@ void StageTileHandler::OrderTileList(int depth) {
   if (!GTile::IsValidLayerDepth(tileLayers, depth)) return;
   qe::GameObject* container = tileLayers[depth].parrent_obj.get();
   int order = 0;
-  for (int cell : GTile::GetTileIdx1D(tileLayers[depth])) {
+  GTile::ForEachTileIdx1D(tileLayers[depth], [&](int cell) {
     TileInstance& tile = *tileLayers[depth].tileList[cell];
     tile.tile_handle->fieldIdx = cell;
     // A pressed tile is lifted onto the board root; its release puts it back where it was.
-    if (tile.tile_obj->parent() != container) continue;
+    if (tile.tile_obj->parent() != container) return;
     const qe::Vec2 position = GTile::GetTileLocalPosFromIdx(cell, depth);
     tile.tile_obj->setLocalPosition({position.x, position.y, 0.0f});
     tile.tile_obj->setSiblingIndex(order++);
-  }
+  });
 }
 
 void StageTileHandler::LockItems() {

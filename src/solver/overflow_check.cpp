@@ -3,15 +3,6 @@
 #include <algorithm>
 #include <initializer_list>
 
-namespace {
-
-struct Candidate {
-  int picture;
-  int first, size;  // into the scratch's members: the tile and the board tiles above it
-};
-
-}  // namespace
-
 bool CanClearBeforeOverflow(const PlayState& s, OverflowScratch& scratch) {
   const SolverDeal& deal = s.Deal();
   const int room = PlayState::kBarSlots - s.BarSize();
@@ -38,7 +29,9 @@ bool CanClearBeforeOverflow(const PlayState& s, OverflowScratch& scratch) {
   };
   std::vector<int>& members = scratch.members;
   members.clear();
-  std::vector<Candidate> candidates;
+  using Candidate = OverflowScratch::Candidate;
+  std::vector<Candidate>& candidates = scratch.candidates;
+  candidates.clear();
   for (int t = 0; t < deal.TileCount(); ++t) {
     if (!s.IsOnBoard(t)) continue;
     const int need = PlayState::kTriple - s.BarCount(s.Picture(t));
@@ -67,8 +60,11 @@ bool CanClearBeforeOverflow(const PlayState& s, OverflowScratch& scratch) {
     if (need == 1) return true;  // this closure completes the triple by itself
     candidates.push_back(Candidate{s.Picture(t), first, static_cast<int>(members.size()) - first});
   }
-  std::stable_sort(candidates.begin(), candidates.end(),
-                   [](const Candidate& a, const Candidate& b) { return a.picture < b.picture; });
+  // By picture, and within a picture in board order (`first` grows with it): a stable sort's
+  // order, without the buffer a stable sort allocates.
+  std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+    return a.picture != b.picture ? a.picture < b.picture : a.first < b.first;
+  });
   auto unionSize = [&](std::initializer_list<const Candidate*> parts) {
     const uint32_t mark = nextStamp();
     int size = 0;

@@ -13,11 +13,17 @@
 
 #include "solver/play_state.h"
 
+// Working memory kept from call to call, so that the test allocates nothing once it has grown.
 struct OverflowScratch {
+  struct Candidate {
+    int picture;
+    int first, size;  // into `members`: the tile and the board tiles above it
+  };
   std::vector<uint32_t> stamp;
   uint32_t now = 0;
   std::vector<int> stack;
   std::vector<int> members;
+  std::vector<Candidate> candidates;
 };
 
 bool CanClearBeforeOverflow(const PlayState& state, OverflowScratch& scratch);

@@ -36,31 +36,34 @@ const std::vector<PolicyKind>& AllPolicies() {
   return all;
 }
 
-std::vector<int> PlayerPolicy::GreedyOrder(const PlayState& state, qe::Random& random) const {
-  std::vector<std::pair<int, int>> scored;
+const std::vector<int>& PlayerPolicy::GreedyOrder(const PlayState& state, qe::Random& random) {
+  greedy_.clear();
   state.ForEachFree([&](int t) {
     const int inBar = state.BarCount(state.Picture(t));
-    scored.emplace_back(-(inBar * 1000 + state.FreedBy(t)), t);
+    greedy_.push_back({-(inBar * 1000 + state.FreedBy(t)), 0, t});
   });
-  // Equal scores in a random order: the shuffle first, then a stable sort by score.
-  for (size_t i = 0; i < scored.size(); ++i)
-    std::swap(scored[i], scored[random.range(0, static_cast<int>(scored.size()))]);
-  std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  std::vector<int> order;
-  order.reserve(scored.size());
-  for (const auto& entry : scored) order.push_back(entry.second);
-  return order;
+  // Equal scores in a random order: the shuffle first, then a sort by score that keeps the
+  // shuffled order among equals (by position, as a stable sort would, without its buffer).
+  for (size_t i = 0; i < greedy_.size(); ++i)
+    std::swap(greedy_[i], greedy_[random.range(0, static_cast<int>(greedy_.size()))]);
+  for (size_t i = 0; i < greedy_.size(); ++i) greedy_[i].position = static_cast<int>(i);
+  std::sort(greedy_.begin(), greedy_.end());
+  order_.clear();
+  for (const Scored& entry : greedy_) order_.push_back(entry.tile);
+  return order_;
 }
 
 int PlayerPolicy::ChooseTap(PlayState& state, qe::Random& random) {
   if (kind_ == PolicyKind::kRandom) {
-    const std::vector<int> free = state.FreeTiles();
-    return free.empty() ? -1 : free[random.range(0, static_cast<int>(free.size()))];
+    order_.clear();
+    state.ForEachFree([&](int t) { order_.push_back(t); });
+    return order_.empty() ? -1 : order_[random.range(0, static_cast<int>(order_.size()))];
   }
-  const std::vector<int> order = GreedyOrder(state, random);
+  const std::vector<int>& order = GreedyOrder(state, random);
   if (order.empty()) return -1;
   if (kind_ == PolicyKind::kGreedy) return order.front();
 
+  lookAhead_.resize(kLookAheadPlies);
   int best = order.front();
   int bestValue = INT_MIN;
   for (size_t i = 0; i < order.size() && i < static_cast<size_t>(kBranches); ++i) {
@@ -82,7 +85,10 @@ int PlayerPolicy::LookAhead(PlayState& state, int plies) {
   if (!CanClearBeforeOverflow(state, scratch_)) return kDeadValue;
   if (plies == 0) return Health(state);
   // The follow-ups in a fixed order, so looking ahead draws nothing from the player's source.
-  std::vector<std::pair<int, int>> scored;
+  // Each ply has its own list (made by ChooseTap, so that none moves while a shallower ply holds
+  // its own).
+  std::vector<std::pair<int, int>>& scored = lookAhead_[plies - 1];
+  scored.clear();
   state.ForEachFree(
       [&](int t) { scored.emplace_back(-(state.BarCount(state.Picture(t)) * 1000 + state.FreedBy(t)), t); });
   std::sort(scored.begin(), scored.end());

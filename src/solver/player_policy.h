@@ -27,12 +27,25 @@ class PlayerPolicy {
   int ChooseTap(PlayState& state, qe::Random& random);
 
  private:
-  // Free tiles in greedy's order of preference, best first; ties shuffled with `random`.
-  std::vector<int> GreedyOrder(const PlayState& state, qe::Random& random) const;
+  // Free tiles in greedy's order of preference, best first; ties shuffled with `random`. The
+  // list lives until the next call.
+  const std::vector<int>& GreedyOrder(const PlayState& state, qe::Random& random);
   // How good a state looks to a careful player, `plies` more taps ahead.
   int LookAhead(PlayState& state, int plies);
   int Health(const PlayState& state);
 
+  struct Scored {
+    int score;     // lower first
+    int position;  // among equal scores, the shuffled order
+    int tile;
+    auto operator<=>(const Scored&) const = default;
+  };
+
   PolicyKind kind_;
   OverflowScratch scratch_;
+  // Working lists kept across taps and deals, so that choosing a tap allocates nothing once
+  // they have grown to the board's free tiles.
+  std::vector<Scored> greedy_;
+  std::vector<int> order_;
+  std::vector<std::vector<std::pair<int, int>>> lookAhead_;  // per ply
 };

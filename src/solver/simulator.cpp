@@ -13,9 +13,9 @@ constexpr int kStagesPerChapter = 20;       // GData::stageLimit
 constexpr int kStarterStock = 3;            // given once when an item's button opens
 
 bool HasSafeTap(const PlayState& state) {
-  if (state.BarSize() < PlayState::kBarSlots - 1) return !state.FreeTiles().empty();
+  const bool roomLeft = state.BarSize() < PlayState::kBarSlots - 1;
   bool safe = false;
-  state.ForEachFree([&](int t) { safe = safe || state.BarCount(state.Picture(t)) == PlayState::kTriple - 1; });
+  state.ForEachFree([&](int t) { safe = safe || roomLeft || state.BarCount(state.Picture(t)) == PlayState::kTriple - 1; });
   return safe;
 }
 

@@ -40,10 +40,13 @@ bool CAdsManager::Run(const ProviderTable<Checker>& a_oTable, EAdsType a_eType) 
   return index >= 0 && a_oTable[index] && a_oTable[index]();
 }
 
-std::string CAdsManager::Placement(const char* a_oKey) const {
-  const auto& ids = m_stParameters.m_stIronSourceParameters.m_oAdsIDList;
-  const auto it = ids.find(a_oKey);
-  return it != ids.end() ? it->second : std::string();
+// By reference and without a key string: the gift box and the buttons ask about an ad every
+// few frames, and a frame of play allocates nothing.
+const std::string& CAdsManager::Placement(std::string_view a_oKey) const {
+  static const std::string kNone;
+  for (const auto& [key, id] : m_stParameters.m_stIronSourceParameters.m_oAdsIDList)
+    if (key == a_oKey) return id;
+  return kNone;
 }
 
 void CAdsManager::Awake() {

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/core/c_singleton.h"
@@ -139,7 +140,7 @@ class CAdsManager : public CSingleton<CAdsManager> {
   };
 
   static int Index(EAdsType a_eType);
-  std::string Placement(const char* a_oKey) const;
+  const std::string& Placement(std::string_view a_oKey) const;
   static bool Run(const ProviderTable<Checker>& a_oTable, EAdsType a_eType);
   void SetupIronSource();
   void Subscribe();
