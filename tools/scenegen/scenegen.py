@@ -116,7 +116,8 @@ def agree_popup():
         label("Hint", "Tick the box to start.", (0, -450), (560, 40), 22, hint),
     ], r=rect((0, 0), (640, 1040)), active=False)
     return obj("AgreePopup", [{"AgreePopupCs": {}}], active=False, children=[
-        obj("Dim", [image("Images/UI/White", (0, 0, 0, 0.6), True)], r=rect((0, 0), (720, 1280))),
+        # Over the whole canvas, however tall, or grown around a layout kept clear of the insets.
+        obj("Dim", [image("Images/UI/White", (0, 0, 0, 0.6), True)], r=rect((0, 0), (2000, 3000))),
         kor, gdpr,
     ], r=rect((0, 0), (720, 1280)))
 
