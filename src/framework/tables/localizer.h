@@ -1,7 +1,8 @@
 #pragma once
 // A label that shows the text of a text-table key in the loaded language. It looks its key up
 // when it wakes (once a table is loaded), when first started and again on the message
-// "ResetLocalize", which a language switch sends to every object. Scene files place it as "CLocalizer" with the field "m_oKey".
+// "ResetLocalize", which a language switch sends to every object. Scene files place it as
+// "CLocalizer" with the field "m_oKey".
 #include <string>
 #include <string_view>
 
