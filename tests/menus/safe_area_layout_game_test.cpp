@@ -84,6 +84,10 @@ class SafeAreaLayoutGameTest : public ::testing::Test {
 TEST_F(SafeAreaLayoutGameTest, HudBoardAndBarKeepInsideTheSafeAreaInTheirOrderAndGaps) {
   std::vector<std::string> faults;
   const Rows plain = PlayRows({"no insets", 0, 0, 0, 0}, faults);
+  // Each row wholly below the one before it, already without insets.
+  for (size_t i = 0; i + 1 < plain.top.size(); ++i)
+    if (plain.top[i + 1] < plain.bottom[i] - 0.5f)
+      faults.push_back(std::string("no insets: ") + kRows[i + 1][0] + " overlaps the row above it");
   const Insets cases[] = {
       {"a notch and a home bar", 0, 70, 0, 50},
       {"a tall notch alone", 0, 120, 0, 0},
