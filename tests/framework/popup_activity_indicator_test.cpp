@@ -3,8 +3,10 @@
 #include <vector>
 
 #include "framework/tables/k_app_define.h"
+#include "framework/tables/k_define.h"
 #include "framework/ui/c_activity_indicator_manager.h"
 #include "framework/ui/c_popup.h"
+#include "platform/ui/graphic.h"
 #include "popup_test_support.h"
 
 namespace {
@@ -82,6 +84,36 @@ TEST_F(ActivityIndicatorTest, BlockerSwallowsTheBackKeyAboveAPopup) {
   EXPECT_EQ(nav->Top(), popup);
   nav->SendNavigationEvent(ENavigationEventType::BACK_KEY_DOWN);
   EXPECT_TRUE(popup->IsClose());
+}
+
+// A wait that is usually short: the blocker takes touches at once but stays clear, and the
+// spinner and the dimming come only once the wait has lasted half a second.
+TEST_F(ActivityIndicatorTest, AWaitShowsItsSpinnerAndDimmingOnlyAfterHalfASecond) {
+  indicator->StartActivityIndicatorForWait(true, true);
+  qe::GameObject* blocker = Blocker();
+  ASSERT_NE(blocker, nullptr) << "touches are blocked from the start";
+  auto* image = blocker->getComponent<qe::Image>();
+  StepSeconds(CActivityIndicatorManager::kShowDelaySeconds - 0.05f);
+  EXPECT_TRUE(native.empty()) << "no spinner yet";
+  popup_test::ExpectColor(image->color, KDefine::U_DEF_COLOR_TRANSPARENT);
+
+  StepSeconds(0.05f + CActivityIndicatorManager::kDimSeconds + 0.02f);
+  EXPECT_EQ(native, (std::vector<bool>{true}));
+  popup_test::ExpectColor(image->color, KAppDefine::G_DEF_COLOR_ACTIVITY_INDICATOR_BG);
+  indicator->StopActivityIndicator(false);
+  EXPECT_EQ(Blocker(), nullptr);
+
+  // Over before the half second: neither ever shows, and a later wait starts its own count.
+  native.clear();
+  indicator->StartActivityIndicatorForWait(true, true);
+  StepSeconds(0.2f);
+  indicator->StopActivityIndicator(false);
+  indicator->StartActivityIndicatorForWait(true, true);
+  StepSeconds(0.4f);
+  EXPECT_EQ(native, (std::vector<bool>{false})) << "only the stop's hide";
+  StepSeconds(0.2f);
+  EXPECT_EQ(native, (std::vector<bool>{false, true})) << "the second wait's spinner, half a second after it began";
+  indicator->StopActivityIndicator(false);
 }
 
 }  // namespace

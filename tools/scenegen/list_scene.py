@@ -150,8 +150,11 @@ def chapter_pager_scene():
 
 
 def list_scene():
+    # The background stretches over the whole canvas (FixUIs is the canvas's size): a tall screen
+    # or a layout shrunk clear of the insets leaves no bare edge.
     tree = scene("MyListSceneManager", fix_ui=[
-        obj("Bg", [image("Images/Backgrounds/G_Bg_0")], r=rect((0, 0), (720, 1280))), chapter_list()],
+        obj("Bg", [image("Images/Backgrounds/G_Bg_0")], r=rect((0, 0), (0, 0), anchor=((0, 0), (1, 1)))),
+        chapter_list()],
         top_ui=[top_ui()],
         popup_ui=[obj("PopupAnchor", [{"CacheObjsCs": {"isCacheSelf": False}}], [list_panel()],
                       r=rect((360, 640), (0, 0)))],

@@ -87,7 +87,8 @@ def top_ui():
     ], r=rect((360, -62), (200, 66)))
     return obj("TopUI", [{"CacheObjsCs": {"isCacheSelf": False}}], [
         icon_button("PauseBtn", "Images/UI/G_IconPause", (66, -62), 92, panel="PausePanel"),
-        stage, coin_counter((604, -62), {"coinFlight": ref("CoinFlight")}), stage_timer(), gift_box((664, -158)),
+        # The gift box hangs beside the timer, clear of the board's frame below it (194 from the top).
+        stage, coin_counter((604, -62), {"coinFlight": ref("CoinFlight")}), stage_timer(), gift_box((664, -150)),
     ], r=rect((0, 0), (0, 0)))
 
 
@@ -96,7 +97,8 @@ def top_ui():
 def inventory():
     refs = {"tilePoolHandle": ref("TilePool"), "stageHandle": ref("StageTiles"), "timerHandle": ref("StageTimer")}
     return obj("Inventory", [{"InventoryHandler": refs}], [
-        pic("InvenImg", "Images/UI/G_InvenBar", (0, 0), (624, 118)),
+        # 114 high, a pixel low: clear of the board's frame above (946) and the items below (1064).
+        pic("InvenImg", "Images/UI/G_InvenBar", (0, -1), (624, 114)),
         # Slot i is at (i * 80, 0): slot 0 sits three pitches left of the bar's middle.
         obj("InitPosition", r=rect((-240, 4), (0, 0))),
     ], r=rect((360, BAR_Y), (624, 118)))

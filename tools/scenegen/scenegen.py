@@ -55,8 +55,19 @@ def gauge(pos):
     ], r=rect(pos, (480, 36)))
 
 
-def logo(pos=(360, 760)):
+# The logo's place on every start-up screen and on the title (FixUIs, from the centre): it stays
+# put from the first frame to the title.
+LOGO_POS = (0, 270)
+
+
+def logo(pos=LOGO_POS):
     return obj("Logo", [image("Images/UI/Logo")], r=rect(pos, (654, 100)))
+
+
+def splash_look(*extra):
+    """The splash's blue and its logo; the start-up scenes before and after the splash show the
+    same, so the first frame the window shows is already the splash."""
+    return [obj("Bg", [image("Images/UI/White", BLUE)], r=rect((0, 0), (2000, 3000))), logo(), *extra]
 
 
 def check_button(name, s, pos, width=560):
@@ -105,7 +116,8 @@ def agree_popup():
         label("Hint", "Tick the box to start.", (0, -450), (560, 40), 22, hint),
     ], r=rect((0, 0), (640, 1040)), active=False)
     return obj("AgreePopup", [{"AgreePopupCs": {}}], active=False, children=[
-        obj("Dim", [image("Images/UI/White", (0, 0, 0, 0.6), True)], r=rect((0, 0), (720, 1280))),
+        # Over the whole canvas, however tall, or grown around a layout kept clear of the insets.
+        obj("Dim", [image("Images/UI/White", (0, 0, 0, 0.6), True)], r=rect((0, 0), (2000, 3000))),
         kor, gdpr,
     ], r=rect((0, 0), (720, 1280)))
 
@@ -128,19 +140,14 @@ def screen_ui(name, root, order):
 def files():
     out = {}
     sc = "Scenes/"
-    out[sc + "00.InitScene"] = scene("MySubInitScene")
-    out[sc + "01.SplashScene"] = scene("CSubSplashSceneManager", fix_ui=[
-        obj("Bg", [image("Images/UI/White", BLUE)], r=rect((0, 0), (2000, 3000))), logo((0, 40))])
-    out[sc + "01.StartScene"] = scene("CSubStartSceneManager", fix_ui=[
-        obj("Bg", [image("Images/UI/White", BLUE)], r=rect((0, 0), (2000, 3000))), logo((0, 120)),
-        gauge((0, -420)), loading_text()])
+    out[sc + "00.InitScene"] = scene("MySubInitScene", fix_ui=splash_look())
+    out[sc + "01.SplashScene"] = scene("CSubSplashSceneManager", fix_ui=splash_look())
+    out[sc + "01.StartScene"] = scene("CSubStartSceneManager", fix_ui=splash_look(gauge((0, -420)), loading_text()))
     out[sc + "00.SetupScene"] = scene("MySubSetupScene")
     out[sc + "01.AgreeScene"] = scene("CSubAgreeSceneManager", fix_ui=[agree_popup()])
     out[sc + "01.IntroScene"] = scene("CSubIntroSceneManager")
-    out[sc + "01.LoadingScene"] = scene("CSubLoadingSceneManager", fix_ui=[
-        obj("Bg", [image("Images/UI/White", BLUE)], r=rect((0, 0), (2000, 3000))), gauge((0, -420))])
-    out[sc + "04.GameLoadingScene"] = scene("MyLoadingSceneManager", fix_ui=[
-        obj("Bg", [image("Images/UI/White", BLUE)], r=rect((0, 0), (2000, 3000))), logo((0, 120)), gauge((0, -420))])
+    out[sc + "01.LoadingScene"] = scene("CSubLoadingSceneManager", fix_ui=splash_look(gauge((0, -420))))
+    out[sc + "04.GameLoadingScene"] = scene("MyLoadingSceneManager", fix_ui=splash_look(gauge((0, -420))))
     out[sc + "01.TitleScene"] = title_scene()
     out[sc + "02.PlayScene"] = play_scene()
     out[sc + "03.ListScene"] = list_scene()

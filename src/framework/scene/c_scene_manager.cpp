@@ -373,13 +373,20 @@ void CSceneManager::OnApplicationQuit() {
 
 // --- fades and touch responders
 
+qe::Color CSceneManager::ScreenFadeColor() const { return KDefine::U_DEF_COLOR_SCREEN_FADE; }
+
 void CSceneManager::StartScreenFadeInAnimation(ResponderCallback a_oCallback, float a_fDuration) {
-  ShowTouchResponder(kScreenFadeKey, ScreenAbsoluteUIRoot(), KDefine::U_DEF_COLOR_SCREEN_FADE, std::move(a_oCallback),
-                     true, false, a_fDuration);
+  ShowTouchResponder(kScreenFadeKey, ScreenAbsoluteUIRoot(), ScreenFadeColor(), std::move(a_oCallback), true, false,
+                     a_fDuration);
 }
 
 void CSceneManager::StartScreenFadeOutAnimation(float a_fDuration) {
-  CloseTouchResponder(kScreenFadeKey, KDefine::U_DEF_COLOR_TRANSPARENT, true, a_fDuration);
+  // Only the cover's strength fades: a coloured cover (the start-up's blue) would otherwise
+  // darken on its way out.
+  qe::Color to = KDefine::U_DEF_COLOR_TRANSPARENT;
+  if (qe::GameObject* cover = GetTouchResponder(kScreenFadeKey))
+    if (auto* image = cover->getComponent<qe::Image>()) to = {image->color.r, image->color.g, image->color.b, 0};
+  CloseTouchResponder(kScreenFadeKey, to, true, a_fDuration);
 }
 
 qe::GameObject* CSceneManager::GetTouchResponder(const std::string& a_oKey) {

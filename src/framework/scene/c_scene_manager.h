@@ -84,6 +84,8 @@ class CSceneManager : public CComponent {
   virtual float UICameraDepth() const { return 50; }
   virtual float MainCameraDepth() const { return -50; }
   virtual qe::Color ClearColor() const { return qe::Color::black(); }
+  // The colour this root scene's fade-in covers the screen with before a scene change.
+  virtual qe::Color ScreenFadeColor() const;
   virtual std::pair<std::string, int> UICanvasSortingOrderInfo() const { return {"DefaultUI", 0}; }
   virtual std::pair<std::string, int> ObjCanvasSortingOrderInfo() const { return {"Default", 0}; }
 

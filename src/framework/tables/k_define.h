@@ -172,7 +172,9 @@ struct KDefine {
   static constexpr qe::Color U_DEF_COLOR_SELECT{0.5f, 0.5f, 0.5f, 1};
   static constexpr qe::Color U_DEF_COLOR_DISABLE{0.5f, 0.5f, 0.5f, 1};
   static constexpr qe::Color U_DEF_COLOR_TRANSPARENT{0, 0, 0, 0};
-  static constexpr qe::Color U_DEF_COLOR_BLIND_UI{0, 0, 0, 1};
+  // The blinds over the unsafe edges draw nothing: the layout keeps every part inside the safe
+  // area, and a notch or a home bar shows the scene's background, never a black bar.
+  static constexpr qe::Color U_DEF_COLOR_BLIND_UI{0, 0, 0, 0};
   static constexpr qe::Color U_DEF_COLOR_SCREEN_FADE{0, 0, 0, 1};
 
   // The log file's record: time, log type, message, stack trace (which ends with its own break).

@@ -9,6 +9,9 @@
 void CLocalizer::Awake() {
   CComponent::Awake();
   Init();
+  // The text already on waking: an object shown (or a scene loaded) during a frame is drawn at
+  // the end of that frame, before its first start, and must not show an empty label there.
+  if (!m_oKey.empty() && CStringTable::InstanceOrNull()) SetString(m_oKey);
 }
 
 void CLocalizer::Init() {

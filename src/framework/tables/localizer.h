@@ -1,7 +1,8 @@
 #pragma once
 // A label that shows the text of a text-table key in the loaded language. It looks its key up
-// when first started and again on the message "ResetLocalize", which a language switch sends
-// to every object. Scene files place it as "CLocalizer" with the field "m_oKey".
+// when it wakes (once a table is loaded), when first started and again on the message
+// "ResetLocalize", which a language switch sends to every object. Scene files place it as
+// "CLocalizer" with the field "m_oKey".
 #include <string>
 #include <string_view>
 
@@ -16,7 +17,7 @@ class CLocalizer : public CComponent {
  public:
   std::string_view typeName() const override { return "CLocalizer"; }
 
-  void Awake() override;  // Init()
+  void Awake() override;  // Init(), and the key's text when a table is loaded
   // Finds the label and the input field of its object; also for a text under a hidden object,
   // which has not woken yet.
   void Init();

@@ -4,6 +4,8 @@
 // screen that also swallows the back key.
 #include <functional>
 
+#include "platform/core/task.h"
+
 #include "framework/core/c_singleton.h"
 #include "framework/core/static_state.h"
 
@@ -16,10 +18,21 @@ class CActivityIndicatorManager : public CSingleton<CActivityIndicatorManager> {
 
   void StartActivityIndicator(bool a_bIsShowActivityIndicator = true, bool a_bIsShowBlindUI = true,
                               bool a_bIsResetRefCount = false);
+  // The same for a wait that is usually short (a scene change): counted and blocking touches at
+  // once, but the spinner and the dimming show only once the wait has lasted kShowDelaySeconds,
+  // so a short wait passes without a flicker of either.
+  void StartActivityIndicatorForWait(bool a_bIsShowActivityIndicator = true, bool a_bIsShowBlindUI = true);
+  // Half a second: shorter waits read as the game answering at once.
+  static constexpr float kShowDelaySeconds = 0.5f;
+  // The dimming's fade in, once the wait has lasted the delay: a UI animation's 0.15 s.
+  static constexpr float kDimSeconds = 0.15f;
   void StopActivityIndicator(bool a_bIsResetRefCount = false);
 
   int RefCount() const { return m_nRefCount; }
 
  private:
+  qe::Task ShowSpinnerAfterDelay(int a_nStarts);
+
   int m_nRefCount = 0;
+  int m_nStarts = 0;  // starts so far: a delayed spinner shows only for a wait still running
 };

@@ -34,6 +34,6 @@ void CSubAgreeSceneManager::OnCloseAgreePopup() {
   UserLog log;
   log.isAttAgree = 1;
   user_log::SaveUserLog(log, save_file::SavePath(qe::Engine::get().device().persistentDataPath()));
-  CActivityIndicatorManager::Instance()->StartActivityIndicator(true, true);
+  CActivityIndicatorManager::Instance()->StartActivityIndicatorForWait(true, true);
   LoadNextScene();
 }

@@ -21,7 +21,8 @@ void CSubIntroSceneManager::Awake() {
   ads->LoadRewardAds(EAdsType::IRON_SOURCE);
   ads->LoadFullscreenAds(EAdsType::IRON_SOURCE);
   // The skin previews and item pictures are loaded by the menus that show them.
-  CActivityIndicatorManager::Instance()->StartActivityIndicator(true, true);
+  // The title or the stage usually comes within a few frames: no spinner or dimming for that.
+  CActivityIndicatorManager::Instance()->StartActivityIndicatorForWait(true, true);
   const std::string savePath = save_file::SavePath(qe::Engine::get().device().persistentDataPath());
   const std::string_view next =
       user_save::IsSaveExist(savePath) ? KDefine::G_SCENE_NAME_TITLE : KDefine::G_SCENE_NAME_PLAY;

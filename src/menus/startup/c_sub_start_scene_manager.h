@@ -2,6 +2,7 @@
 // The game's start scene: a gauge that fills in about 2.2 s while the chain runs beside it, and
 // the word "Loading..." in the player's language once the set-up has loaded that language.
 #include "framework/scene/c_start_scene_manager.h"
+#include "menus/startup/startup_look.h"
 
 namespace qe {
 class GameObject;
@@ -11,7 +12,10 @@ class Image;
 class CSubStartSceneManager : public CStartSceneManager {
  public:
   std::string_view typeName() const override { return "CSubStartSceneManager"; }
-  qe::Color ClearColor() const override { return {0.16f, 0.3f, 0.58f, 1}; }
+  qe::Color ClearColor() const override { return kStartupBlue; }
+  // The start scene stays the root until the title or a stage comes: the fade into it is our
+  // blue, so the start-up never passes through black.
+  qe::Color ScreenFadeColor() const override { return kStartupBlue; }
   void OnReceiveAgreeSceneManagerEvent(EAgreeSceneManagerEventType /*a_eEventType*/) override {}
   float fillAmount() const { return m_fFillAmount; }
   // The text key of the loading label ("LoadingText"); only the language tables have it.

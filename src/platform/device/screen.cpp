@@ -22,16 +22,11 @@ void Screen::keepInsets(float left, float top, float right, float bottom, bool i
 }
 
 void Screen::setSafeAreaInsets(float left, float top, float right, float bottom) {
-  keepInsets(left, top, right, bottom, false);
+  keepInsets(std::max(left, 0.0f), std::max(top, 0.0f), std::max(right, 0.0f), std::max(bottom, 0.0f), false);
   const float s = scaleFactor();
-  // Insets are measured from the design area's edges, which may lie inside the screen.
-  const Vec2 origin = designToScreen({0, 0});
-  const Vec2 far = designToScreen({kDesignWidth, kDesignHeight});
-  const float x0 = left > 0 ? origin.x + left * s : 0;
-  const float x1 = right > 0 ? far.x - right * s : float(width_);
-  const float yTop = top > 0 ? origin.y + top * s : 0;  // screen y, down
-  const float yBottom = bottom > 0 ? far.y - bottom * s : float(height_);
-  safeArea_ = {x0, float(height_) - yBottom, x1 - x0, yBottom - yTop};
+  const float w = float(width_), h = float(height_);
+  const float yTop = insets_[1] * s, yBottom = h - insets_[3] * s;  // screen y, down
+  safeArea_ = {insets_[0] * s, h - yBottom, w - (insets_[0] + insets_[2]) * s, yBottom - yTop};
 }
 
 void Screen::setSafeAreaPixelInsets(float left, float top, float right, float bottom) {
@@ -43,7 +38,22 @@ void Screen::setSafeAreaPixelInsets(float left, float top, float right, float bo
   safeArea_ = {x0, h - yBottom, x1 - x0, yBottom - yTop};
 }
 
-float Screen::scaleFactor() const { return std::min(width_ / kDesignWidth, height_ / kDesignHeight); }
+float Screen::plainScaleFactor() const { return std::min(width_ / kDesignWidth, height_ / kDesignHeight); }
+
+float Screen::scaleFactor() const {
+  const float plain = plainScaleFactor();
+  // The design area is centred, so the larger inset of each pair sets its margin on both sides.
+  const float sideX = std::max(insets_[0], insets_[2]), sideY = std::max(insets_[1], insets_[3]);
+  if (sideX <= 0 && sideY <= 0) return plain;
+  float fitted;
+  if (insetsInPixels_)
+    fitted = std::min((width_ - 2 * sideX) / kDesignWidth, (height_ - 2 * sideY) / kDesignHeight);
+  else  // design pixels: the design area and twice the margin fill the screen's pixels
+    fitted = std::min(width_ / (kDesignWidth + 2 * sideX), height_ / (kDesignHeight + 2 * sideY));
+  // A report of insets as wide as the screen must not shrink the game to nothing: half its size
+  // is the least it keeps, still playable, and what is cut then lies under the insets.
+  return std::clamp(fitted, plain / 2, plain);
+}
 
 Vec2 Screen::canvasSize() const {
   const float s = scaleFactor();

@@ -18,7 +18,8 @@ class Screen {
   void setSize(int width, int height);
   // Safe area in screen pixels with the origin at the bottom-left, as engines report it.
   Rect safeArea() const { return safeArea_; }
-  // Insets in design pixels (left, top, right, bottom), as --safe-area gives them.
+  // Insets in design pixels (left, top, right, bottom) from the screen's edges, as --safe-area
+  // gives them: canvas units of the layout they make (see scaleFactor).
   void setSafeAreaInsets(float left, float top, float right, float bottom);
   // Insets in screen pixels from the screen's own edges, as a phone reports its notch and home
   // bar (a page's env(safe-area-inset-*) times its pixel ratio). They replace the design
@@ -26,6 +27,10 @@ class Screen {
   void setSafeAreaPixelInsets(float left, float top, float right, float bottom);
 
   // "Expand": the whole design area stays visible and the canvas grows along the longer side.
+  // The design area, centred on the screen, also keeps clear of the insets: on a screen too short
+  // (or narrow) for the design area and its insets, the whole layout shrinks until the design area
+  // fits between them, so the screens' parts keep their order and their gaps. Screen pixels per
+  // canvas unit.
   float scaleFactor() const;
   Vec2 canvasSize() const;  // in canvas units (one per design pixel)
   Vec2 designToScreen(Vec2 design) const;
@@ -35,6 +40,8 @@ class Screen {
  private:
   // The insets given last, for a new size.
   void keepInsets(float left, float top, float right, float bottom, bool inPixels);
+  // The design area over the whole screen, insets aside.
+  float plainScaleFactor() const;
 
   int width_, height_;
   Rect safeArea_;

@@ -129,9 +129,15 @@ void RectCopies::draw(const std::shared_ptr<const PixelData>& pixels, SDL_Textur
   RectCopy copy = whole;
   if ((int(copy.target.w) != copy.source.w || int(copy.target.h) != copy.source.h) && !cutToScreen(copy, vp.w, vp.h))
     return;
-  // SDL copies to whole pixels by dropping the fractions; the stretched size is that one, so
+  // To whole pixels by rounding both edges, so that the parts of a sliced picture at a scale
+  // other than 1 meet without a seam (dropping the fractions of the corner and of the size
+  // apart leaves a column of background between them); the stretched size is that one, so
   // SDL's copy does not stretch again.
-  const int w = int(copy.target.w), h = int(copy.target.h);
+  const float left = std::round(copy.target.x), top = std::round(copy.target.y);
+  const int w = int(std::round(copy.target.x + copy.target.w) - left);
+  const int h = int(std::round(copy.target.y + copy.target.h) - top);
+  copy.target.x = left;
+  copy.target.y = top;
   if (w <= 0 || h <= 0) return;
   SDL_Texture* drawn = texture;
   const SDL_Rect* part = &copy.source;
