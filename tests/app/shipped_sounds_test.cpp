@@ -1,0 +1,52 @@
+// Every sound the game names in its table of sounds is a file the build made: a path in the
+// table without its file would play nothing, silently, on the event it belongs to. The paths are
+// read from the header itself, so a path added there is checked without a list to keep.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "framework/sound/game_sounds.h"
+#include "platform/engine.h"
+#include "platform/res/resources.h"
+#include "platform/sdl/install.h"
+
+namespace {
+
+std::vector<std::string> PathsInTheTable() {
+  std::ifstream in(std::string(QUENLODE_SOURCE_DIR) + "/src/framework/sound/game_sounds.h");
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string source = text.str();
+  std::vector<std::string> paths;
+  const std::regex literal("\"(Sounds/[^\"]+)\"");
+  for (auto it = std::sregex_iterator(source.begin(), source.end(), literal); it != std::sregex_iterator(); ++it)
+    paths.push_back((*it)[1]);
+  return paths;
+}
+
+TEST(ShippedSounds, EveryPathOfTheSoundTableHasItsGeneratedFile) {
+  qe::EngineConfig config;
+  config.dataDir = ::testing::TempDir() + "/qe-shipped-sounds";
+  qe::Engine engine(config);
+  qe::sdl::installDecoders(engine);
+
+  const std::vector<std::string> paths = PathsInTheTable();
+  // The table names some twenty events and the two tracks; far fewer means the reading failed.
+  ASSERT_GT(paths.size(), 20u);
+  for (const std::string& path : paths) {
+    SCOPED_TRACE(path);
+    const qe::AudioClipPtr clip = engine.resources().loadAudio(path);
+    ASSERT_NE(clip, nullptr) << engine.resources().lastError();
+    ASSERT_GE(clip->bytes.size(), 4u);
+    const std::string magic(clip->bytes.begin(), clip->bytes.begin() + 4);
+    // The music is Ogg Vorbis (a minute and more as WAV would be megabytes); the effects WAV.
+    const bool music = path == GameSounds::kTitleMusic || path == GameSounds::kPlayMusic;
+    EXPECT_EQ(magic, music ? "OggS" : "RIFF");
+  }
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+// The generated sounds as the game receives them: every effect a 44.1 kHz WAV at one loudness
+// and under the ceiling, every track an Ogg Vorbis loop of 60 to 120 s with no click at its seam,
+// and the music the same bytes whenever it is made.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "ogg_file.h"
+#include "sounds.h"
+
+namespace {
+
+std::string fileOf(std::string_view path, const char* extension) {
+  return std::string(QUENLODE_GENERATED_ASSETS) + "/" + std::string(path) + extension;
+}
+
+std::vector<uint8_t> readAll(const std::string& file) {
+  std::vector<uint8_t> bytes;
+  if (FILE* f = std::fopen(file.c_str(), "rb")) {
+    uint8_t buf[1 << 16];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.insert(bytes.end(), buf, buf + n);
+    std::fclose(f);
+  }
+  return bytes;
+}
+
+uint32_t le(const std::vector<uint8_t>& b, size_t at, int size) {
+  uint32_t v = 0;
+  for (int i = size - 1; i >= 0; --i) v = v << 8 | b[at + size_t(i)];
+  return v;
+}
+
+struct Wav {
+  int channels = 0, rate = 0, bits = 0;
+  synth::Samples samples;
+};
+
+// The canonical 44-byte header the generator writes; anything else reads as empty.
+Wav readWav(const std::vector<uint8_t>& b) {
+  Wav w;
+  if (b.size() < 44 || std::string(b.begin(), b.begin() + 4) != "RIFF" || std::string(b.begin() + 36, b.begin() + 40) != "data")
+    return w;
+  w.channels = int(le(b, 22, 2));
+  w.rate = int(le(b, 24, 4));
+  w.bits = int(le(b, 34, 2));
+  const size_t count = std::min<size_t>(le(b, 40, 4), b.size() - 44) / 2;
+  for (size_t i = 0; i < count; ++i) w.samples.push_back(float(int16_t(le(b, 44 + 2 * i, 2))) / 32768.0f);
+  return w;
+}
+
+TEST(GeneratedSounds, EveryEffectIsA44kMonoWavAtOneLoudnessUnderTheCeiling) {
+  for (const Effect& e : allEffects()) {
+    SCOPED_TRACE(std::string(e.path));
+    const Wav w = readWav(readAll(fileOf(e.path, ".wav")));
+    ASSERT_FALSE(w.samples.empty()) << "missing or not a WAV";
+    EXPECT_EQ(w.rate, 44100);
+    EXPECT_EQ(w.channels, 1);
+    EXPECT_EQ(w.bits, 16);
+    const float seconds = float(w.samples.size()) / float(w.rate);
+    // Effects answer a tap: none so short it is a click, none so long it smears the next one.
+    EXPECT_GT(seconds, 0.04f);
+    EXPECT_LT(seconds, 2.5f);
+    const synth::Level l = synth::measure(w.samples);
+    EXPECT_NEAR(l.rmsDb, kEffectRmsDb, 1.0f);
+    EXPECT_LT(l.peakDb, kPeakDb);
+    // A click at either end is a jump from or to silence.
+    EXPECT_LT(std::abs(w.samples.front()), 0.01f);
+    EXPECT_LT(std::abs(w.samples.back()), 0.01f);
+  }
+}
+
+float step(const synth::Samples& s, size_t i) { return std::abs(s[(i + 1) % s.size()] - s[i]); }
+
+TEST(GeneratedSounds, EveryTrackIsAnOggLoopOfAMinuteOrTwoWithNoClickAtItsSeam) {
+  for (const MusicTrack& t : allTracks()) {
+    SCOPED_TRACE(std::string(t.path));
+    std::string error;
+    int rate = 0;
+    const synth::Samples s = synth::decodeOgg(readAll(fileOf(t.path, ".ogg")), &rate, error);
+    ASSERT_FALSE(s.empty()) << error;
+    EXPECT_EQ(rate, 44100);
+    const float seconds = float(s.size()) / float(rate);
+    EXPECT_GE(seconds, 60);
+    EXPECT_LE(seconds, 120);
+    const synth::Level l = synth::measure(s);
+    EXPECT_NEAR(l.rmsDb, kMusicRmsDb, 1.0f);
+    EXPECT_LT(l.peakDb, kPeakDb);
+
+    // The step from the last sample to the first, as the mixer plays it when it loops, is no
+    // larger than the steps of the music around it (20 ms either side) nor than any inside.
+    const size_t last = s.size() - 1, near = size_t(rate / 50);
+    float nearby = 0, inside = 0;
+    for (size_t i = 0; i < last; ++i) inside = std::max(inside, step(s, i));
+    for (size_t k = 1; k <= near; ++k) nearby = std::max({nearby, step(s, last - k), step(s, k - 1)});
+    EXPECT_LE(step(s, last), nearby);
+    EXPECT_LE(step(s, last), inside);
+  }
+}
+
+// The build is reproducible: the music made again here is the file the build wrote, byte for byte.
+TEST(GeneratedSounds, MusicIsTheSameBytesEachTimeItIsMade) {
+  for (const MusicTrack& t : allTracks()) {
+    SCOPED_TRACE(std::string(t.path));
+    std::string error;
+    const std::vector<uint8_t> again = encodedTrack(t, error);
+    ASSERT_FALSE(again.empty()) << error;
+    EXPECT_TRUE(again == readAll(fileOf(t.path, ".ogg")));
+  }
+}
+
+}  // namespace
