@@ -40,8 +40,10 @@ TEST(ShippedSounds, EveryPathOfTheSoundTableHasItsGeneratedFile) {
   for (const std::string& path : paths) {
     SCOPED_TRACE(path);
     const qe::AudioClipPtr clip = engine.resources().loadAudio(path);
-    ASSERT_NE(clip, nullptr) << engine.resources().lastError();
-    ASSERT_GE(clip->bytes.size(), 4u);
+    if (!clip || clip->bytes.size() < 4) {
+      ADD_FAILURE() << engine.resources().lastError();
+      continue;
+    }
     const std::string magic(clip->bytes.begin(), clip->bytes.begin() + 4);
     // The music is Ogg Vorbis (a minute and more as WAV would be megabytes); the effects WAV.
     const bool music = path == GameSounds::kTitleMusic || path == GameSounds::kPlayMusic;

@@ -102,6 +102,25 @@ TEST(GeneratedSounds, EveryTrackIsAnOggLoopOfAMinuteOrTwoWithNoClickAtItsSeam) {
   }
 }
 
+// The tails of the last bar wrap round into the first: a note still sounding at the loop's end,
+// and its echo, go on from the loop's start, so the seam is as smooth as the note itself.
+TEST(GeneratedSounds, ALoopCarriesTailsPastItsEndRoundToItsStart) {
+  const int n = synth::kRate;  // a one-second loop
+  synth::Track loop = synth::Track::loop(n);
+  synth::addTone(loop, {.start = 0.9f, .length = 0.3f, .hz = 440, .gain = 0.5f}, {}, {.decay = 2});
+  synth::Samples s = loop.samples();
+  ASSERT_EQ(s.size(), size_t(n));
+  const float toneStep = 2 * synth::kPi * 440 / synth::kRate * 0.5f;  // the sine's steepest step
+  EXPECT_LE(step(s, size_t(n - 1)), toneStep * 1.01f);
+  EXPECT_GT(synth::measure({s.begin(), s.begin() + synth::kRate / 10}).rmsDb, -20) << "the tail is missing";
+
+  synth::Samples click(size_t(n), 0.0f);
+  click[size_t(n - 10)] = 1;
+  synth::addEcho(click, 0.1f, 0.25f, 1, true);
+  EXPECT_NEAR(click[size_t(synth::kRate / 10 - 10)], 1, 1e-4) << "the echo crosses the seam";
+  EXPECT_NEAR(click[size_t(2 * synth::kRate / 10 - 10)], 0.25f, 1e-4);
+}
+
 // The build is reproducible: the music made again here is the file the build wrote, byte for byte.
 TEST(GeneratedSounds, MusicIsTheSameBytesEachTimeItIsMade) {
   for (const MusicTrack& t : allTracks()) {
