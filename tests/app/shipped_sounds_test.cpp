@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "framework/sound/game_sounds.h"
 #include "platform/engine.h"
 #include "platform/res/resources.h"
 #include "platform/sdl/install.h"
@@ -45,9 +44,11 @@ TEST(ShippedSounds, EveryPathOfTheSoundTableHasItsGeneratedFile) {
       continue;
     }
     const std::string magic(clip->bytes.begin(), clip->bytes.begin() + 4);
-    // The music is Ogg Vorbis (a minute and more as WAV would be megabytes); the effects WAV.
-    const bool music = path == GameSounds::kTitleMusic || path == GameSounds::kPlayMusic;
-    EXPECT_EQ(magic, music ? "OggS" : "RIFF");
+    // Ogg Vorbis, a tenth of the size of a WAV: a WAV of the same name left by an older build
+    // would be found first and play the old sound.
+    EXPECT_EQ(magic, "OggS");
+    // The silent backend of headless runs holds an effect for its length.
+    EXPECT_GT(clip->lengthSeconds, 0.04f);
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The game's short sounds, one per event a player must tell apart, synthesised at one loudness.
+// The game's short sounds, one per event a player must tell apart, synthesised at one loudness
+// and written as Ogg Vorbis.
 #include <string_view>
 #include <vector>
 
@@ -17,3 +18,9 @@ const std::vector<Effect>& allEffects();
 // several at once.
 constexpr float kEffectRmsDb = -18;
 constexpr float kPeakDb = -3;
+// Sounds are mastered this far under the ceiling: Vorbis' rounding of a sharp attack may lift a
+// peak by a fraction of a decibel.
+constexpr float kCodecHeadroomDb = 1;
+// Vorbis' quality for the effects: higher than the music's, since a short attack is where the
+// codec's smearing would be heard; at this quality an effect is a tenth of its WAV.
+constexpr float kEffectQuality = 0.4f;

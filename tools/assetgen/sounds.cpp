@@ -17,32 +17,43 @@ fs::path fileFor(const std::string& outDir, std::string_view path, const char* e
   return file;
 }
 
-bool writeTrack(const std::string& outDir, const MusicTrack& track) {
-  std::string error;
-  const std::vector<uint8_t> ogg = encodedTrack(track, error);
-  // A WAV of the same name from an older build would be found first: it goes.
+// Writes `bytes` as PATH.ogg, and takes away a PATH.wav of an older build, which the game would
+// find first.
+bool writeOgg(const std::string& outDir, std::string_view path, const std::vector<uint8_t>& bytes,
+              const std::string& error) {
   std::error_code ec;
-  fs::remove(fileFor(outDir, track.path, ".wav"), ec);
-  const fs::path file = fileFor(outDir, track.path, ".ogg");
-  if (ogg.empty() || !synth::writeFile(file.string(), ogg)) {
+  fs::remove(fileFor(outDir, path, ".wav"), ec);
+  const fs::path file = fileFor(outDir, path, ".ogg");
+  if (bytes.empty() || !synth::writeFile(file.string(), bytes)) {
     std::fprintf(stderr, "assetgen: cannot write %s: %s\n", file.c_str(), error.empty() ? "write failed" : error.c_str());
     return false;
   }
   return true;
 }
 
+bool writeTrack(const std::string& outDir, const MusicTrack& track) {
+  std::string error;
+  const std::vector<uint8_t> ogg = encodedTrack(track, error);
+  return writeOgg(outDir, track.path, ogg, error);
+}
+
+constexpr float kLeadIn = 0.004f;
+
 }  // namespace
 
-synth::Samples masteredEffect(const Effect& effect) {
+std::vector<uint8_t> encodedEffect(const Effect& effect, std::string& error) {
   synth::Samples s = effect.make();
   synth::fadeEnds(s, 0.001f, 0.005f);
-  synth::master(s, kEffectRmsDb, kPeakDb);
-  return s;
+  // A few milliseconds of silence first: the codec spreads a sharp attack a little backwards in
+  // time, and this lets the spread start from silence instead of the file starting mid-step.
+  s.insert(s.begin(), size_t(synth::secondsToSamples(kLeadIn)), 0.0f);
+  synth::master(s, kEffectRmsDb, kPeakDb - kCodecHeadroomDb);
+  return synth::encodeOgg(s, kEffectQuality, error);
 }
 
 std::vector<uint8_t> encodedTrack(const MusicTrack& track, std::string& error) {
   synth::Samples s = track.make();
-  synth::master(s, kMusicRmsDb, kPeakDb);
+  synth::master(s, kMusicRmsDb, kPeakDb - kCodecHeadroomDb);
   return synth::encodeOgg(s, kMusicQuality, error);
 }
 
@@ -56,13 +67,8 @@ bool writeAllSounds(const std::string& outDir) {
     tracks.push_back(std::async(std::launch::async, [&outDir, &t] { return writeTrack(outDir, t); }));
   bool ok = true;
   for (const Effect& e : allEffects()) {
-    const synth::Samples s = masteredEffect(e);
-    fs::remove(fileFor(outDir, e.path, ".ogg"), ec);
-    const fs::path file = fileFor(outDir, e.path, ".wav");
-    if (!synth::writeWav(file.string(), s)) {
-      std::fprintf(stderr, "assetgen: cannot write %s\n", file.c_str());
-      ok = false;
-    }
+    std::string error;
+    ok &= writeOgg(outDir, e.path, encodedEffect(e, error), error);
   }
   for (auto& t : tracks) ok &= t.get();
   return ok;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace synth {
 
@@ -188,41 +187,6 @@ void fadeEnds(Samples& s, float inSeconds, float outSeconds) {
   const size_t out = std::min(s.size(), size_t(secondsToSamples(outSeconds)));
   for (size_t i = 0; i < in; ++i) s[i] *= float(i) / in;
   for (size_t i = 0; i < out; ++i) s[s.size() - 1 - i] *= float(i) / out;
-}
-
-std::vector<int16_t> toPcm16(const Samples& s) {
-  std::vector<int16_t> pcm(s.size());
-  for (size_t i = 0; i < s.size(); ++i) pcm[i] = int16_t(std::lround(std::clamp(s[i], -1.0f, 1.0f) * 32767));
-  return pcm;
-}
-
-bool writeWav(const std::string& path, const Samples& s) {
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
-  auto u32 = [&](uint32_t v) {
-    const unsigned char b[4] = {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)};
-    std::fwrite(b, 1, 4, f);
-  };
-  auto u16 = [&](uint16_t v) {
-    const unsigned char b[2] = {uint8_t(v), uint8_t(v >> 8)};
-    std::fwrite(b, 1, 2, f);
-  };
-  const std::vector<int16_t> pcm = toPcm16(s);
-  const uint32_t dataBytes = uint32_t(pcm.size() * 2);
-  std::fwrite("RIFF", 1, 4, f);
-  u32(36 + dataBytes);
-  std::fwrite("WAVEfmt ", 1, 8, f);
-  u32(16);
-  u16(1);  // PCM
-  u16(1);  // mono
-  u32(kRate);
-  u32(kRate * 2);
-  u16(2);
-  u16(16);
-  std::fwrite("data", 1, 4, f);
-  u32(dataBytes);
-  for (int16_t v : pcm) u16(uint16_t(v));
-  return std::fclose(f) == 0;
 }
 
 }  // namespace synth

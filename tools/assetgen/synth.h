@@ -2,8 +2,8 @@
 // The sound generator's building blocks: mono float samples at 44.1 kHz, a seeded noise source,
 // a few voices (tones, noise bursts, drums) and the loudness measure every sound is brought to.
 // Nothing here reads the clock or a random device, so the same build writes the same samples.
+#include <cstddef>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 namespace synth {
@@ -114,8 +114,5 @@ void master(Samples& s, float rmsDb, float peakDb);
 
 // A short fade at both ends (for one-shot sounds: no click when the mixer starts or cuts them).
 void fadeEnds(Samples& s, float inSeconds, float outSeconds);
-
-std::vector<int16_t> toPcm16(const Samples& s);
-bool writeWav(const std::string& path, const Samples& s);
 
 }  // namespace synth

@@ -1,6 +1,6 @@
-// The generated sounds as the game receives them: every effect a 44.1 kHz WAV at one loudness
-// and under the ceiling, every track an Ogg Vorbis loop of 60 to 120 s with no click at its seam,
-// and the music the same bytes whenever it is made.
+// The generated sounds as the game receives them: every effect a 44.1 kHz Ogg Vorbis at one
+// loudness and under the ceiling, every track an Ogg Vorbis loop of 60 to 120 s with no click at
+// its seam, and the same bytes whenever they are made.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,48 +29,34 @@ std::vector<uint8_t> readAll(const std::string& file) {
   return bytes;
 }
 
-uint32_t le(const std::vector<uint8_t>& b, size_t at, int size) {
-  uint32_t v = 0;
-  for (int i = size - 1; i >= 0; --i) v = v << 8 | b[at + size_t(i)];
-  return v;
-}
-
-struct Wav {
-  int channels = 0, rate = 0, bits = 0;
+struct Decoded {
+  int rate = 0;
   synth::Samples samples;
+  std::string error;
 };
 
-// The canonical 44-byte header the generator writes; anything else reads as empty.
-Wav readWav(const std::vector<uint8_t>& b) {
-  Wav w;
-  if (b.size() < 44 || std::string(b.begin(), b.begin() + 4) != "RIFF" || std::string(b.begin() + 36, b.begin() + 40) != "data")
-    return w;
-  w.channels = int(le(b, 22, 2));
-  w.rate = int(le(b, 24, 4));
-  w.bits = int(le(b, 34, 2));
-  const size_t count = std::min<size_t>(le(b, 40, 4), b.size() - 44) / 2;
-  for (size_t i = 0; i < count; ++i) w.samples.push_back(float(int16_t(le(b, 44 + 2 * i, 2))) / 32768.0f);
-  return w;
+Decoded decode(std::string_view path) {
+  Decoded d;
+  d.samples = synth::decodeOgg(readAll(fileOf(path, ".ogg")), &d.rate, d.error);
+  return d;
 }
 
-TEST(GeneratedSounds, EveryEffectIsA44kMonoWavAtOneLoudnessUnderTheCeiling) {
+TEST(GeneratedSounds, EveryEffectIsA44kOggAtOneLoudnessUnderTheCeiling) {
   for (const Effect& e : allEffects()) {
     SCOPED_TRACE(std::string(e.path));
-    const Wav w = readWav(readAll(fileOf(e.path, ".wav")));
-    ASSERT_FALSE(w.samples.empty()) << "missing or not a WAV";
-    EXPECT_EQ(w.rate, 44100);
-    EXPECT_EQ(w.channels, 1);
-    EXPECT_EQ(w.bits, 16);
-    const float seconds = float(w.samples.size()) / float(w.rate);
+    const Decoded d = decode(e.path);
+    ASSERT_FALSE(d.samples.empty()) << d.error;
+    EXPECT_EQ(d.rate, 44100);
+    const float seconds = float(d.samples.size()) / float(d.rate);
     // Effects answer a tap: none so short it is a click, none so long it smears the next one.
     EXPECT_GT(seconds, 0.04f);
     EXPECT_LT(seconds, 2.5f);
-    const synth::Level l = synth::measure(w.samples);
+    const synth::Level l = synth::measure(d.samples);
     EXPECT_NEAR(l.rmsDb, kEffectRmsDb, 1.0f);
     EXPECT_LT(l.peakDb, kPeakDb);
     // A click at either end is a jump from or to silence.
-    EXPECT_LT(std::abs(w.samples.front()), 0.01f);
-    EXPECT_LT(std::abs(w.samples.back()), 0.01f);
+    EXPECT_LT(std::abs(d.samples.front()), 0.01f);
+    EXPECT_LT(std::abs(d.samples.back()), 0.01f);
   }
 }
 
@@ -79,10 +65,10 @@ float step(const synth::Samples& s, size_t i) { return std::abs(s[(i + 1) % s.si
 TEST(GeneratedSounds, EveryTrackIsAnOggLoopOfAMinuteOrTwoWithNoClickAtItsSeam) {
   for (const MusicTrack& t : allTracks()) {
     SCOPED_TRACE(std::string(t.path));
-    std::string error;
-    int rate = 0;
-    const synth::Samples s = synth::decodeOgg(readAll(fileOf(t.path, ".ogg")), &rate, error);
-    ASSERT_FALSE(s.empty()) << error;
+    const Decoded d = decode(t.path);
+    const synth::Samples& s = d.samples;
+    const int rate = d.rate;
+    ASSERT_FALSE(s.empty()) << d.error;
     EXPECT_EQ(rate, 44100);
     const float seconds = float(s.size()) / float(rate);
     EXPECT_GE(seconds, 60);
@@ -121,14 +107,18 @@ TEST(GeneratedSounds, ALoopCarriesTailsPastItsEndRoundToItsStart) {
   EXPECT_NEAR(click[size_t(2 * synth::kRate / 10 - 10)], 0.25f, 1e-4);
 }
 
-// The build is reproducible: the music made again here is the file the build wrote, byte for byte.
-TEST(GeneratedSounds, MusicIsTheSameBytesEachTimeItIsMade) {
+// The build is reproducible: every sound made again here is the file the build wrote, byte for byte.
+TEST(GeneratedSounds, EverySoundIsTheSameBytesEachTimeItIsMade) {
+  std::string error;
   for (const MusicTrack& t : allTracks()) {
     SCOPED_TRACE(std::string(t.path));
-    std::string error;
     const std::vector<uint8_t> again = encodedTrack(t, error);
     ASSERT_FALSE(again.empty()) << error;
     EXPECT_TRUE(again == readAll(fileOf(t.path, ".ogg")));
+  }
+  for (const Effect& e : allEffects()) {
+    SCOPED_TRACE(std::string(e.path));
+    EXPECT_TRUE(encodedEffect(e, error) == readAll(fileOf(e.path, ".ogg")));
   }
 }
 
