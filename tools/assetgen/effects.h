@@ -1,15 +1,11 @@
 #pragma once
 // The game's short sounds, one per event a player must tell apart, synthesised at one loudness
 // and written as Ogg Vorbis.
-#include <string_view>
 #include <vector>
 
 #include "synth.h"
 
-struct Effect {
-  std::string_view path;  // the resource path ("Sounds/...") the game plays it by
-  synth::Samples (*make)();
-};
+using Effect = synth::Sound;
 
 // Every effect of GameSounds plus the touch sounds of the interface, before mastering.
 const std::vector<Effect>& allEffects();

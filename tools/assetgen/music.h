@@ -3,21 +3,17 @@
 // line, a melody in four sections (A, A' with its answer, a contrasting B, A'' doubled and
 // harmonised) and light percussion. Each is rendered into a loop whose tails wrap round to its
 // start, so it plays on for an hour without a seam.
-#include <string_view>
 #include <vector>
 
 #include "synth.h"
 
-struct MusicTrack {
-  std::string_view path;  // the resource path ("Sounds/...") the game plays it by
-  synth::Samples (*make)();
-};
+using MusicTrack = synth::Sound;
 
 const std::vector<MusicTrack>& allTracks();
 
 // The music sits a little under the effects, so a tap is always heard over it.
 constexpr float kMusicRmsDb = -20;
-// Vorbis' quality scale: a mono track at this quality is about 45 kbit/s, and nothing a phone's
+// Vorbis' quality scale: a mono track at this quality is 30 to 45 kbit/s, and nothing a phone's
 // speaker plays is lost.
 constexpr float kMusicQuality = 0.0f;
 

@@ -4,6 +4,7 @@
 // Nothing here reads the clock or a random device, so the same build writes the same samples.
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace synth {
@@ -12,6 +13,12 @@ constexpr int kRate = 44100;
 constexpr float kPi = 3.14159265358979f;
 
 using Samples = std::vector<float>;
+
+// A sound of the game: the resource path ("Sounds/...") it is played by and what makes it.
+struct Sound {
+  std::string_view path;
+  Samples (*make)();
+};
 
 // A small, fast generator (xorshift32) with a fixed seed: the noise of a shaker or a whoosh is
 // the same in every build.
