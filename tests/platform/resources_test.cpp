@@ -288,8 +288,7 @@ TEST(Resources, OggLengthComesFromTheLastPage) {
       {"a WAV", std::string("RIFF\x04\0\0\0WAVE", 12), 0},
       {"nothing", "", 0},
   };
-  for (const Case& c : cases)
-    EXPECT_FLOAT_EQ(oggLengthSeconds({c.bytes.begin(), c.bytes.end()}), c.seconds) << c.name;
+  for (const Case& c : cases) EXPECT_FLOAT_EQ(oggLengthSeconds({c.bytes.begin(), c.bytes.end()}), c.seconds) << c.name;
 }
 
 TEST(Resources, AudioClipsCarryTheirBytesAndLength) {

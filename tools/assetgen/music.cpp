@@ -25,11 +25,11 @@ enum class Feel { Calm, Bouncy };
 
 struct Song {
   float bpm;
-  int keyRoot;       // the melody's tonic (MIDI)
-  int padLow;        // the chords are voiced in the octave from here
-  int bassLow;       // the bass plays in the octave from here
+  int keyRoot;  // the melody's tonic (MIDI)
+  int padLow;   // the chords are voiced in the octave from here
+  int bassLow;  // the bass plays in the octave from here
   Feel feel;
-  uint32_t seed;     // the ornaments, the shaker's noise and the small unevenness of a player
+  uint32_t seed;      // the ornaments, the shaker's noise and the small unevenness of a player
   Phrase a, aEnd, b;  // aEnd: the answer of A' (its last two bars replace A's)
   Progression chordsA, chordsAnswer, chordsB;
 };
@@ -42,10 +42,10 @@ int degreeToMidi(int keyRoot, int degree, int octave) {
 }
 
 struct MelodyNote {
-  int beat8;     // eighth-note position from the section's start
-  int length8;   // in eighth notes
-  int degree;    // 1..7
-  int octave;    // 0 = the tonic's octave
+  int beat8;    // eighth-note position from the section's start
+  int length8;  // in eighth notes
+  int degree;   // 1..7
+  int octave;   // 0 = the tonic's octave
 };
 
 std::vector<MelodyNote> parse(const Phrase& phrase) {
@@ -148,14 +148,18 @@ class Player {
     if (song_.feel == Feel::Calm) {
       for (int half = 0; half < 2; ++half)
         for (int m : chord)
-          addTone(band_, {.start = start + half * 2 * beat_, .length = 2 * beat_ + 0.25f, .hz = midiHz(float(m)),
-                          .gain = 0.055f},
-                  kPadVoice, {.attack = 0.08f, .decay = 1.2f, .sustain = 0.45f, .release = 0.3f});
+          addTone(
+              band_,
+              {.start = start + half * 2 * beat_, .length = 2 * beat_ + 0.25f, .hz = midiHz(float(m)), .gain = 0.055f},
+              kPadVoice, {.attack = 0.08f, .decay = 1.2f, .sustain = 0.45f, .release = 0.3f});
     } else {
       static constexpr int kPattern[8] = {0, 1, 2, 3, 2, 1, 2, 3};
       for (int e = 0; e < 8; ++e)
-        addTone(band_, {.start = start + e * beat_ / 2, .length = 0.45f, .hz = midiHz(float(chord[size_t(kPattern[e])])),
-                        .gain = (e % 2 ? 0.06f : 0.075f) * velocity()},
+        addTone(band_,
+                {.start = start + e * beat_ / 2,
+                 .length = 0.45f,
+                 .hz = midiHz(float(chord[size_t(kPattern[e])])),
+                 .gain = (e % 2 ? 0.06f : 0.075f) * velocity()},
                 kMusicBox, {.attack = 0.004f, .decay = 6, .release = 0.12f});
     }
     bass(degree, start, sparse);
@@ -172,14 +176,18 @@ class Player {
     for (int i = 0; i < steps; ++i) {
       const float accent = calm ? (i % 2 ? 0.14f : 0.07f) : (i % 4 == 2 ? 0.14f : i % 2 ? 0.08f : 0.05f);
       const float gain = accent * velocity() * (sparse ? 0.7f : 1.0f);
-      addNoise(band_, {.start = start + i * step, .length = 0.06f, .gain = gain, .highPassHz = 5000, .lowPassHz = 11000},
+      addNoise(band_,
+               {.start = start + i * step, .length = 0.06f, .gain = gain, .highPassHz = 5000, .lowPassHz = 11000},
                {.attack = 0.006f, .decay = 45, .release = 0.02f}, rng_);
     }
     // A soft closed hat on the "and" of each beat, for the bouncy track's step.
     if (!calm && !sparse)
       for (int b = 0; b < 4; ++b)
         addNoise(band_,
-                 {.start = start + (b + 0.5f) * beat_, .length = 0.05f, .gain = 0.14f, .highPassHz = 7000,
+                 {.start = start + (b + 0.5f) * beat_,
+                  .length = 0.05f,
+                  .gain = 0.14f,
+                  .highPassHz = 7000,
                   .lowPassHz = 14000},
                  {.attack = 0.002f, .decay = 60, .release = 0.02f}, rng_);
   }
@@ -244,8 +252,8 @@ Samples render(const Song& song) {
 
   Phrase answer = song.a;
   std::copy(song.aEnd.end() - 2, song.aEnd.end(), answer.end() - 2);
-  const std::vector<MelodyNote> a = parse(song.a), aPrime = ornament(parse(answer), varied, 0.35f),
-                                b = parse(song.b), aLast = ornament(parse(song.a), varied, 0.5f);
+  const std::vector<MelodyNote> a = parse(song.a), aPrime = ornament(parse(answer), varied, 0.35f), b = parse(song.b),
+                                aLast = ornament(parse(song.a), varied, 0.5f);
   const bool calm = song.feel == Feel::Calm;
   const Timbre& lead = calm ? kFluteVoice : kMarimba;
   const float sectionLength = bar * kBarsPerSection;

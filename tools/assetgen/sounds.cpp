@@ -25,7 +25,8 @@ bool writeOgg(const std::string& outDir, std::string_view path, const std::vecto
   fs::remove(fileFor(outDir, path, ".wav"), ec);
   const fs::path file = fileFor(outDir, path, ".ogg");
   if (bytes.empty() || !synth::writeFile(file.string(), bytes)) {
-    std::fprintf(stderr, "assetgen: cannot write %s: %s\n", file.c_str(), error.empty() ? "write failed" : error.c_str());
+    std::fprintf(stderr, "assetgen: cannot write %s: %s\n", file.c_str(),
+                 error.empty() ? "write failed" : error.c_str());
     return false;
   }
   return true;

@@ -26,9 +26,9 @@ class Rng {
  public:
   explicit Rng(uint32_t seed) : state_(seed ? seed : 0x9E3779B9u) {}
   uint32_t next();
-  float uniform();          // [0, 1)
-  float bipolar();          // [-1, 1)
-  int below(int n);         // [0, n)
+  float uniform();   // [0, 1)
+  float bipolar();   // [-1, 1)
+  int below(int n);  // [0, n)
 
  private:
   uint32_t state_;
@@ -40,11 +40,11 @@ int secondsToSamples(float seconds);
 // The timbre of a tone: partials of a sine, an optional FM sideband for bells and keys, and a
 // little vibrato for voices that hold.
 struct Timbre {
-  float partial2 = 0;     // level of the octave
-  float partial3 = 0;     // level of the twelfth
-  float fmRatio = 0;      // modulator frequency over carrier; 0 = no FM
-  float fmIndex = 0;      // modulation depth at the attack
-  float fmDecay = 8;      // how fast the modulation (the brightness) fades, per second
+  float partial2 = 0;  // level of the octave
+  float partial3 = 0;  // level of the twelfth
+  float fmRatio = 0;   // modulator frequency over carrier; 0 = no FM
+  float fmIndex = 0;   // modulation depth at the attack
+  float fmDecay = 8;   // how fast the modulation (the brightness) fades, per second
   float vibratoHz = 0;
   float vibratoCents = 0;
 };
@@ -53,17 +53,17 @@ struct Timbre {
 // release at the end of the note. The release keeps every note from ending in a click.
 struct Envelope {
   float attack = 0.005f;
-  float decay = 4;        // per second
-  float sustain = 0;      // fraction of the peak the decay settles at
+  float decay = 4;    // per second
+  float sustain = 0;  // fraction of the peak the decay settles at
   float release = 0.03f;
 };
 
 struct Note {
-  float start = 0;        // seconds
-  float length = 0.3f;    // seconds, release included
+  float start = 0;      // seconds
+  float length = 0.3f;  // seconds, release included
   float hz = 440;
   float gain = 0.3f;
-  float glideTo = 0;      // Hz at the end of the note; 0 = no glide
+  float glideTo = 0;  // Hz at the end of the note; 0 = no glide
 };
 
 // Where a voice writes: into a buffer that grows to fit it, or into a fixed loop in which a
