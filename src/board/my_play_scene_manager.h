@@ -14,12 +14,13 @@
 
 #include "framework/core/static_state.h"
 #include "framework/scene/c_scene_manager.h"
+#include "framework/sound/game_sounds.h"
 #include "platform/core/handle.h"
 
 class MyPlaySceneManager : public CSceneManager {
  public:
   static constexpr std::string_view kSceneName = "02.PlayScene";
-  static constexpr std::string_view kPlayBgmPath = "Sounds/Bubbles and Toys (Loop Version)";
+  static constexpr std::string_view kPlayBgmPath = GameSounds::kPlayMusic;
 
   struct STHooks {
     // The item buttons "UndoBtn", "HintBtn" and "ShuffleBtn" on or off (ChangeButtonActive).

@@ -3,6 +3,7 @@
 // sound. A probe backend on top records what the device would be told.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -318,6 +319,8 @@ TEST_F(SoundManager, OneShotsPlayOutsideThePoolAtTheDefaultVolumeAndNotWhileMute
 }
 
 TEST_F(SoundManager, AMissingClipPlaysNothing) {
+  std::vector<std::string> logged;
+  engine_log::AddHandler(this, [&](std::string_view m, std::string_view, ELogType) { logged.emplace_back(m); });
   CSnd* fx = manager->PlayFXSnd("Sounds/No Such Sound", 0, false);
   ASSERT_NE(fx, nullptr);
   EXPECT_FALSE(fx->IsPlaying());
@@ -330,6 +333,14 @@ TEST_F(SoundManager, AMissingClipPlaysNothing) {
   manager->PlayBGSnd(kMusicA, true);
   manager->PlayBGSnd("Sounds/No Such Music", true);
   EXPECT_FALSE(manager->IsPlayingBGSnd());
+  // Missing music is named in the log each time it is asked for, and music that plays is not.
+  EXPECT_EQ(std::count_if(logged.begin(), logged.end(),
+                          [](const std::string& m) { return m.find("Sounds/No Such Music") != std::string::npos; }),
+            2);
+  EXPECT_EQ(std::count_if(logged.begin(), logged.end(),
+                          [](const std::string& m) { return m.find(kMusicA) != std::string::npos; }),
+            0);
+  engine_log::RemoveHandler(this);
 }
 
 TEST_F(SoundManager, VibrationGoesThroughTheHookUnlessSwitchedOff) {

@@ -238,6 +238,10 @@ TEST_F(AudioSourceTest, ReadsItsSceneFields) {
 
 // --- the SDL_mixer backend (ctest runs it on the dummy audio driver)
 
+#include <string_view>
+
+#include "framework/sound/game_sounds.h"
+#include "platform/res/resources.h"
 #include "platform/sdl/install.h"
 #include "platform/sdl/mixer_backend.h"
 
@@ -307,10 +311,32 @@ TEST(MixerBackend, PlaysPausesAndStopsOnChannels) {
   EXPECT_GE(m->channelCount(), 41);
   for (int v : many) EXPECT_TRUE(audio.isPlaying(v));
 
-  // Bytes that are no sound play nothing.
+  // Bytes that are no sound play nothing, and the log (SDL's, on the standard error) says which.
   auto junk = std::make_shared<qe::AudioClip>();
+  junk->path = "Sounds/Junk";
   junk->bytes = {1, 2, 3, 4, 5};
+  ::testing::internal::CaptureStderr();
   EXPECT_EQ(audio.play(junk), 0);
+  const std::string logged = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(logged.find("cannot decode sound Sounds/Junk"), std::string::npos) << logged;
+  audio.stopAll();
+}
+
+// The music the asset generator writes is Ogg Vorbis: the mixer must decode it, or the game is
+// silent where it should play.
+TEST(MixerBackend, PlaysTheGeneratedOggMusic) {
+  std::string err;
+  auto mixer = qe::sdl::MixerBackend::open(err);
+  if (!mixer) GTEST_SKIP() << err;
+  qe::Audio audio;
+  audio.setBackend(std::move(mixer));
+  qe::Resources resources({QUENLODE_BINARY_DIR "/assets-gen"});
+  for (std::string_view path : {GameSounds::kTitleMusic, GameSounds::kPlayMusic}) {
+    const qe::AudioClipPtr music = resources.loadAudio(path);
+    ASSERT_NE(music, nullptr) << resources.lastError();
+    const int voice = audio.play(music, 1, true);
+    EXPECT_TRUE(audio.isPlaying(voice)) << path;
+  }
   audio.stopAll();
 }
 

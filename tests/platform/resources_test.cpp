@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/res/ogg_info.h"
 #include "platform/res/resources.h"
 #include "platform/res/wav_info.h"
 #include "platform/scene/scene_data.h"
@@ -248,6 +249,46 @@ TEST(Resources, WavLengthComesFromTheHeader) {
   for (std::string junk :
        {std::string(), std::string("RIFF"), std::string("RIFF\x04\0\0\0WAVX", 12), std::string("OggS and more bytes")})
     EXPECT_EQ(wavLengthSeconds({junk.begin(), junk.end()}), 0) << junk;
+}
+
+// Ogg pages as an encoder lays them out: the first holds the Vorbis identification header with
+// the sample rate; the granule position of the last page that ends a packet counts the samples.
+std::string OggPage(uint64_t granule, const std::string& payload) {
+  std::string p = "OggS";
+  p += std::string(1, '\0') + std::string(1, '\0');
+  for (int i = 0; i < 8; ++i) p += char(granule >> (8 * i));
+  p += std::string(12, '\0');  // serial, sequence, checksum: not read
+  p += char(1);
+  p += char(payload.size());
+  return p + payload;
+}
+
+std::string VorbisId(uint32_t rate) {
+  std::string id = std::string(1, '\1') + "vorbis" + std::string(4, '\0') + std::string(1, '\1');
+  for (int i = 0; i < 4; ++i) id += char(rate >> (8 * i));
+  return id + std::string(13, '\0');
+}
+
+TEST(Resources, OggLengthComesFromTheLastPage) {
+  const std::string id = OggPage(0, VorbisId(44100));
+  const std::string audio = OggPage(22050, std::string(40, 'a'));
+  struct Case {
+    const char* name;
+    std::string bytes;
+    float seconds;
+  } cases[] = {
+      {"half a second", id + audio, 0.5f},
+      {"the last page ends no packet", id + audio + OggPage(~uint64_t(0), "b"), 0.5f},
+      {"at 22.05 kHz", OggPage(0, VorbisId(22050)) + audio, 1.0f},
+      {"the last page cut short", id + audio + OggPage(44100, "c").substr(0, 20), 0.5f},
+      {"headers only", id, 0},
+      {"rate zero", OggPage(0, VorbisId(0)) + audio, 0},
+      {"not Vorbis", OggPage(0, "OpusHead" + std::string(20, '\0')) + audio, 0},
+      {"cut inside the identification", id.substr(0, 35), 0},
+      {"a WAV", std::string("RIFF\x04\0\0\0WAVE", 12), 0},
+      {"nothing", "", 0},
+  };
+  for (const Case& c : cases) EXPECT_FLOAT_EQ(oggLengthSeconds({c.bytes.begin(), c.bytes.end()}), c.seconds) << c.name;
 }
 
 TEST(Resources, AudioClipsCarryTheirBytesAndLength) {

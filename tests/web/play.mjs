@@ -100,6 +100,26 @@ async function winFirstStage(page) {
     window.savesSeen = 0;
     window.Quenlode.saved = () => { window.savesSeen++; saved(); };
   });
+  // The page's sound output over a second and a half before the first tap: the play music (Ogg
+  // Vorbis, decoded by the page's own mixer) must reach it.
+  const probing = await page.evaluate(() => {
+    const node = window.Module && Module.SDL2 && Module.SDL2.audio && Module.SDL2.audio.scriptProcessorNode;
+    if (!node) return false;
+    const fill = node.onaudioprocess;
+    window.soundHeard = { sum: 0, count: 0 };
+    node.onaudioprocess = function (e) {
+      fill.call(this, e);
+      const d = e.outputBuffer.getChannelData(0);
+      for (let i = 0; i < d.length; i++) window.soundHeard.sum += d[i] * d[i];
+      window.soundHeard.count += d.length;
+    };
+    return true;
+  });
+  await waitGameTime(page, 1.5);
+  const heard = probing ? await page.evaluate(() => window.soundHeard) : { sum: 0, count: 0 };
+  const rmsDb = heard.count ? 10 * Math.log10(heard.sum / heard.count) : -Infinity;
+  check(rmsDb > -35, 'the play music reaches the page\'s sound output',
+    probing ? `${rmsDb.toFixed(1)} dBFS RMS over ${(heard.count / 44100).toFixed(1)} s` : 'no SDL audio node');
   const board = await dump(page);
   const coinsBefore = findText(board, 'CoinTxt');
   const taps = await planWin(board);

@@ -198,10 +198,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "assetgen: %s\n", TTF_GetError());
     return 1;
   }
-  fs::create_directories(out / "Sounds/Global");
   bool ok = makeTileSet(out) && makeInterface(out) && makeLogo(out) && makePlayPictures(out) && makeSkinPictures(out) &&
             makeEditorPictures(out) && makeFeelPictures(out);
-  if (ok && !writeAllSounds((out / "Sounds").string())) {
+  if (ok && !writeAllSounds(out.string())) {
     std::fprintf(stderr, "assetgen: cannot write the sounds\n");
     ok = false;
   }

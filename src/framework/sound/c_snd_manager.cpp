@@ -77,7 +77,10 @@ CSnd* CSndManager::PlayBGSnd(std::string_view a_oFilepath, bool a_bIsLoop) {
   CSnd* snd = MusicChannel();
   if (snd->IsPlaying() && a_oFilepath == m_oBGSndFilepath) return snd;
   m_oBGSndFilepath = std::string(a_oFilepath);
-  snd->PlaySnd(FindClip(a_oFilepath), a_bIsLoop, false);
+  qe::AudioClipPtr clip = FindClip(a_oFilepath);
+  // Missing music is silence nobody would notice: it is said in the log.
+  if (!clip) ShowLogWarning("music {0} does not load; none plays", a_oFilepath);
+  snd->PlaySnd(clip, a_bIsLoop, false);
   return snd;
 }
 

@@ -10,12 +10,13 @@
 
 #include "framework/core/static_state.h"
 #include "framework/scene/c_scene_manager.h"
+#include "framework/sound/game_sounds.h"
 #include "platform/core/handle.h"
 
 class MyTitleSceneManager : public CSceneManager {
  public:
   static constexpr const char* kSceneName = "01.TitleScene";
-  static constexpr const char* kTitleBgmPath = "Sounds/Playful (Loop 1)";
+  static constexpr std::string_view kTitleBgmPath = GameSounds::kTitleMusic;
   // The notice after a stage that could not be read sent the player back here.
   static constexpr const char* kStageUnreadableKey = "DESC_STAGE_UNREADABLE";
 

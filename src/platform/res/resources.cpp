@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "platform/res/ogg_info.h"
 #include "platform/res/sprite_meta.h"
 #include "platform/res/wav_info.h"
 #include "platform/scene/scene_data.h"
@@ -187,6 +188,7 @@ AudioClipPtr Resources::loadAudio(std::string_view path) {
   clip->name = baseName(path, kAudioExtensions);
   clip->path = std::string(path);
   clip->lengthSeconds = wavLengthSeconds(*bytes);  // 0 for OGG and for broken headers
+  if (clip->lengthSeconds == 0) clip->lengthSeconds = oggLengthSeconds(*bytes);
   clip->bytes = std::move(*bytes);
   clips_.emplace(std::string(path), clip);
   return clip;

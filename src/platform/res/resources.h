@@ -8,7 +8,7 @@
 //   sprites    .png (decoded by the decoder the platform installs; settings such as the
 //              slicing border from "FILE.png.json" beside it, see sprite_meta.h)
 //   text       .txt .bytes .json .csv (bytes as stored; loadText drops a UTF-8 byte-order mark)
-//   audio      .wav .ogg (lengthSeconds from the WAV header; 0 for OGG)
+//   audio      .wav .ogg (lengthSeconds from the WAV header or the last Ogg page)
 //   templates  .json (parsed into TemplateData, see scene/scene_file.h)
 // Sprites, audio clips and templates are cached by path until unloadUnused(); failures are not
 // cached, so a file that appears later loads. Text is read fresh each time: tables read it once.

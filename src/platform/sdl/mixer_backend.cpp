@@ -65,7 +65,9 @@ Mix_Chunk* MixerBackend::chunkFor(const AudioClipPtr& clip) {
   // The mixer leaks the reader on some decode failures when asked to free it: it is closed here.
   c.chunk = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;
   if (rw) SDL_RWclose(rw);
-  if (!c.chunk) SDL_LogWarn(SDL_LOG_CATEGORY_AUDIO, "cannot decode sound %s: %s", clip->path.c_str(), Mix_GetError());
+  // The application's category: SDL shows only critical messages of its audio category.
+  if (!c.chunk)
+    SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "cannot decode sound %s: %s", clip->path.c_str(), Mix_GetError());
   return c.chunk;
 }
 
