@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the release build and its Debian package, then the same tests under
-# AddressSanitizer and UndefinedBehaviorSanitizer, then the threading tests alone under
+# Sets up, builds and runs every test: the release build and its Debian package, then the same
+# tests under AddressSanitizer and UndefinedBehaviorSanitizer, then the threading tests alone under
 # ThreadSanitizer (only their layers are built there), then the web build in a phone's browser,
 # then a short run of every fuzz target over its committed seed corpus. Fails when any test fails
 # or any fuzz target finds something.
