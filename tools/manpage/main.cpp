@@ -26,12 +26,15 @@ std::string Roff(std::string_view text) {
   return out;
 }
 
-// "-h,--help" as "\-h, \-\-help" in bold, its value in italics.
+// "-h,--help" as "\-h, \-\-help" in bold, its value in italics. (Built by appending: GCC 12 warns
+// falsely of overlapping copies where "text" + string builds it.)
 std::string OptionTag(const quenlode::OptionRow& row) {
-  std::string names = Roff(row.names);
-  for (size_t comma = 0; (comma = names.find(',', comma)) != std::string::npos; comma += 2) names.insert(comma + 1, " ");
-  if (row.value.empty()) return ".B " + names;
-  return ".BI \"" + names + " \" " + Roff(row.value);
+  std::string names;
+  for (char c : Roff(row.names)) names.append(c == ',' ? ", " : std::string(1, c));
+  std::string tag(row.value.empty() ? ".B " : ".BI \"");
+  tag.append(names);
+  if (!row.value.empty()) tag.append(" \" ").append(Roff(row.value));
+  return tag;
 }
 
 std::string ManPage(std::string_view version) {
@@ -47,8 +50,9 @@ std::string ManPage(std::string_view version) {
           "Started without options the game opens its window. The options below run it without a window, play "
           "a script against it or stand in for the phone it was made for.\n";
   page += ".SH OPTIONS\n";
-  for (const quenlode::OptionRow& row : quenlode::GameOptionTable())
-    page += ".TP\n" + OptionTag(row) + "\n" + Roff(row.what) + "\n";
+  for (const quenlode::OptionRow& row : quenlode::GameOptionTable()) {
+    page.append(".TP\n").append(OptionTag(row)).append("\n").append(Roff(row.what)).append("\n");
+  }
   page += ".SH FILES\n"
           ".TP\n.I $XDG_DATA_HOME/quenlode\n"
           "The player's progress, settings and purchases (by default\n.IR ~/.local/share/quenlode ).\n"
