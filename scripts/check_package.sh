@@ -28,15 +28,15 @@ exec_line() { sed -n 's/^Exec=//p' "$1" | head -n 1 | sed 's/ %[a-zA-Z]//g'; }
 
 # Plays the script with the game the entry at $1 starts, with PATH led by $2, in folder $3.
 play_from_entry() {
-  local entry=$1 path=$2 run=$3 line
+  local entry=$1 path=$2 run=$3 line said
   line=$(exec_line "$entry")
   [ -n "$line" ] || fail "$entry has no Exec line"
   mkdir -p "$run"
-  local said
   said=$(cd "$run" && PATH="$path:$PATH" $line --version)
   [ "$said" = "quenlode $version" ] || fail "'$line --version' said '$said', the package is $version"
   (cd "$run" && PATH="$path:$PATH" $line --headless --seed 1 --country US --data-dir "$run/data" \
-      --script "$script" > "$run/out.txt" 2>&1) || { cat "$run/out.txt" >&2; fail "the game from '$line' failed its script"; }
+      --script "$script" > "$run/out.txt" 2>&1) ||
+    { cat "$run/out.txt" >&2; fail "the game from '$line' failed its script"; }
   for shot in board win; do [ -s "$run/$shot.png" ] || fail "the run left no $shot.png"; done
 }
 

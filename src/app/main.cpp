@@ -53,10 +53,18 @@ int main(int argc, char** argv) {
   for (size_t i = 0; i < table.size(); ++i) {
     const quenlode::OptionRow& row = table[i];
     switch (row.kind) {
-      case quenlode::OptionKind::HELP: app.set_help_flag(row.names, row.what); break;
-      case quenlode::OptionKind::VERSION: app.set_version_flag(row.names, "quenlode " QUENLODE_VERSION, row.what); break;
-      case quenlode::OptionKind::FLAG: app.add_flag(row.names, *quenlode::FlagOf(row.names, o), row.what); break;
-      case quenlode::OptionKind::VALUE: app.add_option(row.names, texts[i], row.what)->type_name(row.value); break;
+      case quenlode::OptionKind::HELP:
+        app.set_help_flag(row.names, row.what);
+        break;
+      case quenlode::OptionKind::VERSION:
+        app.set_version_flag(row.names, "quenlode " QUENLODE_VERSION, row.what);
+        break;
+      case quenlode::OptionKind::FLAG:
+        app.add_flag(row.names, *quenlode::FlagOf(row.names, o), row.what);
+        break;
+      case quenlode::OptionKind::VALUE:
+        app.add_option(row.names, texts[i], row.what)->type_name(row.value);
+        break;
     }
   }
 

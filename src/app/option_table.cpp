@@ -31,8 +31,7 @@ std::vector<OptionRow> MakeTable() {
       Value("--platform", "KIND", "phone (the desktop stands in for the device) or desktop (default phone)"),
       Value("--country", "CODE", "the country code the device reports (default: the system locale)"),
       {"--headless", "", "no window and no audio device", OptionKind::FLAG},
-      {"--dev", "", "development machine: the stage editor's saves also replace the packaged stages",
-       OptionKind::FLAG},
+      {"--dev", "", "development machine: the stage editor's saves also replace the packaged stages", OptionKind::FLAG},
   };
 }
 

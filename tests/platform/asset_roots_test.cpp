@@ -11,7 +11,8 @@ namespace {
 
 using test::TempDir;
 
-// Each layout the program may find itself in: an installed prefix (wherever the tree was put), a build tree with and without its generated files, and --assets over each.
+// Each layout the program may find itself in: an installed prefix (wherever the tree was put), a build tree with and
+// without its generated files, and --assets over each.
 TEST(AssetRoots, FindsTheDataOfEachLayout) {
   TempDir t;
   t.write("usr/share/quenlode/Tables/a.txt", "installed");

@@ -72,9 +72,15 @@ std::vector<Shape> iconShapes(float size) {
 
 void draw(Canvas& c, const Shape& s) {
   switch (s.kind) {
-    case Shape::RECT: c.roundRect(s.x, s.y, s.w, s.h, s.r, s.top, s.bottom); break;
-    case Shape::RING: c.ring(s.x, s.y, s.r, s.w, s.top); break;
-    case Shape::LINE: c.line(s.x, s.y, s.x + s.w, s.y + s.h, s.r, s.top); break;
+    case Shape::RECT:
+      c.roundRect(s.x, s.y, s.w, s.h, s.r, s.top, s.bottom);
+      break;
+    case Shape::RING:
+      c.ring(s.x, s.y, s.r, s.w, s.top);
+      break;
+    case Shape::LINE:
+      c.line(s.x, s.y, s.x + s.w, s.y + s.h, s.r, s.top);
+      break;
   }
 }
 
@@ -102,12 +108,13 @@ std::string svg(const std::vector<Shape>& shapes) {
         defs += std::string("  ") + line + "\n";
         fill = "url(#g" + std::to_string(i) + ")";
       }
-      std::snprintf(line, sizeof line, "<rect x=\"%.2f\" y=\"%.2f\" width=\"%.2f\" height=\"%.2f\" rx=\"%.2f\" fill=\"%s\"%s/>",
-                    s.x, s.y, s.w, s.h, s.r, fill.c_str(), svgOpacity(s.top).c_str());
+      std::snprintf(line, sizeof line,
+                    "<rect x=\"%.2f\" y=\"%.2f\" width=\"%.2f\" height=\"%.2f\" rx=\"%.2f\" fill=\"%s\"%s/>", s.x, s.y,
+                    s.w, s.h, s.r, fill.c_str(), svgOpacity(s.top).c_str());
     } else if (s.kind == Shape::RING) {
       std::snprintf(line, sizeof line,
-                    "<circle cx=\"%.2f\" cy=\"%.2f\" r=\"%.2f\" fill=\"none\" stroke=\"%s\" stroke-width=\"%.2f\"/>", s.x,
-                    s.y, s.r, svgColour(s.top).c_str(), s.w);
+                    "<circle cx=\"%.2f\" cy=\"%.2f\" r=\"%.2f\" fill=\"none\" stroke=\"%s\" stroke-width=\"%.2f\"/>",
+                    s.x, s.y, s.r, svgColour(s.top).c_str(), s.w);
     } else {
       std::snprintf(line, sizeof line,
                     "<line x1=\"%.2f\" y1=\"%.2f\" x2=\"%.2f\" y2=\"%.2f\" stroke=\"%s\" stroke-width=\"%.2f\" "

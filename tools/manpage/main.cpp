@@ -42,26 +42,29 @@ std::string ManPage(std::string_view version) {
   page += ".TH QUENLODE 6 \"\" \"quenlode " + Roff(version) + "\" \"Games\"\n";
   page += ".SH NAME\nquenlode \\- " + Roff(quenlode::kGameSummary) + "\n";
   page += ".SH SYNOPSIS\n.B quenlode\n.RI [ OPTIONS ]\n";
-  page += ".SH DESCRIPTION\n"
-          "Quenlode is a single-player tile-matching puzzle game. Tap a tile that nothing covers; it flies into "
-          "a bar of seven slots, and three equal tiles there clear. An empty board wins the stage, a full bar "
-          "loses it.\n"
-          ".PP\n"
-          "Started without options the game opens its window. The options below run it without a window, play "
-          "a script against it or stand in for the phone it was made for.\n";
+  page +=
+      ".SH DESCRIPTION\n"
+      "Quenlode is a single-player tile-matching puzzle game. Tap a tile that nothing covers; it flies into "
+      "a bar of seven slots, and three equal tiles there clear. An empty board wins the stage, a full bar "
+      "loses it.\n"
+      ".PP\n"
+      "Started without options the game opens its window. The options below run it without a window, play "
+      "a script against it or stand in for the phone it was made for.\n";
   page += ".SH OPTIONS\n";
   for (const quenlode::OptionRow& row : quenlode::GameOptionTable()) {
     page.append(".TP\n").append(OptionTag(row)).append("\n").append(Roff(row.what)).append("\n");
   }
-  page += ".SH FILES\n"
-          ".TP\n.I $XDG_DATA_HOME/quenlode\n"
-          "The player's progress, settings and purchases (by default\n.IR ~/.local/share/quenlode ).\n"
-          ".TP\n.I /usr/share/quenlode\n"
-          "The game's pictures, sounds, scenes and stages: share/quenlode beside the folder of the program, "
-          "wherever the game was installed; \\-\\-assets names another.\n";
-  page += ".SH EXIT STATUS\n"
-          "0 when the game or its script ended, 1 when a script failed, 2 for a command line the game "
-          "refuses.\n";
+  page +=
+      ".SH FILES\n"
+      ".TP\n.I $XDG_DATA_HOME/quenlode\n"
+      "The player's progress, settings and purchases (by default\n.IR ~/.local/share/quenlode ).\n"
+      ".TP\n.I /usr/share/quenlode\n"
+      "The game's pictures, sounds, scenes and stages: share/quenlode beside the folder of the program, "
+      "wherever the game was installed; \\-\\-assets names another.\n";
+  page +=
+      ".SH EXIT STATUS\n"
+      "0 when the game or its script ended, 1 when a script failed, 2 for a command line the game "
+      "refuses.\n";
   return page;
 }
 
