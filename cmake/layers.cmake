@@ -63,6 +63,11 @@ endif()
 target_compile_definitions(qe_platform PRIVATE
   QUENLODE_ASSETS_DIR="${QUENLODE_BAKED_ASSETS_DIR}"
   QUENLODE_GENERATED_ASSETS_DIR="${QUENLODE_BAKED_GENERATED_ASSETS_DIR}")
+if(NOT EMSCRIPTEN)
+  # An installed game finds its data from its own folder, wherever the tree was installed or moved.
+  target_compile_definitions(qe_platform PRIVATE
+    QUENLODE_INSTALLED_ASSETS_RELATIVE="${QUENLODE_INSTALLED_ASSETS_RELATIVE}")
+endif()
 target_link_libraries(qe_platform PRIVATE ${QUENLODE_COMMON_DEPS})
 
 quenlode_layer(qe_sdl DIRS platform/sdl DEPS qe_platform

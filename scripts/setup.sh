@@ -10,6 +10,7 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   fonts-nanum fonts-noto-color-emoji
+  lintian desktop-file-utils appstream
 )
 
 missing=()

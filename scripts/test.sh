@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the release build, then the same tests under
-# AddressSanitizer and UndefinedBehaviorSanitizer, then the threading tests alone under
+# Sets up, builds and runs every test: the release build and its Debian package, then the same
+# tests under AddressSanitizer and UndefinedBehaviorSanitizer, then the threading tests alone under
 # ThreadSanitizer (only their layers are built there), then the web build in a phone's browser,
 # then a short run of every fuzz target over its committed seed corpus. Fails when any test fails
 # or any fuzz target finds something.
@@ -12,6 +12,11 @@ jobs=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build -j "$jobs"
 (cd build && ctest --output-on-failure -j "$jobs")
+
+# The Debian package, from that same build (nothing is built again): lintian, the menu entry and
+# the software-centre metadata, the game unpacked into a scratch folder and played from there; on
+# CI also installed for real with apt-get, played and purged (scripts/check_package.sh).
+scripts/package.sh
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUENLODE_SANITIZE=ON -DQUENLODE_BENCH=OFF
 cmake --build build-asan -j "$jobs"

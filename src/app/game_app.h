@@ -22,7 +22,7 @@ struct StageSpan {
 struct GameOptions {
   std::string scene = "00.InitScene";  // the scene the engine opens first
   std::string dataDir;                 // empty: the platform's preference folder
-  std::string assetsDir;               // empty: the build's assets
+  std::string assetsDir;               // empty: the installed game's or the build's (asset_roots.h)
   uint64_t seed = 1;
   bool headless = false;
   float fixedDt = -1;  // < 0: 1/60 when headless, the real clock otherwise

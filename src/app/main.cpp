@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/game_app.h"
+#include "app/option_table.h"
 #include "app/option_values.h"
 
 namespace {
@@ -41,37 +42,31 @@ std::string FirstLine(const std::string& text) { return text.substr(0, text.find
 
 int main(int argc, char** argv) {
   quenlode::GameOptions o;
-  CLI::App app{"Quenlode: a tile-matching puzzle game"};
+  CLI::App app{"Quenlode: " + std::string(quenlode::kGameSummary)};
   // Arguments the parser does not know are refused below, naming the first, with the status of
   // every other refusal (CLI11's own refusals exit with codes of its own).
   app.allow_extras();
-  app.add_option("--scene", o.scene, "the scene the engine opens first")->default_val(o.scene);
-  // The options with a range are taken as text and read by SetOption, which refuses what the game
-  // cannot honour (CLI11's own conversions wrap negative numbers and round tiny ones to 0).
-  struct Checked {
-    std::string name, type, what;
-  };
-  const std::vector<Checked> checked = {
-      {"--data-dir", "DIR", "the persistent data folder (default: the user's data folder)"},
-      {"--assets", "DIR", "the read-only data folder (default: the build's assets)"},
-      {"--seed", "N", "seed of the random source (default 1)"},
-      {"--fixed-dt", "SECONDS", "fixed frame step (default 1/60 when headless)"},
-      {"--safe-area", "L,T,R,B", "simulated safe-area insets in design pixels"},
-      {"--autoplay", "POLICY", "a simulated player plays --stages headless and prints each result"},
-      {"--stages", "C-L..C-L", "the stages --autoplay plays, in order"},
-      {"--store", "MODE", "what the stand-in store answers a confirmed purchase (default approve)"},
-      {"--script", "FILE", "play a script of the scripted driver"},
-      {"--ads", "MODE", "whether ads load (default fill)"},
-      {"--platform", "KIND", "phone (the desktop stands in for the device) or desktop (default phone)"},
-      {"--country", "CODE", "the country code the device reports (default: the system locale)"},
-  };
-  std::vector<std::string> texts(checked.size());
-  for (size_t i = 0; i < checked.size(); ++i) {
-    const Checked& c = checked[i];
-    app.add_option(c.name, texts[i], c.what + "; " + quenlode::OptionRange(c.name))->type_name(c.type);
+  // The options that take a value are taken as text and read by SetOption, which refuses what the
+  // game cannot honour (CLI11's own conversions wrap negative numbers and round tiny ones to 0).
+  const std::vector<quenlode::OptionRow>& table = quenlode::GameOptionTable();
+  std::vector<std::string> texts(table.size());
+  for (size_t i = 0; i < table.size(); ++i) {
+    const quenlode::OptionRow& row = table[i];
+    switch (row.kind) {
+      case quenlode::OptionKind::HELP:
+        app.set_help_flag(row.names, row.what);
+        break;
+      case quenlode::OptionKind::VERSION:
+        app.set_version_flag(row.names, "quenlode " QUENLODE_VERSION, row.what);
+        break;
+      case quenlode::OptionKind::FLAG:
+        app.add_flag(row.names, *quenlode::FlagOf(row.names, o), row.what);
+        break;
+      case quenlode::OptionKind::VALUE:
+        app.add_option(row.names, texts[i], row.what)->type_name(row.value);
+        break;
+    }
   }
-  app.add_flag("--headless", o.headless, "no window and no audio device");
-  app.add_flag("--dev", o.dev, "development machine: the stage editor's saves also replace the packaged stages");
 
   const OptionNames names = NamesOf(app);
   if (std::string error; !quenlode::CheckValuesGiven({argv + 1, argv + argc}, names.takingValue, names.all, error))
@@ -79,15 +74,17 @@ int main(int argc, char** argv) {
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
-    if (e.get_exit_code() == 0) return app.exit(e);  // --help
+    if (e.get_exit_code() == 0) return app.exit(e);  // --help, --version
     return Refuse(FirstLine(e.what()));
   }
   if (const std::vector<std::string> extras = app.remaining(); !extras.empty())
     return Refuse(extras.front() + ": not an option of the game (--help lists them)");
-  for (size_t i = 0; i < checked.size(); ++i) {
-    const std::string& name = checked[i].name;
+  for (size_t i = 0; i < table.size(); ++i) {
+    const quenlode::OptionRow& row = table[i];
     std::string error;
-    if (app.count(name) > 0 && !quenlode::SetOption(name, texts[i], o, error)) return Refuse(error);
+    if (row.kind == quenlode::OptionKind::VALUE && app.count(row.names) > 0 &&
+        !quenlode::SetOption(row.names, texts[i], o, error))
+      return Refuse(error);
   }
   if (std::string error; !quenlode::CheckOptionSet(o, error)) return Refuse(error);
   return quenlode::RunGame(o);

@@ -135,6 +135,9 @@ bool SetOption(std::string_view option, const std::string& text, GameOptions& op
                           : option == "--assets" ? options.assetsDir
                                                  : options.script;
     if (ok) target = text;
+  } else if (option == "--scene") {
+    ok = true;  // a scene the game does not have is reported when it is opened
+    options.scene = text;
   } else if (option == "--ads") {
     EHouseAdsMode mode = EHouseAdsMode::FILL;
     ok = CServiceSettings::ParseAdsMode(text, mode);

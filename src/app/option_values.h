@@ -26,7 +26,7 @@ inline constexpr float kMaxInsetShare = 0.5f;
 // The accepted range of one of the options below in words, for --help and the error messages.
 std::string OptionRange(std::string_view option);
 
-// Reads the text given for one option into the options: --data-dir (a folder, or nothing yet:
+// Reads the text given for one option into the options: --scene (any name), --data-dir (a folder, or nothing yet:
 // the game makes it) and --assets (a folder), neither empty; --script (a file, not a folder);
 // --ads, --platform and --store (one of their modes); --country (two letters); --seed (an
 // integer from 0 to 2^64 - 1); --fixed-dt (seconds within [kMinFixedDt, kMaxFixedDt]);

@@ -11,15 +11,9 @@
 #include "platform/device/device.h"
 #include "platform/device/screen.h"
 #include "platform/input/event_system.h"
+#include "platform/res/asset_roots.h"
 #include "platform/res/resources.h"
 #include "platform/scene/scene.h"
-
-#ifndef QUENLODE_ASSETS_DIR
-#define QUENLODE_ASSETS_DIR "assets"
-#endif
-#ifndef QUENLODE_GENERATED_ASSETS_DIR
-#define QUENLODE_GENERATED_ASSETS_DIR ""
-#endif
 
 namespace qe {
 namespace {
@@ -33,13 +27,7 @@ std::string defaultDataDir() {
 }
 
 std::vector<std::string> assetRoots(const EngineConfig& c) {
-  std::vector<std::string> roots;
-  roots.push_back(c.assetsDir.empty() ? QUENLODE_ASSETS_DIR : c.assetsDir);
-  // Generated assets (pictures and sounds our tools make at build time) sit beside the
-  // shipped ones; an explicit --assets folder may hold both, so it is searched first.
-  const std::string gen = QUENLODE_GENERATED_ASSETS_DIR;
-  if (!gen.empty() && std::filesystem::is_directory(gen)) roots.push_back(gen);
-  return roots;
+  return FindAssetRoots(c.assetsDir, ThisProgramsAssetPlaces());
 }
 
 }  // namespace

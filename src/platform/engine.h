@@ -29,7 +29,7 @@ struct EngineConfig {
   bool headless = true;   // no window and no audio device
   int screenWidth = 720;  // the game's screen in pixels (the window's letterboxed area)
   int screenHeight = 1280;
-  std::string assetsDir;  // read-only data; empty: the build's assets
+  std::string assetsDir;  // read-only data; empty: the installed game's or the build's (asset_roots.h)
   std::string dataDir;    // persistent data; empty: the platform's preference folder
   uint64_t seed = 1;
   float fixedDt = 0;  // > 0: fixed-step mode

@@ -231,6 +231,7 @@ TEST(OptionValues, TheGameRefusesABadValueBeforeItStarts) {
        "--data-dir: expected a folder (not empty), got \"" + quit + "\" (not a folder)"},
       {"--data-dir --headless --script " + quit, 2, "--data-dir: expected a folder (not empty), got nothing"},
       {"--help", 0, "--store MODE"},
+      {"--version", 0, std::string("quenlode ") + QUENLODE_VERSION + "\n"},
   };
   for (const Case& c : cases) {
     const std::string args = c.args.starts_with("--data-dir") ? c.args : "--data-dir " + data + " " + c.args;

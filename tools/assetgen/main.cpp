@@ -1,6 +1,7 @@
 // quenlode-assetgen OUT_DIR: draws the game's pictures and synthesises its sounds into OUT_DIR,
 // laid out as resource paths (Images/..., Sounds/...). Tile pictures come from the colour emoji
 // font that the set-up installs, drawn on our own tile face.
+// quenlode-assetgen --icons DIR NAME: draws the desktop's icons NAME.png and NAME.svg into DIR.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app_icon.h"
 #include "canvas.h"
 #include "editor_pictures.h"
 #include "feel_pictures.h"
@@ -189,6 +191,8 @@ bool makeLogo(const fs::path& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The desktop's icons, which the install lays out beside the game rather than among its assets.
+  if (argc == 4 && std::string(argv[1]) == "--icons") return writeAppIcons(argv[2], argv[3]) ? 0 : 1;
   if (argc != 2) {
     std::fprintf(stderr, "usage: quenlode-assetgen OUT_DIR\n");
     return 2;
