@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "board/play_status.h"
 #include "framework/core/static_state.h"
 #include "platform/core/math.h"
 #include "platform/res/sprite.h"
@@ -47,8 +48,6 @@ class GData {
     bool isLoadFirst = true;  // the record has not been read from its file in this run
     bool isGameQuit = false;
     bool isAppOpen = true;      // the app-open history has not been updated in this run
-    bool isPlayerWin = false;   // set by the bar when the board is empty; read by the result
-    bool isPlayerLose = false;  // set by the bar when it is full; read by the result
     int adsPlayCnt = 0;         // qualifying result clicks since the last interstitial
     // The skin previews, in resource order: background k and tile set k of the skin screens and
     // of the unlock notice at the end of a chapter.
@@ -141,8 +140,10 @@ class GData {
   static bool& isGameQuit() { return Shared().isGameQuit; }
   // Set while this run has not yet counted its app opening (the first title scene does).
   static bool& isAppOpen() { return Shared().isAppOpen; }
-  static bool& isPlayerWin() { return Shared().isPlayerWin; }
-  static bool& isPlayerLose() { return Shared().isPlayerLose; }
+  // The result declared by the bar and not yet taken by the result handler (PlayStatus owns
+  // both: board/play_status.h).
+  static bool isPlayerWin() { return PlayStatus::IsWinDeclared(); }
+  static bool isPlayerLose() { return PlayStatus::IsLossDeclared(); }
   static int& adsPlayCnt() { return Shared().adsPlayCnt; }
   // Every second qualifying result click asks for an interstitial.
   static constexpr int adsPerPlayCount = 2;

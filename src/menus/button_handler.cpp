@@ -11,6 +11,7 @@
 #include "board/g_data.h"
 #include "board/g_tile.h"
 #include "board/my_play_scene_manager.h"
+#include "board/play_status.h"
 #include "board/stage_tile_handler.h"
 #include "framework/core/c_schedule_manager.h"
 #include "framework/core/func.h"
@@ -282,7 +283,7 @@ void ButtonHandler::GoOtherScene(std::string_view a_oSceneName, bool a_bIsStartA
 }
 
 void ButtonHandler::PausePlay(qe::GameObject* a_oPausePanel) {
-  GAction::IS_GAME_OVER() = true;
+  PlayStatus::OnPaused();
   if (InPlayScene())
     if (qe::GameObject* timer = MyPlaySceneManager::GetObj("StageTimer"))
       if (auto* handler = timer->getComponent<TimerHandler>()) handler->ResetTimer(0);
@@ -301,7 +302,7 @@ void ButtonHandler::ResumePlayWhenNothingHolds() {
     for (std::string_view holder : {"Win", "Lose", "Pause"})
       if (name.find(holder) != std::string::npos) return;
   }
-  GAction::IS_GAME_OVER() = false;
+  PlayStatus::OnHoldingPanelsClosed();
 }
 
 // --- the click
@@ -417,8 +418,7 @@ void ButtonHandler::RunAction() {
       OnAdsOkBtn();
       break;
     case BtnType::BTN_SKIP_FOR_TEST:
-      GAction::inputAction() = InputAction::A_OPEN_RESULT;
-      GData::isPlayerWin() = true;
+      PlayStatus::DeclareWin();
       ClosePanel();
       break;
     case BtnType::TAB_SKIN:
@@ -576,7 +576,7 @@ void ButtonHandler::OnReContinueBtn(bool a_bIsAds) {
   if (a_bIsAds) {
     // One ad per continue: a second tap before the ad answers asks for nothing more.
     if (tempBtnHandler()) return;
-    IS_RECONTINUE() = true;
+    PlayStatus::BeginContinue();
     tempBtnHandler() = this;
     CAdsFunc::ShowAds(true, true);
     return;
@@ -585,7 +585,7 @@ void ButtonHandler::OnReContinueBtn(bool a_bIsAds) {
     ShowEmptyCoins();
     return;
   }
-  IS_RECONTINUE() = true;
+  PlayStatus::BeginContinue();
   ItemManager::OnAddItems(-kContinueCoins, 0, 0, 0, false);
   AfterReContinue();
 }
@@ -600,11 +600,11 @@ void ButtonHandler::AfterReContinue() {
   if (StageTileHandler* stage = stageHandle.get())
     stage->Undo4Tiles();
   else
-    IS_RECONTINUE() = false;  // no board to take the tiles back: nothing is under way
+    PlayStatus::EndContinue();  // no board to take the tiles back: nothing is under way
 }
 
 void ButtonHandler::StagePanelReward() {
-  const bool chapter = GAction::IS_SET_REWARD_GUAGE();
+  const bool chapter = PlayStatus::IsChapterRewardPending();
   ItemManager::SetAddItems(chapter ? ZtRewardGuage::kChapterRewardCoins : RewardHandler::kGiftCoins, 0, 0, 0);
 }
 
@@ -614,7 +614,7 @@ void ButtonHandler::GetReward(bool a_bIsAds) {
     RewardHandler::CreditPendingReward(false);
   } else {
     // The pending goods now hold the chapter's coins; a later gift box pays its own.
-    GAction::IS_SET_REWARD_GUAGE() = false;
+    PlayStatus::ClearChapterReward();
     if (qe::GameObject* holder = MyPlaySceneManager::GetObj("NoticePanel"))
       if (auto* notice = holder->getComponent<NoticePanel>()) notice->ShowNoticePanel("NoticeAdsFunc");
   }
@@ -626,16 +626,16 @@ void ButtonHandler::GetRewardShowAd() {
   // when its own ad was asked for, so they are staged again here. An ad closed early pays them
   // plain (reward_ads_flow).
   StagePanelReward();
-  IS_DOUBLE_REWARD_ADS() = true;
+  PlayStatus::AskDoublingAd();
   CAdsFunc::ShowAds(true, true);
   ClosePanel();
 }
 
 void ButtonHandler::OnAdsOkBtn() {
   // The gift box pays once per ad: a second tap before the ad answers asks for nothing more.
-  if (!IS_REWARD_ADS_OK()) {
+  if (!PlayStatus::IsGiftAdAsked()) {
     ItemManager::ClearAddItems();
-    IS_REWARD_ADS_OK() = true;
+    PlayStatus::AskGiftAd();
     CAdsFunc::ShowAds(true, false);
   }
   ClosePanel();
@@ -655,7 +655,7 @@ void ButtonHandler::AfterAdsOkBtn() {
 bool ButtonHandler::ShowAdsOnBtn() {
   // A designer's test play shows no ads and leaves their count alone.
   if (GData::isTestPlay()) return false;
-  if (!GAction::IS_GAME_OVER() || !GData::userData().isFrontAdsOn) return false;
+  if (!PlayStatus::IsResultOrPauseShown() || !GData::userData().isFrontAdsOn) return false;
   int& played = GData::adsPlayCnt();
   const bool turn = CAdsFunc::IsFrontAdsTurn(GData::adsPerPlayCount, played);
   played += 1;
