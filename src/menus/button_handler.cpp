@@ -24,6 +24,8 @@
 #include "framework/ui/c_activity_indicator_manager.h"
 #include "menus/list/list_actions.h"
 #include "menus/list/my_list_scene_manager.h"
+#include "menus/button_actions.h"
+#include "menus/button_handler_parts.h"
 #include "menus/little_shop.h"
 #include "menus/notice_panel.h"
 #include "menus/panel_handler.h"
@@ -49,6 +51,9 @@
 
 namespace {
 
+constexpr std::string_view kSettingPanelName = "SettingPanel";
+
+
 // Names that give a button its type when it is set up.
 constexpr std::array<std::pair<std::string_view, BtnType>, 18> kNamedTypes{{
     {"UndoBtn", BtnType::ITM_UNDO},
@@ -71,35 +76,6 @@ constexpr std::array<std::pair<std::string_view, BtnType>, 18> kNamedTypes{{
     {"StoreBtn", BtnType::BTN_STORE},
 }};
 
-constexpr std::string_view kSettingPanelName = "SettingPanel";
-
-bool InPlayScene() { return RootSceneName() == MyPlaySceneManager::kSceneName; }
-
-// Too few coins: the root scene's own "EmptyPanel" (the title's or the play scene's) says so.
-void ShowEmptyCoins() { PanelHandler::ShowEmptyPanel("TAB_NOTICE", "DESC_GOLD_EMPTY"); }
-
-qe::GameObject* NearestPanelHandler(qe::GameObject* a_oFrom) {
-  for (qe::GameObject* o = a_oFrom ? a_oFrom->parent() : nullptr; o; o = o->parent())
-    if (o->getComponent<PanelHandler>()) return o;
-  return nullptr;
-}
-
-// The player's stock is never below none: only a test play's -1 stands for a free item.
-int StoredItemCnt(BtnType a_eType) { return std::max(0, GData::GetItemCnt(static_cast<int>(a_eType), 0)); }
-
-bool* OpenFlagOf(UserData& a_oUser, BtnType a_eType) {
-  switch (a_eType) {
-    case BtnType::ITM_UNDO:
-      return &a_oUser.isOpenUndo;
-    case BtnType::ITM_HINT:
-      return &a_oUser.isOpenHint;
-    case BtnType::ITM_SHUFFLE:
-      return &a_oUser.isOpenShuffle;
-    default:
-      return nullptr;
-  }
-}
-
 void SetText(qe::GameObject* a_oLabel, const std::string& a_oText) {
   if (auto* text = a_oLabel ? a_oLabel->getComponent<qe::Text>() : nullptr) text->text = a_oText;
 }
@@ -109,6 +85,22 @@ void SetChildActive(qe::GameObject* a_oParent, std::string_view a_oName, bool a_
 }
 
 }  // namespace
+
+namespace button_parts {
+
+bool InPlayScene() { return RootSceneName() == MyPlaySceneManager::kSceneName; }
+
+void ShowEmptyCoins() { PanelHandler::ShowEmptyPanel("TAB_NOTICE", "DESC_GOLD_EMPTY"); }
+
+qe::GameObject* NearestPanelHandler(qe::GameObject* a_oFrom) {
+  for (qe::GameObject* o = a_oFrom ? a_oFrom->parent() : nullptr; o; o = o->parent())
+    if (o->getComponent<PanelHandler>()) return o;
+  return nullptr;
+}
+
+int StoredItemCnt(BtnType a_eType) { return std::max(0, GData::GetItemCnt(static_cast<int>(a_eType), 0)); }
+
+}  // namespace button_parts
 
 void ButtonHandler::readFields(const qe::FieldReader& a_oFields) {
   btn.Read(a_oFields);
@@ -169,42 +161,13 @@ void ButtonHandler::SetupButton() {
     default:
       break;
   }
-  if (InPlayScene()) {
+  if (button_parts::InPlayScene()) {
     if (IsItemType(btn.btnType)) UnlockItem();
     // Buttons the scene gave no board to (those of the panels) take the play scene's.
     if (qe::GameObject* tiles = MyPlaySceneManager::GetObj("StageTiles"); tiles && !stageHandle)
       stageHandle = tiles->getComponent<StageTileHandler>();
   }
   ChangeItemCnt(btn.btnType, true, false, 0);
-}
-
-bool ButtonHandler::IsItemUnlocked(BtnType a_eType) {
-  // A designer's test play has every item, whatever the player has reached.
-  return GData::isTestPlay() || GData::GetOpenGlobalLevel() >= 2 * static_cast<int>(a_eType) + 3;
-}
-
-void ButtonHandler::UnlockItem() {
-  if (!IsItemUnlocked(btn.btnType)) {
-    ChangeButtonActive(false, false);
-    return;
-  }
-  ChangeButtonActive(true, true);
-  if (GData::isTestPlay()) return;  // the player's first items come with the player's progress
-  UserData& user = GData::userData();
-  bool* opened = OpenFlagOf(user, btn.btnType);
-  if (!opened || *opened) return;  // given once: the flag is saved with the record
-  *opened = true;
-  GData::GetItemCnt(static_cast<int>(btn.btnType), kItemUnlockGift);
-}
-
-void ButtonHandler::RefreshItemButton(BtnType a_eType) {
-  for (const auto& [name, type] : kNamedTypes) {
-    if (type != a_eType || !IsItemType(type)) continue;
-    qe::GameObject* object = MyPlaySceneManager::GetObj(name);
-    if (auto* button = object ? object->getComponent<ButtonHandler>() : nullptr)
-      button->ChangeItemCnt(type, true, false, 0);
-    return;
-  }
 }
 
 void ButtonHandler::SetupTitleTabs() {
@@ -234,7 +197,7 @@ void ButtonHandler::ChangeItemCnt(BtnType a_eType, bool a_bIsActive, bool a_bIsF
     numBg->setActive(!a_bIsFree);
     return;
   }
-  const int stored = GData::isTestPlay() ? -1 : StoredItemCnt(a_eType);
+  const int stored = GData::isTestPlay() ? -1 : button_parts::StoredItemCnt(a_eType);
   // A negative stock means the item is free to use.
   const int n = stored < 0 ? -1 : std::clamp(stored + a_nAddCnt, 0, kMaxBadgeCnt);
   if (n == -1) {
@@ -284,7 +247,7 @@ void ButtonHandler::GoOtherScene(std::string_view a_oSceneName, bool a_bIsStartA
 
 void ButtonHandler::PausePlay(qe::GameObject* a_oPausePanel) {
   PlayStatus::OnPaused();
-  if (InPlayScene())
+  if (button_parts::InPlayScene())
     if (qe::GameObject* timer = MyPlaySceneManager::GetObj("StageTimer"))
       if (auto* handler = timer->getComponent<TimerHandler>()) handler->ResetTimer(0);
   if (!a_oPausePanel) return;
@@ -314,13 +277,13 @@ void ButtonHandler::OnClickButton() {
 }
 
 void ButtonHandler::RunAction() {
+  // The types of the action table; the others still here.
+  if (button_actions::Find(btn.btnType)) {
+    button_actions::Run(*this);
+    return;
+  }
   UserData& user = GData::userData();
   switch (btn.btnType) {
-    case BtnType::ITM_UNDO:
-    case BtnType::ITM_HINT:
-    case BtnType::ITM_SHUFFLE:
-      UseItem(btn.btnType);
-      break;
     case BtnType::BTN_PAUSE:
       PausePlay(panelSet.panelObj.get());
       break;
@@ -412,7 +375,7 @@ void ButtonHandler::RunAction() {
       OnBuyItemBtn();
       break;
     case BtnType::BTN_BUY_PRODUCT:
-      ShopPurchase::Buy(ShopPurchase::OfferOf(gameObject()), NearestPanelHandler(gameObject()));
+      ShopPurchase::Buy(ShopPurchase::OfferOf(gameObject()), button_parts::NearestPanelHandler(gameObject()));
       break;
     case BtnType::BTN_ADS_OK:
       OnAdsOkBtn();
@@ -427,7 +390,7 @@ void ButtonHandler::RunAction() {
     case BtnType::TAB_COIN: {
       // A tab the scene gave no panel switches the panel it sits in.
       qe::GameObject* holder =
-          panelSet.clickHandlerObj ? panelSet.clickHandlerObj.get() : NearestPanelHandler(gameObject());
+          panelSet.clickHandlerObj ? panelSet.clickHandlerObj.get() : button_parts::NearestPanelHandler(gameObject());
       if (auto* panel = holder ? holder->getComponent<PanelHandler>() : nullptr) panel->OnClickTab(btn.btnType);
       break;
     }
@@ -435,7 +398,7 @@ void ButtonHandler::RunAction() {
       SkinUiHandler::SelectSkinUi(panelSet.clickHandlerObj.get(), gameObject());
       break;
     case BtnType::BTN_SKIN_UNLOCK:
-      if (InPlayScene()) ApplyUnlockedSkin();
+      if (button_parts::InPlayScene()) ApplyUnlockedSkin();
       ClosePanel();
       break;
     case BtnType::BTN_LIST:
@@ -476,36 +439,6 @@ void ButtonHandler::RunAction() {
   }
 }
 
-void ButtonHandler::UseItem(BtnType a_eType) {
-  StageTileHandler* stage = stageHandle.get();
-  if (!stage) return;
-  // In a test play the items are free (a negative stock): the designer tries the stage with
-  // every item, and the player's stock stays as it was.
-  const int count = GData::isTestPlay() ? -1 : StoredItemCnt(a_eType);
-  bool used = false;
-  if (a_eType == BtnType::ITM_UNDO) used = stage->UndoOneTile(isUseItemOk, false, count);
-  if (a_eType == BtnType::ITM_HINT) used = stage->HintOneMatch(isUseItemOk, count);
-  if (a_eType == BtnType::ITM_SHUFFLE) used = stage->ShuffleStage(isUseItemOk, count);
-  if (used && GData::isTestPlay()) return;
-  if (used) {
-    ItemManager::OnAddItems(0, a_eType == BtnType::ITM_UNDO ? -1 : 0, a_eType == BtnType::ITM_HINT ? -1 : 0,
-                            a_eType == BtnType::ITM_SHUFFLE ? -1 : 0, false);
-    ChangeItemCnt(a_eType, true, false, 0);
-    return;
-  }
-  if (count != 0) return;
-  // None left: the little shop offers one.
-  qe::GameObject* holder = MyPlaySceneManager::GetObj("NoticePanel");
-  auto* notice = holder ? holder->getComponent<NoticePanel>() : nullptr;
-  if (!notice) return;
-  PanelHandler::SetActivePanel(holder, true, &notice->frontPanel, "LittleShopFunc");
-  notice->ShowNoticePanel("LittleShopFunc");
-  static constexpr std::array<std::string_view, 3> kTitles{"TAB_UNDO", "TAB_HINT", "TAB_SHUFFLE"};
-  notice->SetTitleText(kTitles[static_cast<size_t>(a_eType)], true);
-  if (qe::GameObject* view = notice->GetNoticePanel("LittleShopFunc"))
-    if (auto* shop = view->getComponentInChildren<LittleShop>(true)) shop->LoadItemType(a_eType);
-}
-
 void ButtonHandler::OnBuyItemBtn() {
   int price = 0;
   if (!btn.isGoodsFree) {
@@ -521,7 +454,7 @@ void ButtonHandler::OnBuyItemBtn() {
   }
   const bool priced = btn.isGoodsFree || price > 0;
   if (!priced || !IsItemType(btn.goodsType) || !GData::IsEnoughGold(price)) {
-    ShowEmptyCoins();
+    button_parts::ShowEmptyCoins();
     return;
   }
   const int count = std::max(0, btn.goodsCnt);
@@ -582,7 +515,7 @@ void ButtonHandler::OnReContinueBtn(bool a_bIsAds) {
     return;
   }
   if (!GData::IsEnoughGold(kContinueCoins)) {
-    ShowEmptyCoins();
+    button_parts::ShowEmptyCoins();
     return;
   }
   PlayStatus::BeginContinue();
