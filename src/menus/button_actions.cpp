@@ -10,8 +10,8 @@ namespace button_actions {
 
 namespace {
 
-std::array<std::span<const ButtonAction>, 1> Domains() {
-  return {Items()};
+std::array<std::span<const ButtonAction>, 2> Domains() {
+  return {Items(), AdsAndContinues()};
 }
 
 }  // namespace

@@ -334,21 +334,6 @@ void ButtonHandler::RunAction() {
     case BtnType::BTN_NEXT:
       OnNextBtn();
       break;
-    case BtnType::BTN_GET_REWARD:
-      GetReward(false);
-      break;
-    case BtnType::BTN_GET_REWARD_AD:
-      GetReward(true);
-      break;
-    case BtnType::BTN_RE_CONTINUE_ADS:
-      // The rewarded ad is this press's ad: an interstitial asked for as well would stand
-      // behind it and greet the player when the continue should give the board back.
-      OnReContinueBtn(true);
-      break;
-    case BtnType::BTN_RE_CONTINUE_COIN:
-      ShowAdsOnBtn();
-      OnReContinueBtn(false);
-      break;
     case BtnType::BTN_EXIT:
       GData::isGameQuit() = true;
       GData::SaveGameData();
@@ -362,9 +347,6 @@ void ButtonHandler::RunAction() {
       GData::current_lv() = user.openLevel;
       GoOtherScene(KDefine::G_SCENE_NAME_PLAY, true);
       break;
-    case BtnType::BTN_GET_REWARD_SHOW_AD:
-      GetRewardShowAd();
-      break;
     case BtnType::BTN_FOR_TEST:
       user.openChapter = std::max(1, GData::chapterIndex());
       user.openLevel = GData::stageLimit;
@@ -376,9 +358,6 @@ void ButtonHandler::RunAction() {
       break;
     case BtnType::BTN_BUY_PRODUCT:
       ShopPurchase::Buy(ShopPurchase::OfferOf(gameObject()), button_parts::NearestPanelHandler(gameObject()));
-      break;
-    case BtnType::BTN_ADS_OK:
-      OnAdsOkBtn();
       break;
     case BtnType::BTN_SKIP_FOR_TEST:
       PlayStatus::DeclareWin();
@@ -503,98 +482,6 @@ void ButtonHandler::OnSaveBtn() {
 void ButtonHandler::BackToEditor() {
   // The flag stays set: the editor reads the test stage back, shows it and clears the flag.
   GoOtherScene(KDefine::G_SCENE_NAME_EDITOR, false);
-}
-
-void ButtonHandler::OnReContinueBtn(bool a_bIsAds) {
-  if (a_bIsAds) {
-    // One ad per continue: a second tap before the ad answers asks for nothing more.
-    if (tempBtnHandler()) return;
-    PlayStatus::BeginContinue();
-    tempBtnHandler() = this;
-    CAdsFunc::ShowAds(true, true);
-    return;
-  }
-  if (!GData::IsEnoughGold(kContinueCoins)) {
-    button_parts::ShowEmptyCoins();
-    return;
-  }
-  PlayStatus::BeginContinue();
-  ItemManager::OnAddItems(-kContinueCoins, 0, 0, 0, false);
-  AfterReContinue();
-}
-
-void ButtonHandler::AfterReContinue() {
-  // A loss the bar declared again while its lose panel was up (every tile at rest runs its test
-  // once more when another lands) is answered by this continue; left pending, it would open the
-  // lose panel again over the tiles coming back.
-  GData::ResetResult();
-  ClosePanel();
-  ResumePlayWhenNothingHolds();
-  if (StageTileHandler* stage = stageHandle.get())
-    stage->Undo4Tiles();
-  else
-    PlayStatus::EndContinue();  // no board to take the tiles back: nothing is under way
-}
-
-void ButtonHandler::StagePanelReward() {
-  const bool chapter = PlayStatus::IsChapterRewardPending();
-  ItemManager::SetAddItems(chapter ? ZtRewardGuage::kChapterRewardCoins : RewardHandler::kGiftCoins, 0, 0, 0);
-}
-
-void ButtonHandler::GetReward(bool a_bIsAds) {
-  StagePanelReward();
-  if (!a_bIsAds) {
-    RewardHandler::CreditPendingReward(false);
-  } else {
-    // The pending goods now hold the chapter's coins; a later gift box pays its own.
-    PlayStatus::ClearChapterReward();
-    if (qe::GameObject* holder = MyPlaySceneManager::GetObj("NoticePanel"))
-      if (auto* notice = holder->getComponent<NoticePanel>()) notice->ShowNoticePanel("NoticeAdsFunc");
-  }
-  ClosePanel();
-}
-
-void ButtonHandler::GetRewardShowAd() {
-  // The ad doubles what the panel shows: the gift box's coins were taken off the pending goods
-  // when its own ad was asked for, so they are staged again here. An ad closed early pays them
-  // plain (reward_ads_flow).
-  StagePanelReward();
-  PlayStatus::AskDoublingAd();
-  CAdsFunc::ShowAds(true, true);
-  ClosePanel();
-}
-
-void ButtonHandler::OnAdsOkBtn() {
-  // The gift box pays once per ad: a second tap before the ad answers asks for nothing more.
-  if (!PlayStatus::IsGiftAdAsked()) {
-    ItemManager::ClearAddItems();
-    PlayStatus::AskGiftAd();
-    CAdsFunc::ShowAds(true, false);
-  }
-  ClosePanel();
-}
-
-void ButtonHandler::AfterAdsOkBtn() {
-  qe::GameObject* panel = MyPlaySceneManager::GetObj("RewardPanel");
-  if (!panel) return;
-  if (auto* handler = panel->getComponent<PanelHandler>()) {
-    handler->Setup();
-    handler->OnShowPanel(panel, false);
-  } else {
-    panel->setActive(true);
-  }
-}
-
-bool ButtonHandler::ShowAdsOnBtn() {
-  // A designer's test play shows no ads and leaves their count alone.
-  if (GData::isTestPlay()) return false;
-  if (!PlayStatus::IsResultOrPauseShown() || !GData::userData().isFrontAdsOn) return false;
-  int& played = GData::adsPlayCnt();
-  const bool turn = CAdsFunc::IsFrontAdsTurn(GData::adsPerPlayCount, played);
-  played += 1;
-  // An interstitial shown now starts the count again from itself (the ads' after-show step).
-  if (turn) CAdsFunc::ShowAds(false, false);
-  return turn;
 }
 
 void ButtonHandler::ChangeSounds(BtnType a_eType) {
