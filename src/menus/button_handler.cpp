@@ -284,35 +284,6 @@ void ButtonHandler::RunAction() {
   }
   UserData& user = GData::userData();
   switch (btn.btnType) {
-    case BtnType::BTN_PAUSE:
-      PausePlay(panelSet.panelObj.get());
-      break;
-    case BtnType::BTN_SETUP:
-    case BtnType::BTN_SKIN:
-    case BtnType::BTN_GIFT_TITLE:
-    case BtnType::BTN_STORE:
-      OnShowPanel();
-      break;
-    case BtnType::BTN_CLOSE:
-    case BtnType::BTN_CONTINUE:
-      ClosePanel();
-      ResumePlayWhenNothingHolds();
-      break;
-    case BtnType::BTN_RESTART:
-      ShowAdsOnBtn();
-      if (StageTileHandler* stage = stageHandle.get()) stage->RestartStage();
-      ClosePanel();
-      ResumePlayWhenNothingHolds();
-      break;
-    case BtnType::BTN_MAIN:
-      // A test play's way home is the editor it came from.
-      if (GData::isTestPlay()) {
-        BackToEditor();
-        break;
-      }
-      ShowAdsOnBtn();
-      GoOtherScene(KDefine::G_SCENE_NAME_TITLE, true);
-      break;
     case BtnType::BTN_BGM:
     case BtnType::BTN_FX:
     case BtnType::BTN_VIB:
@@ -325,27 +296,8 @@ void ButtonHandler::RunAction() {
     case BtnType::BTN_TUTORIAL_NEXT:
       ZoTutorialFront::TurnPageFrom(gameObject(), btn.btnType == BtnType::BTN_TUTORIAL_NEXT);
       break;
-    case BtnType::BTN_GO_TITLE:
-      GoOtherScene(KDefine::G_SCENE_NAME_TITLE, false);
-      break;
-    case BtnType::BTN_GO_LIST:
-      GoOtherScene(KDefine::G_SCENE_NAME_LIST, false);
-      break;
-    case BtnType::BTN_NEXT:
-      OnNextBtn();
-      break;
-    case BtnType::BTN_EXIT:
-      GData::isGameQuit() = true;
-      GData::SaveGameData();
-      qe::Engine::get().quit();
-      break;
     case BtnType::BTN_TEST:
       CFacebookManager::Instance()->SendLog("TestLog", {{"Option1", "This is Test log.. "}});
-      break;
-    case BtnType::BTN_TITLE_START:
-      GData::current_chapter() = user.openChapter;
-      GData::current_lv() = user.openLevel;
-      GoOtherScene(KDefine::G_SCENE_NAME_PLAY, true);
       break;
     case BtnType::BTN_FOR_TEST:
       user.openChapter = std::max(1, GData::chapterIndex());
@@ -379,15 +331,6 @@ void ButtonHandler::RunAction() {
     case BtnType::BTN_SKIN_UNLOCK:
       if (button_parts::InPlayScene()) ApplyUnlockedSkin();
       ClosePanel();
-      break;
-    case BtnType::BTN_LIST:
-      if (MyListSceneManager::IsListScene()) list_actions::OnListBtn();
-      break;
-    case BtnType::BTN_CHAPTER_LIST:
-      if (MyListSceneManager::IsListScene()) list_actions::OnChapterListBtn(gameObject());
-      break;
-    case BtnType::BTN_LEVEL_LIST:
-      if (MyListSceneManager::IsListScene()) list_actions::OnLevelListBtn(gameObject());
       break;
     case BtnType::BTN_SUPPORT:
       OnSupport();
@@ -452,17 +395,6 @@ void ButtonHandler::ApplyUnlockedSkin() {
   } else if (ResultHandler::unlockType() == UnlockType::UNL_BG_UI) {
     user.current_bgIdx = idx;
   }
-}
-
-void ButtonHandler::OnNextBtn() {
-  ShowAdsOnBtn();
-  const StageNumber next =
-      GData::GetNormalStageLevel(GData::current_chapter(), GData::current_lv() + 1, GData::stageLimit);
-  if (next.chapter <= 0 || next.level <= 0 || !GTile::IsExistStage(next.chapter, next.level)) return;
-  GData::current_chapter() = next.chapter;
-  GData::current_lv() = next.level;
-  GoOtherScene(KDefine::G_SCENE_NAME_PLAY, true);
-  ClosePanel();
 }
 
 void ButtonHandler::OnSaveBtn() {
