@@ -47,8 +47,8 @@ class GData {
     UserData userData;        // the player record: one instance for the run
     bool isLoadFirst = true;  // the record has not been read from its file in this run
     bool isGameQuit = false;
-    bool isAppOpen = true;      // the app-open history has not been updated in this run
-    int adsPlayCnt = 0;         // qualifying result clicks since the last interstitial
+    bool isAppOpen = true;  // the app-open history has not been updated in this run
+    int adsPlayCnt = 0;     // qualifying result clicks since the last interstitial
     // The skin previews, in resource order: background k and tile set k of the skin screens and
     // of the unlock notice at the end of a chapter.
     std::vector<qe::SpritePtr> bgUis;
@@ -182,6 +182,11 @@ class GData {
   // when such a table is shipped, else the English one. Loads it over the common table, so that
   // no text of the language shown before stays behind. False when no table could be read.
   static bool ChangeLanguage(std::string_view countryCode);
+  // The path of that text table: the language's own when it is shipped, else the English one.
+  static std::string LanguageTablePath(std::string_view countryCode);
+  // The text of a key in the language of a code (its table over the common one), whatever
+  // language is shown now; nothing when neither table has the key.
+  static std::optional<std::string> TextInLanguage(std::string_view countryCode, std::string_view key);
 
   // The sound manager takes the record's settings: music, effects and vibration on or off.
   static void ApplySoundSettings();

@@ -10,8 +10,8 @@ namespace button_actions {
 
 namespace {
 
-std::array<std::span<const ButtonAction>, 3> Domains() {
-  return {Items(), AdsAndContinues(), Scenes()};
+std::array<std::span<const ButtonAction>, 4> Domains() {
+  return {Items(), AdsAndContinues(), Scenes(), SettingsAndLinks()};
 }
 
 }  // namespace

@@ -51,9 +51,6 @@
 
 namespace {
 
-constexpr std::string_view kSettingPanelName = "SettingPanel";
-
-
 // Names that give a button its type when it is set up.
 constexpr std::array<std::pair<std::string_view, BtnType>, 18> kNamedTypes{{
     {"UndoBtn", BtnType::ITM_UNDO},
@@ -284,18 +281,6 @@ void ButtonHandler::RunAction() {
   }
   UserData& user = GData::userData();
   switch (btn.btnType) {
-    case BtnType::BTN_BGM:
-    case BtnType::BTN_FX:
-    case BtnType::BTN_VIB:
-      ChangeSounds(btn.btnType);
-      break;
-    case BtnType::BTN_LANGUAGE:
-      OnLanguageBtn();
-      break;
-    case BtnType::BTN_TUTORIAL_PREV:
-    case BtnType::BTN_TUTORIAL_NEXT:
-      ZoTutorialFront::TurnPageFrom(gameObject(), btn.btnType == BtnType::BTN_TUTORIAL_NEXT);
-      break;
     case BtnType::BTN_TEST:
       CFacebookManager::Instance()->SendLog("TestLog", {{"Option1", "This is Test log.. "}});
       break;
@@ -331,27 +316,6 @@ void ButtonHandler::RunAction() {
     case BtnType::BTN_SKIN_UNLOCK:
       if (button_parts::InPlayScene()) ApplyUnlockedSkin();
       ClosePanel();
-      break;
-    case BtnType::BTN_SUPPORT:
-      OnSupport();
-      break;
-    case BtnType::BTN_LIKE:
-      OnLikeBtn();
-      break;
-    case BtnType::BTN_TUTORIAL:
-      OnTutorialBtn();
-      break;
-    case BtnType::BTN_RATE_OK:
-      Func::OpenURL(CProjectInfoTable::Load().ProjectInfo().m_oStoreURL);
-      ClosePanel();
-      break;
-    case BtnType::BTN_MORE_GAMES:
-      Func::OpenURL(CProjectInfoTable::Load().ProjectInfo().m_oDeveloperURL);
-      break;
-    case BtnType::LAN_KO:
-    case BtnType::LAN_EN:
-      ChangeLanguage(btn.btnType);
-      ClosePanel();  // the choice is made: the question goes away
       break;
     case BtnType::BTN_SAVE:
       OnSaveBtn();
@@ -416,100 +380,7 @@ void ButtonHandler::BackToEditor() {
   GoOtherScene(KDefine::G_SCENE_NAME_EDITOR, false);
 }
 
-void ButtonHandler::ChangeSounds(BtnType a_eType) {
-  UserData& user = GData::userData();
-  CSndManager* sound = CSndManager::Instance();
-  bool isOff = false;
-  if (a_eType == BtnType::BTN_BGM) {
-    isOff = user.isDisableBgm = !user.isDisableBgm;
-    sound->SetIsMuteBGSnd(isOff);
-  } else if (a_eType == BtnType::BTN_FX) {
-    isOff = user.isDisableFxSound = !user.isDisableFxSound;
-    sound->SetIsMuteFXSnds(isOff);
-  } else if (a_eType == BtnType::BTN_VIB) {
-    isOff = user.isDisableVibrate = !user.isDisableVibrate;
-    sound->SetIsDisableVibrate(isOff);
-  } else {
-    return;
-  }
-  ChangeOnOffImg(isOff);
-}
-
 // --- settings: language, support, like, tutorial
-
-void ButtonHandler::ChangeLanguage(BtnType a_eType) {
-  if (a_eType != BtnType::LAN_KO && a_eType != BtnType::LAN_EN) return;
-  std::string code(a_eType == BtnType::LAN_KO ? KDefine::B_KOREA_COUNTRY_CODE : KDefine::B_UNKNOWN_COUNTRY_CODE);
-  GData::userData().currentLanguage = code;
-  MyTitleSceneManager::ApplyLanguage(code);
-}
-
-void ButtonHandler::OnLanguageBtn() {
-  constexpr std::string_view kViewName = "LanguageFunc";
-  MarkShownLanguage(LoadFrontPanel(kViewName));
-  qe::GameObject* panel = panelSet.panelObj.get();
-  if (auto* notice = panel ? panel->getComponent<NoticePanel>() : nullptr) {
-    notice->Setup();
-    notice->SetNoticeTitle(kViewName);
-  }
-  OnShowPanel();
-}
-
-void ButtonHandler::MarkShownLanguage(qe::GameObject* a_oView) {
-  if (!a_oView) return;
-  const std::string_view shown = GData::LanguageNameOf(MyTitleSceneManager::ShownLanguageCode());
-  std::vector<ButtonHandler*> buttons;
-  a_oView->getComponentsInChildren(buttons);
-  for (ButtonHandler* button : buttons) {
-    const BtnType type = button->btn.btnType;
-    if (type != BtnType::LAN_KO && type != BtnType::LAN_EN) continue;
-    const std::string_view language = GData::LanguageNameOf(
-        type == BtnType::LAN_KO ? KDefine::B_KOREA_COUNTRY_CODE : KDefine::B_UNKNOWN_COUNTRY_CODE);
-    if (qe::GameObject* mark = button->gameObject()->findChild("Selected")) mark->setActive(language == shown);
-  }
-}
-
-std::string ButtonHandler::SupportMailBody(std::string_view a_oLanguageCode, std::string_view a_oDeviceModel,
-                                           std::string_view a_oOS, std::string_view a_oVersion) {
-  const char* ask =
-      a_oLanguageCode == KDefine::B_KOREA_COUNTRY_CODE ? "문의사항을 적어주세요: " : "Please write your questions: ";
-  return fmt::format("{0}\n\nDevice: {1}\nOS: {2}\nGame Version: {3}", ask, a_oDeviceModel, a_oOS, a_oVersion);
-}
-
-void ButtonHandler::OnSupport() {
-  const CProjectInfoTable& project = CProjectInfoTable::Load();
-  const qe::Device& device = qe::Engine::get().device();
-  // The player writes in the language the game speaks to them, which may not be the device's.
-  const std::string body = SupportMailBody(MyTitleSceneManager::ShownLanguageCode(), device.deviceModel(),
-                                           device.operatingSystem(), project.ProjectInfo().m_oBuildVersion);
-  Func::SendMail(project.ProjectInfo().m_oSupportMail, "Support: [" + project.m_oProductName + "]", body);
-}
-
-void ButtonHandler::OnLikeBtn() {
-  if (RootSceneName() != MyTitleSceneManager::kSceneName) return;
-  auto& objs = MyTitleSceneManager::objs();
-  const auto found = objs.find("NoticePanel");
-  qe::GameObject* holder = found != objs.end() ? found->second.get() : nullptr;
-  if (auto* notice = holder ? holder->getComponent<NoticePanel>() : nullptr) notice->ShowNoticePanel("LikeFunc");
-}
-
-void ButtonHandler::OnTutorialBtn() {
-  for (qe::GameObject* o = gameObject()->parent(); o; o = o->parent()) {
-    if (o->name() != kSettingPanelName) continue;
-    PanelHandler::SetActivePanel(o, false);
-    break;
-  }
-  OnShowPanel();
-  qe::GameObject* panel = panelSet.panelObj.get();
-  if (!panel) return;
-  // The pages' keeper sits on "TutorialFront" itself or on an object above it in the panel.
-  ZoTutorialFront* front = nullptr;
-  if (qe::GameObject* pages = panel->findDescendant("TutorialFront"))
-    front = pages->getComponentInParent<ZoTutorialFront>();
-  if (!front || !front->gameObject()->isDescendantOf(panel))
-    front = panel->getComponentInChildren<ZoTutorialFront>(true);
-  if (front) front->SetupTutorials();
-}
 
 void ButtonHandler::ActionByAllBtns() {
   qe::GameObject* panel = panelSet.panelObj.get();
