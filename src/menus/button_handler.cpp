@@ -290,31 +290,8 @@ void ButtonHandler::RunAction() {
       ItemManager::OnAddItems(1000000, 0, 0, 0, false);
       ChangeButtonActive(false, false);
       break;
-    case BtnType::BTN_BUY_ITM:
-      OnBuyItemBtn();
-      break;
-    case BtnType::BTN_BUY_PRODUCT:
-      ShopPurchase::Buy(ShopPurchase::OfferOf(gameObject()), button_parts::NearestPanelHandler(gameObject()));
-      break;
     case BtnType::BTN_SKIP_FOR_TEST:
       PlayStatus::DeclareWin();
-      ClosePanel();
-      break;
-    case BtnType::TAB_SKIN:
-    case BtnType::TAB_TILE:
-    case BtnType::TAB_STORE:
-    case BtnType::TAB_COIN: {
-      // A tab the scene gave no panel switches the panel it sits in.
-      qe::GameObject* holder =
-          panelSet.clickHandlerObj ? panelSet.clickHandlerObj.get() : button_parts::NearestPanelHandler(gameObject());
-      if (auto* panel = holder ? holder->getComponent<PanelHandler>() : nullptr) panel->OnClickTab(btn.btnType);
-      break;
-    }
-    case BtnType::BTN_SKIN_UI:
-      SkinUiHandler::SelectSkinUi(panelSet.clickHandlerObj.get(), gameObject());
-      break;
-    case BtnType::BTN_SKIN_UNLOCK:
-      if (button_parts::InPlayScene()) ApplyUnlockedSkin();
       ClosePanel();
       break;
     case BtnType::BTN_SAVE:
@@ -322,42 +299,6 @@ void ButtonHandler::RunAction() {
       break;
     default:
       break;
-  }
-}
-
-void ButtonHandler::OnBuyItemBtn() {
-  int price = 0;
-  if (!btn.isGoodsFree) {
-    // The price is the number written on the button.
-    qe::GameObject* label = gameObject()->findDescendant("Text");
-    auto* text = label ? label->getComponent<qe::Text>() : nullptr;
-    if (text) {
-      std::string digits;
-      for (char c : text->text)
-        if (c >= '0' && c <= '9') digits += c;
-      std::from_chars(digits.data(), digits.data() + digits.size(), price);
-    }
-  }
-  const bool priced = btn.isGoodsFree || price > 0;
-  if (!priced || !IsItemType(btn.goodsType) || !GData::IsEnoughGold(price)) {
-    button_parts::ShowEmptyCoins();
-    return;
-  }
-  const int count = std::max(0, btn.goodsCnt);
-  ItemManager::OnAddItems(-price, btn.goodsType == BtnType::ITM_UNDO ? count : 0,
-                          btn.goodsType == BtnType::ITM_HINT ? count : 0,
-                          btn.goodsType == BtnType::ITM_SHUFFLE ? count : 0, false);
-}
-
-void ButtonHandler::ApplyUnlockedSkin() {
-  UserData& user = GData::userData();
-  const int idx = ResultHandler::skinIdx();
-  if (ResultHandler::unlockType() == UnlockType::UNL_TILE_UI) {
-    const auto& pictures = GData::tileUis();
-    if (idx >= 0 && idx < static_cast<int>(pictures.size()) && pictures[static_cast<size_t>(idx)])
-      user.current_tileSetName = SkinUiHandler::LastNamePart(pictures[static_cast<size_t>(idx)]->name);
-  } else if (ResultHandler::unlockType() == UnlockType::UNL_BG_UI) {
-    user.current_bgIdx = idx;
   }
 }
 
