@@ -8,34 +8,38 @@
 // The state lives for the whole run as the other game-wide states do (static_state::ResetAll puts
 // it back), because a rewarded ad can answer after its scene has gone.
 //
-// | flag (old name)        | written by (call)                                        | read by |
-// |------------------------|----------------------------------------------------------|---------|
-// | win, loss declared     | InventoryHandler (DeclareWin, DeclareLoss), the           | ResultHandler, the autoplay bridge |
-// | (isPlayerWin/Lose)     | developers' skip button (DeclareWin); ResultHandler        |         |
-// |                        | (TakeWin, TakeLoss); GData::ResetGData (ResetResult)       |         |
-// | pending back-key action| the above with a result; KeyManager (ResetInputAction,    | KeyManager (IsInputBlocked), PopupHandler, |
-// | (inputAction)          | AskExit); PopupHandler (TakeExitQuestion)                 | ResultHandler, the autoplay bridge |
-// | held by a panel        | ResultHandler (OnResultShown), ButtonHandler::PausePlay   | ButtonHandler::ShowAdsOnBtn: a result |
-// | (IS_GAME_OVER)         | (OnPaused), ButtonHandler::ResumePlayWhenNothingHolds     | button's press takes an interstitial turn |
-// |                        | (OnHoldingPanelsClosed), StageTileHandler::BeginPlay      |         |
-// |                        | (OnStageBegun)                                            |         |
-// | countdown runs         | TimerHandler (OnTimerStarted, OnTimerStopped),            | TimerHandler, InventoryHandler::FeedTimer |
-// | (IS_RUN_TIMER)         | InventoryHandler::FeedTimer (OnTimerStarted),             |         |
-// |                        | ResultHandler (OnTimerStopped)                            |         |
-// | undo travelling        | StageTileHandler (SetUndoTravelling)                      | the autoplay bridge |
-// | (IS_USE_UNDO)          |                                                           |         |
-// | continuing             | ButtonHandler (BeginContinue, EndContinue), StageTileHandler | StageTileHandler::Undo4Tiles, |
-// | (IS_RECONTINUE)        | ::Undo4Tiles (EndContinue), reward_ads_flow (EndContinue) | InventoryHandler, reward_ads_flow |
-// | gift ad asked          | ButtonHandler::OnAdsOkBtn (AskGiftAd), reward_ads_flow    | ButtonHandler::OnAdsOkBtn, reward_ads_flow |
-// | (IS_REWARD_ADS_OK)     | (TakeGiftAd, DropAdPurposes)                              |         |
-// | doubling ad asked      | ButtonHandler::GetRewardShowAd (AskDoublingAd),           | reward_ads_flow |
-// | (IS_DOUBLE_REWARD_ADS) | reward_ads_flow (TakeDoublingAd)                          |         |
-// | chapter reward pending | ZtRewardGuage (OnChapterRewardOpened), ItemManager and    | ButtonHandler::StagePanelReward, RewardHandler |
-// | (IS_SET_REWARD_GUAGE)  | ButtonHandler::GetReward (ClearChapterReward)             |         |
-// | no next stage          | ResultHandler (MarkNoNextStage, TakeNoNextStage)          | ResultHandler |
-// | (IS_NOTHING_NEXT_STAGE)|                                                           |         |
-// | ending popup level     | MyPlaySceneManager (SetEndingPopupLevel)                  | ResultHandler |
-// | (endingPopupOffset)    |                                                           |         |
+// Who writes (through which call) and who reads each flag; the old name in brackets:
+//
+// - result declared (GData::isPlayerWin, isPlayerLose): DeclareWin, DeclareLoss by
+//   InventoryHandler (DeclareWin also by the developers' skip button); TakeWin, TakeLoss by
+//   ResultHandler; ResetResult by GData::ResetGData and ResetResult. Read by ResultHandler and the
+//   autoplay bridge.
+// - pending back-key action (GAction::inputAction): set with a declared result; ResetInputAction,
+//   AskExit by KeyManager; TakeExitQuestion by PopupHandler. Read by KeyManager (IsInputBlocked),
+//   PopupHandler, ResultHandler and the autoplay bridge.
+// - held by a result or the pause (GAction::IS_GAME_OVER): OnResultShown by ResultHandler,
+//   OnPaused by ButtonHandler::PausePlay, OnHoldingPanelsClosed by
+//   ButtonHandler::ResumePlayWhenNothingHolds, OnStageBegun by StageTileHandler::BeginPlay. Read
+//   by ButtonHandler::ShowAdsOnBtn alone: a result button's press then takes an interstitial turn.
+// - countdown runs (GAction::IS_RUN_TIMER): OnTimerStarted by TimerHandler and
+//   InventoryHandler::FeedTimer; OnTimerStopped by TimerHandler and ResultHandler. Read by
+//   TimerHandler and InventoryHandler::FeedTimer.
+// - undo travelling (GAction::IS_USE_UNDO): SetUndoTravelling by StageTileHandler. Read by the
+//   autoplay bridge.
+// - continuing (ButtonHandler::IS_RECONTINUE): BeginContinue by ButtonHandler; EndContinue by
+//   ButtonHandler, StageTileHandler::Undo4Tiles and reward_ads_flow (DropAdPurposes). Read by
+//   StageTileHandler::Undo4Tiles, InventoryHandler and reward_ads_flow.
+// - gift box's ad asked (ButtonHandler::IS_REWARD_ADS_OK): AskGiftAd by ButtonHandler::OnAdsOkBtn;
+//   TakeGiftAd, DropAdPurposes by reward_ads_flow. Read by the same two.
+// - doubling ad asked: AskDoublingAd by ButtonHandler::GetRewardShowAd; TakeDoublingAd by
+//   reward_ads_flow, which reads it.
+// - chapter reward pending (GAction::IS_SET_REWARD_GUAGE): OnChapterRewardOpened by
+//   ZtRewardGuage; ClearChapterReward by ItemManager::ClearAddItems and ButtonHandler::GetReward.
+//   Read by ButtonHandler::StagePanelReward and RewardHandler.
+// - no next stage (GAction::IS_NOTHING_NEXT_STAGE): MarkNoNextStage, TakeNoNextStage by
+//   ResultHandler alone.
+// - ending popup level (GAction::endingPopupOffset): SetEndingPopupLevel by MyPlaySceneManager.
+//   Read by ResultHandler.
 //
 // Nothing here stops the board's taps: while a result or the pause panel is up, the panel
 // itself covers the board.

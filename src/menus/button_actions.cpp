@@ -10,8 +10,8 @@ namespace button_actions {
 
 namespace {
 
-std::array<std::span<const ButtonAction>, 5> Domains() {
-  return {Items(), AdsAndContinues(), Scenes(), SettingsAndLinks(), Shop()};
+std::array<std::span<const ButtonAction>, 6> Domains() {
+  return {Items(), AdsAndContinues(), Scenes(), SettingsAndLinks(), Shop(), Editor()};
 }
 
 }  // namespace

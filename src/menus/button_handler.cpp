@@ -1,52 +1,26 @@
 #include "menus/button_handler.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <string>
 #include <utility>
 
 #include "board/g_data.h"
-#include "board/g_tile.h"
 #include "board/my_play_scene_manager.h"
 #include "board/play_status.h"
 #include "board/stage_tile_handler.h"
 #include "framework/core/c_schedule_manager.h"
-#include "framework/core/func.h"
 #include "framework/scene/c_scene_loader.h"
-#include "framework/scene/c_scene_manager.h"
-#include "framework/sound/c_snd_manager.h"
-#include "framework/storage/app_info_storage.h"
-#include "framework/tables/config_tables.h"
-#include "framework/tables/k_define.h"
 #include "framework/ui/c_activity_indicator_manager.h"
-#include "menus/list/list_actions.h"
-#include "menus/list/my_list_scene_manager.h"
 #include "menus/button_actions.h"
 #include "menus/button_handler_parts.h"
-#include "menus/little_shop.h"
-#include "menus/notice_panel.h"
 #include "menus/panel_handler.h"
-#include "menus/shop_purchase.h"
-#include "menus/skin_ui_handler.h"
-#include "menus/title/my_title_scene_manager.h"
-#include "menus/zo_tutorial_front.h"
-#include "platform/device/device.h"
-#include "platform/engine.h"
 #include "platform/scene/field_reader.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
 #include "play/item_manager.h"
-#include "play/result_handler.h"
-#include "play/reward_handler.h"
 #include "play/root_scene.h"
 #include "play/timer_handler.h"
-#include "play/zt_reward_guage.h"
-#include "services/ads/c_ads_func.h"
-#include "services/ads/c_ads_manager.h"
-#include "services/analytics/c_facebook_manager.h"
 #include "services/analytics/m_func.h"
 
 namespace {
@@ -273,55 +247,7 @@ void ButtonHandler::OnClickButton() {
   ActionByAllBtns();
 }
 
-void ButtonHandler::RunAction() {
-  // The types of the action table; the others still here.
-  if (button_actions::Find(btn.btnType)) {
-    button_actions::Run(*this);
-    return;
-  }
-  UserData& user = GData::userData();
-  switch (btn.btnType) {
-    case BtnType::BTN_TEST:
-      CFacebookManager::Instance()->SendLog("TestLog", {{"Option1", "This is Test log.. "}});
-      break;
-    case BtnType::BTN_FOR_TEST:
-      user.openChapter = std::max(1, GData::chapterIndex());
-      user.openLevel = GData::stageLimit;
-      ItemManager::OnAddItems(1000000, 0, 0, 0, false);
-      ChangeButtonActive(false, false);
-      break;
-    case BtnType::BTN_SKIP_FOR_TEST:
-      PlayStatus::DeclareWin();
-      ClosePanel();
-      break;
-    case BtnType::BTN_SAVE:
-      OnSaveBtn();
-      break;
-    default:
-      break;
-  }
-}
-
-void ButtonHandler::OnSaveBtn() {
-  qe::GameObject* panel = panelSet.panelObj.get();
-  qe::GameObject* view = LoadFrontPanel(kSaveViewName);
-  if (StageTileHandler* stage = stageHandle.get()) {
-    // The record is saved from a fresh build of the stage, as the editor would read it back.
-    stage->RestartStage();
-    stage->SaveStage(view);
-  }
-  OnShowPanel();
-  // A notice panel also opens its window with the view: a window the back key closed stays
-  // hidden otherwise.
-  if (auto* notice = panel ? panel->getComponent<NoticePanel>() : nullptr) notice->ShowNoticePanel(kSaveViewName);
-}
-
-void ButtonHandler::BackToEditor() {
-  // The flag stays set: the editor reads the test stage back, shows it and clears the flag.
-  GoOtherScene(KDefine::G_SCENE_NAME_EDITOR, false);
-}
-
-// --- settings: language, support, like, tutorial
+void ButtonHandler::RunAction() { button_actions::Run(*this); }
 
 void ButtonHandler::ActionByAllBtns() {
   qe::GameObject* panel = panelSet.panelObj.get();

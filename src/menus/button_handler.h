@@ -2,6 +2,10 @@
 // The action of almost every button of the game's own screens, chosen by its button type: use
 // an item, open or close a panel, toggle a sound setting, change scene, take a reward, continue
 // a lost stage, and so on. After every click the clicks on the win and lose panels are reported.
+//
+// A click runs the row of the button's type in the action table (menus/button_actions.h), whose
+// rows and actions live in one file per domain (button_handler_items.cpp, _ads, _scenes,
+// _settings, _shop, _editor); this file sets the button up and opens and closes its panel.
 #include <string>
 #include <string_view>
 
@@ -101,7 +105,7 @@ class ButtonHandler : public CComponent {
   // a press uses the item): after the stock changed while the button stood still.
   static void RefreshItemButton(BtnType a_eType);
   // The open level counted over all chapters has reached the item's unlock (undo 3, hint 5,
-  // shuffle 7).
+  // shuffle 7: the item table of button_handler_items.cpp).
   static bool IsItemUnlocked(BtnType a_eType);
 
   void Awake() override;
