@@ -1,6 +1,5 @@
 // Rewards, the gift box's ad and the continue of a lost stage, for coins or for an ad; and the
 // interstitial turn of a result button.
-#include <array>
 
 #include "board/g_data.h"
 #include "board/my_play_scene_manager.h"
@@ -18,7 +17,7 @@
 
 namespace {
 
-constexpr std::array<ButtonAction, 6> kRows{{
+constexpr ButtonAction kRows[] = {
     {BtnType::BTN_GET_REWARD, [](ButtonHandler& a_oBtn) { a_oBtn.GetReward(false); }},
     {BtnType::BTN_GET_REWARD_AD, [](ButtonHandler& a_oBtn) { a_oBtn.GetReward(true); }},
     {BtnType::BTN_GET_REWARD_SHOW_AD, [](ButtonHandler& a_oBtn) { a_oBtn.GetRewardShowAd(); }},
@@ -31,7 +30,7 @@ constexpr std::array<ButtonAction, 6> kRows{{
        a_oBtn.ShowAdsOnBtn();
        a_oBtn.OnReContinueBtn(false);
      }},
-}};
+};
 
 }  // namespace
 

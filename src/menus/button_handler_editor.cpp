@@ -1,7 +1,6 @@
 // The stage editor's buttons in a test play, and the developers' test buttons, which act only
 // on a development machine (--dev).
 #include <algorithm>
-#include <array>
 
 #include "board/g_data.h"
 #include "board/play_status.h"
@@ -30,7 +29,7 @@ void OnSkipToWinBtn(ButtonHandler& a_oBtn) {
   a_oBtn.ClosePanel();
 }
 
-constexpr std::array<ButtonAction, 4> kRows{{
+constexpr ButtonAction kRows[] = {
     {BtnType::BTN_SAVE, [](ButtonHandler& a_oBtn) { a_oBtn.OnSaveBtn(); }},
     {BtnType::BTN_TEST,
      [](ButtonHandler&) {
@@ -39,7 +38,7 @@ constexpr std::array<ButtonAction, 4> kRows{{
      true},
     {BtnType::BTN_FOR_TEST, OnOpenEverythingBtn, true},
     {BtnType::BTN_SKIP_FOR_TEST, OnSkipToWinBtn, true},
-}};
+};
 
 }  // namespace
 

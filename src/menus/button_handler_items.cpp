@@ -35,13 +35,13 @@ const ItemButton* ItemOf(BtnType a_eType) {
   return found == kItems.end() ? nullptr : &*found;
 }
 
-void OnItemBtn(ButtonHandler& a_oButton) { a_oButton.UseItem(a_oButton.btn.btnType); }
+void OnItemBtn(ButtonHandler& a_oBtn) { a_oBtn.UseItem(a_oBtn.btn.btnType); }
 
-constexpr std::array<ButtonAction, 3> kRows{{
+constexpr ButtonAction kRows[] = {
     {BtnType::ITM_UNDO, OnItemBtn},
     {BtnType::ITM_HINT, OnItemBtn},
     {BtnType::ITM_SHUFFLE, OnItemBtn},
-}};
+};
 
 }  // namespace
 

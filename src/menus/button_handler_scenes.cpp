@@ -1,6 +1,5 @@
 // Pause and resume, opening and closing panels, the ways between scenes (the title, the list,
 // the next stage, a restart) and quitting the game.
-#include <array>
 
 #include "board/g_data.h"
 #include "board/g_tile.h"
@@ -51,7 +50,7 @@ void OnExitBtn(ButtonHandler&) {
 
 void OnShowPanelBtn(ButtonHandler& a_oBtn) { a_oBtn.OnShowPanel(); }
 
-constexpr std::array<ButtonAction, 17> kRows{{
+constexpr ButtonAction kRows[] = {
     {BtnType::BTN_PAUSE, [](ButtonHandler& a_oBtn) { ButtonHandler::PausePlay(a_oBtn.panelSet.panelObj.get()); }},
     {BtnType::BTN_SETUP, OnShowPanelBtn},
     {BtnType::BTN_SKIN, OnShowPanelBtn},
@@ -78,7 +77,7 @@ constexpr std::array<ButtonAction, 17> kRows{{
      [](ButtonHandler& a_oBtn) {
        if (MyListSceneManager::IsListScene()) list_actions::OnLevelListBtn(a_oBtn.gameObject());
      }},
-}};
+};
 
 }  // namespace
 

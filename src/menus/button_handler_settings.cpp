@@ -2,7 +2,6 @@
 // and the store's pages.
 #include <fmt/format.h>
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -43,7 +42,7 @@ void OnRateOkBtn(ButtonHandler& a_oBtn) {
   a_oBtn.ClosePanel();
 }
 
-constexpr std::array<ButtonAction, 13> kRows{{
+constexpr ButtonAction kRows[] = {
     {BtnType::BTN_BGM, OnSoundBtn},
     {BtnType::BTN_FX, OnSoundBtn},
     {BtnType::BTN_VIB, OnSoundBtn},
@@ -58,7 +57,7 @@ constexpr std::array<ButtonAction, 13> kRows{{
     {BtnType::BTN_RATE_OK, OnRateOkBtn},
     {BtnType::BTN_MORE_GAMES,
      [](ButtonHandler&) { Func::OpenURL(CProjectInfoTable::Load().ProjectInfo().m_oDeveloperURL); }},
-}};
+};
 
 }  // namespace
 

@@ -1,7 +1,6 @@
 // The shops and the skins: an item bought for coins, an offer for real money, the panels' tabs,
 // a skin picked, and the skin a chapter's end unlocked.
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <string>
 
@@ -30,7 +29,7 @@ void OnSkinUnlockBtn(ButtonHandler& a_oBtn) {
   a_oBtn.ClosePanel();
 }
 
-constexpr std::array<ButtonAction, 8> kRows{{
+constexpr ButtonAction kRows[] = {
     {BtnType::BTN_BUY_ITM, [](ButtonHandler& a_oBtn) { a_oBtn.OnBuyItemBtn(); }},
     {BtnType::BTN_BUY_PRODUCT,
      [](ButtonHandler& a_oBtn) {
@@ -46,7 +45,7 @@ constexpr std::array<ButtonAction, 8> kRows{{
        SkinUiHandler::SelectSkinUi(a_oBtn.panelSet.clickHandlerObj.get(), a_oBtn.gameObject());
      }},
     {BtnType::BTN_SKIN_UNLOCK, OnSkinUnlockBtn},
-}};
+};
 
 }  // namespace
 

@@ -12,10 +12,11 @@
 
 namespace {
 
-// Every type of the enumeration, found through its names.
+// Every type of the enumeration, found through its names: items and goods from -1, buttons from
+// 10000, tabs from 20000, languages from 25000, each block with room to grow.
 std::vector<BtnType> AllTypes() {
   std::vector<BtnType> types;
-  for (const auto& [first, last] : {std::pair{-1, 3}, {10000, 10046}, {20000, 20003}, {25000, 25001}})
+  for (const auto& [first, last] : {std::pair{-1, 999}, {10000, 10999}, {20000, 20999}, {25000, 25999}})
     for (int n = first; n <= last; ++n)
       if (auto type = BtnTypeFromText(std::to_string(n))) types.push_back(*type);
   return types;
