@@ -69,6 +69,15 @@ qe::GameObject* NearestPanelHandler(qe::GameObject* a_oFrom) {
   return nullptr;
 }
 
+void ShowPanel(qe::GameObject* a_oPanel) {
+  if (auto* handler = a_oPanel->getComponent<PanelHandler>()) {
+    handler->Setup();
+    handler->OnShowPanel(a_oPanel, false);
+  } else {
+    a_oPanel->setActive(true);
+  }
+}
+
 int StoredItemCnt(BtnType a_eType) { return std::max(0, GData::GetItemCnt(static_cast<int>(a_eType), 0)); }
 
 }  // namespace button_parts
@@ -221,13 +230,7 @@ void ButtonHandler::PausePlay(qe::GameObject* a_oPausePanel) {
   if (button_parts::InPlayScene())
     if (qe::GameObject* timer = MyPlaySceneManager::GetObj("StageTimer"))
       if (auto* handler = timer->getComponent<TimerHandler>()) handler->ResetTimer(0);
-  if (!a_oPausePanel) return;
-  if (auto* panel = a_oPausePanel->getComponent<PanelHandler>()) {
-    panel->Setup();
-    panel->OnShowPanel(a_oPausePanel, false);
-  } else {
-    a_oPausePanel->setActive(true);
-  }
+  if (a_oPausePanel) button_parts::ShowPanel(a_oPausePanel);
 }
 
 void ButtonHandler::ResumePlayWhenNothingHolds() {

@@ -9,7 +9,6 @@
 #include "menus/button_handler.h"
 #include "menus/button_handler_parts.h"
 #include "menus/notice_panel.h"
-#include "menus/panel_handler.h"
 #include "play/item_manager.h"
 #include "play/reward_handler.h"
 #include "play/zt_reward_guage.h"
@@ -106,14 +105,7 @@ void ButtonHandler::OnAdsOkBtn() {
 }
 
 void ButtonHandler::AfterAdsOkBtn() {
-  qe::GameObject* panel = MyPlaySceneManager::GetObj("RewardPanel");
-  if (!panel) return;
-  if (auto* handler = panel->getComponent<PanelHandler>()) {
-    handler->Setup();
-    handler->OnShowPanel(panel, false);
-  } else {
-    panel->setActive(true);
-  }
+  if (qe::GameObject* panel = MyPlaySceneManager::GetObj("RewardPanel")) button_parts::ShowPanel(panel);
 }
 
 bool ButtonHandler::ShowAdsOnBtn() {

@@ -13,6 +13,8 @@ bool InPlayScene();
 void ShowEmptyCoins();
 // The nearest object above a_oFrom that carries a PanelHandler, or null.
 qe::GameObject* NearestPanelHandler(qe::GameObject* a_oFrom);
+// Opens a panel on the panel stack (or just shows an object that is no panel).
+void ShowPanel(qe::GameObject* a_oPanel);
 // The player's stock of the item; never below none (only a test play's -1 stands for a free
 // item, and the caller decides that).
 int StoredItemCnt(BtnType a_eType);
