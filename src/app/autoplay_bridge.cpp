@@ -182,7 +182,8 @@ qe::AutoplayPort::Phase PolicyBridge::phase() {
   // The panels are looked at instead.)
   const bool busy = AppearenceObjCs::IsCoverActive() || !AppearenceObjCs::Shared().objs.empty() ||
                     PlayStatus::IsWinDeclared() || PlayStatus::IsLossDeclared() || PlayStatus::IsInputBlocked() ||
-                    PlayStatus::IsUndoTravelling() || IsShown("PausePanel") || BarMoves(*bar) || !StandingOverBoard().empty();
+                    PlayStatus::IsUndoTravelling() || IsShown("PausePanel") || BarMoves(*bar) ||
+                    !StandingOverBoard().empty();
   if (busy || stillSince_ < 0) stillSince_ = now;
   // An empty board waits for its win, a full bar for its loss.
   if (busy || now - stillSince_ < kStillSeconds || tilesOnBoard() == 0 || bar->IsInventoryFull()) return Phase::kBusy;
