@@ -9,6 +9,7 @@
 #include "board/g_data.h"
 #include "board/g_tile.h"
 #include "board/my_play_scene_manager.h"
+#include "board/play_status.h"
 #include "board/stage_tile_handler.h"
 #include "board/tile_handler.h"
 #include "framework/scene/c_scene_manager.h"
@@ -177,11 +178,12 @@ qe::AutoplayPort::Phase PolicyBridge::phase() {
   // A test play of the stage editor ends on its statistics panel, whose "WinTxt" tells a win.
   if (IsShown("EditorPanel")) return IsShown("EditorPanel/Panel/WinTxt") ? Phase::kWon : Phase::kLost;
   const double now = qe::Engine::get().time().time();
-  // (GAction::IS_GAME_OVER is no sign of a stage over: nothing clears it when the next stage
-  // starts from a result panel. The pause panel is looked at instead.)
+  // (PlayStatus::IsResultOrPauseShown is no sign of a stage over: the pause panel sets it too.
+  // The panels are looked at instead.)
   const bool busy = AppearenceObjCs::IsCoverActive() || !AppearenceObjCs::Shared().objs.empty() ||
-                    GData::isPlayerWin() || GData::isPlayerLose() || GAction::inputAction() != InputAction::DEFAULT ||
-                    GAction::IS_USE_UNDO() || IsShown("PausePanel") || BarMoves(*bar) || !StandingOverBoard().empty();
+                    PlayStatus::IsWinDeclared() || PlayStatus::IsLossDeclared() || PlayStatus::IsInputBlocked() ||
+                    PlayStatus::IsUndoTravelling() || IsShown("PausePanel") || BarMoves(*bar) ||
+                    !StandingOverBoard().empty();
   if (busy || stillSince_ < 0) stillSince_ = now;
   // An empty board waits for its win, a full bar for its loss.
   if (busy || now - stillSince_ < kStillSeconds || tilesOnBoard() == 0 || bar->IsInventoryFull()) return Phase::kBusy;

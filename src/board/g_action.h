@@ -1,6 +1,9 @@
 #pragma once
-// Game-wide flags and animation timings, alive for the whole run.
+// Game-wide flags and animation timings, alive for the whole run. The flags of the stage being
+// played belong to PlayStatus (board/play_status.h), which says who writes and who reads each;
+// the names here are read-only views of them.
 #include "board/input_action.h"
+#include "board/play_status.h"
 #include "framework/core/static_state.h"
 
 class GAction {
@@ -19,17 +22,9 @@ class GAction {
     // The wait before the win and lose tests. It is 0.5 s plus the frame time at the moment the
     // class is first used; MatchDurationFor() computes it when the first frame time is known.
     float matchDuration = 0.5f;
-    bool IS_USE_UNDO = false;            // an undone tile is on its way back to the board
-    bool IS_GAME_OVER = false;           // a result or the pause panel is up
-    bool IS_RUN_TIMER = false;           // the stage timer counts down
-    bool IS_LOAD_OK = false;             // the player record is loaded and may be saved
-    bool IS_NOTHING_NEXT_STAGE = false;  // no stage follows the one just won
-    bool IS_SET_REWARD_GUAGE = false;    // the pending reward is the chapter reward
-    bool IS_RECONTINUE = false;          // a continue is being carried out (the button's flag)
-    bool IS_REWARD_ADS_OK = false;       // the rewarded ad asked for is the gift box's
-    bool IS_DOUBLE_REWARD_ADS = false;   // the rewarded ad asked for doubles the reward panel's goods
-    InputAction inputAction = InputAction::DEFAULT;
-    int endingPopupOffset = 0;  // the level whose ending shows a popup (set at scene start)
+    // The player record is loaded and may be saved: set by the title scene (MyTitleSceneManager)
+    // once it has read or written the record; read by the back key and the title before saving.
+    bool IS_LOAD_OK = false;
     bool IS_EDITOR_TILE_DRAG = false;
     bool IS_EDITOR_DRAW = false;
     bool IS_COPY_LAYER_EXIST = false;
@@ -41,17 +36,16 @@ class GAction {
   static float& moveSpeed() { return Shared().moveSpeed; }
   static float& tileMatchSpeed() { return Shared().tileMatchSpeed; }
   static float& matchDuration() { return Shared().matchDuration; }
-  static bool& IS_USE_UNDO() { return Shared().IS_USE_UNDO; }
-  static bool& IS_GAME_OVER() { return Shared().IS_GAME_OVER; }
-  static bool& IS_RUN_TIMER() { return Shared().IS_RUN_TIMER; }
   static bool& IS_LOAD_OK() { return Shared().IS_LOAD_OK; }
-  static bool& IS_NOTHING_NEXT_STAGE() { return Shared().IS_NOTHING_NEXT_STAGE; }
-  static bool& IS_SET_REWARD_GUAGE() { return Shared().IS_SET_REWARD_GUAGE; }
-  static bool& IS_RECONTINUE() { return Shared().IS_RECONTINUE; }
-  static bool& IS_REWARD_ADS_OK() { return Shared().IS_REWARD_ADS_OK; }
-  static bool& IS_DOUBLE_REWARD_ADS() { return Shared().IS_DOUBLE_REWARD_ADS; }
-  static InputAction& inputAction() { return Shared().inputAction; }
-  static int& endingPopupOffset() { return Shared().endingPopupOffset; }
+  // --- read-only views of the play's flags (PlayStatus changes them)
+  static bool IS_USE_UNDO() { return PlayStatus::IsUndoTravelling(); }
+  // A result or the pause panel is up; a result button's press then takes an interstitial turn.
+  static bool IS_GAME_OVER() { return PlayStatus::IsResultOrPauseShown(); }
+  static bool IS_RUN_TIMER() { return PlayStatus::IsTimerRunning(); }
+  static bool IS_NOTHING_NEXT_STAGE() { return PlayStatus::IsNothingNextStage(); }
+  static bool IS_SET_REWARD_GUAGE() { return PlayStatus::IsChapterRewardPending(); }
+  static InputAction inputAction() { return PlayStatus::PendingAction(); }
+  static int endingPopupOffset() { return PlayStatus::EndingPopupLevel(); }
   static bool& IS_EDITOR_TILE_DRAG() { return Shared().IS_EDITOR_TILE_DRAG; }
   static bool& IS_EDITOR_DRAW() { return Shared().IS_EDITOR_DRAW; }
   static bool& IS_COPY_LAYER_EXIST() { return Shared().IS_COPY_LAYER_EXIST; }

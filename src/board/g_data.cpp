@@ -12,6 +12,7 @@
 #include "board/board_log.h"
 #include "board/g_tile.h"
 #include "board/packaged_text.h"
+#include "board/play_status.h"
 #include "framework/core/c_extension.h"
 #include "platform/device/device.h"
 #include "platform/engine.h"
@@ -196,11 +197,7 @@ int GData::GetTotalRating(int totalPlay, int totalWin) {
 
 // --- the player record and the result of the stage
 
-void GData::ResetGData() {
-  isPlayerLose() = false;
-  isPlayerWin() = false;
-  GAction::inputAction() = InputAction::DEFAULT;
-}
+void GData::ResetGData() { PlayStatus::ResetResult(); }
 
 void GData::ResetResult() { ResetGData(); }
 

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "board/play_status.h"
 #include "framework/core/static_state.h"
 #include "platform/core/math.h"
 #include "platform/res/sprite.h"
@@ -46,10 +47,8 @@ class GData {
     UserData userData;        // the player record: one instance for the run
     bool isLoadFirst = true;  // the record has not been read from its file in this run
     bool isGameQuit = false;
-    bool isAppOpen = true;      // the app-open history has not been updated in this run
-    bool isPlayerWin = false;   // set by the bar when the board is empty; read by the result
-    bool isPlayerLose = false;  // set by the bar when it is full; read by the result
-    int adsPlayCnt = 0;         // qualifying result clicks since the last interstitial
+    bool isAppOpen = true;  // the app-open history has not been updated in this run
+    int adsPlayCnt = 0;     // qualifying result clicks since the last interstitial
     // The skin previews, in resource order: background k and tile set k of the skin screens and
     // of the unlock notice at the end of a chapter.
     std::vector<qe::SpritePtr> bgUis;
@@ -141,8 +140,10 @@ class GData {
   static bool& isGameQuit() { return Shared().isGameQuit; }
   // Set while this run has not yet counted its app opening (the first title scene does).
   static bool& isAppOpen() { return Shared().isAppOpen; }
-  static bool& isPlayerWin() { return Shared().isPlayerWin; }
-  static bool& isPlayerLose() { return Shared().isPlayerLose; }
+  // The result declared by the bar and not yet taken by the result handler (PlayStatus owns
+  // both: board/play_status.h).
+  static bool isPlayerWin() { return PlayStatus::IsWinDeclared(); }
+  static bool isPlayerLose() { return PlayStatus::IsLossDeclared(); }
   static int& adsPlayCnt() { return Shared().adsPlayCnt; }
   // Every second qualifying result click asks for an interstitial.
   static constexpr int adsPerPlayCount = 2;
@@ -181,6 +182,11 @@ class GData {
   // when such a table is shipped, else the English one. Loads it over the common table, so that
   // no text of the language shown before stays behind. False when no table could be read.
   static bool ChangeLanguage(std::string_view countryCode);
+  // The path of that text table: the language's own when it is shipped, else the English one.
+  static std::string LanguageTablePath(std::string_view countryCode);
+  // The text of a key in the language of a code (its table over the common one), whatever
+  // language is shown now; nothing when neither table has the key.
+  static std::optional<std::string> TextInLanguage(std::string_view countryCode, std::string_view key);
 
   // The sound manager takes the record's settings: music, effects and vibration on or off.
   static void ApplySoundSettings();

@@ -2,6 +2,7 @@
 
 #include "board/g_action.h"
 #include "board/g_data.h"
+#include "board/play_status.h"
 #include "board/tile_pool_handler.h"
 #include "framework/core/func.h"
 #include "framework/sound/c_snd_manager.h"
@@ -48,7 +49,7 @@ void MyPlaySceneManager::ActionByLevel() {
       break;  // shuffle opens
     case 9:
     case 18:
-      GAction::endingPopupOffset() = data.openLevel;
+      PlayStatus::SetEndingPopupLevel(data.openLevel);
       break;
     default:
       break;
@@ -56,7 +57,7 @@ void MyPlaySceneManager::ActionByLevel() {
 }
 
 void MyPlaySceneManager::ClearDataAll() {
-  GAction::endingPopupOffset() = 0;
+  PlayStatus::SetEndingPopupLevel(0);
   endingPopup().clear();
   handlers().clear();
   objs().clear();

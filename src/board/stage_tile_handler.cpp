@@ -10,6 +10,7 @@
 #include "board/g_action.h"
 #include "board/g_data.h"
 #include "board/my_play_scene_manager.h"
+#include "board/play_status.h"
 #include "board/stage_blind_board.h"
 #include "board/tile_handler.h"
 #include "board/tile_pool_handler.h"
@@ -114,7 +115,7 @@ void StageTileHandler::BeginPlay() {
   GData::ResetGData();
   // A stage just built is not over: the last stage's result (left by "Next" into a new scene)
   // must not make this stage's buttons act as on a result panel.
-  GAction::IS_GAME_OVER() = false;
+  PlayStatus::OnStageBegun();
   if (CSndManager* sound = CSndManager::Instance()) sound->PlayFXSnd(kStageStartSound, 0, false);
   // A designer's test play is no player's play: it reports nothing and counts nothing in the
   // player's record (the interstitial's turn and the continue's offer stay as they were).

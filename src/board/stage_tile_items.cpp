@@ -7,6 +7,7 @@
 #include "board/g_data.h"
 #include "board/inventory_port.h"
 #include "board/my_play_scene_manager.h"
+#include "board/play_status.h"
 #include "board/stage_tile_handler.h"
 #include "board/tile_handler.h"
 #include "board/tile_pool_handler.h"
@@ -127,14 +128,14 @@ bool StageTileHandler::UndoOneTile(bool isUseOk, bool isReContinue, int itemCnt)
   handler.tempVar = {record, entry};
   inventory->SortTileInInvenlist(bar);
   m_oUndoTiles.push_back(entry);
-  GAction::IS_USE_UNDO() = true;
+  PlayStatus::SetUndoTravelling(true);
   GTile::PopTileToHistory();
   return true;
 }
 
 void StageTileHandler::AfterUndoOneTile(const GTile::TileInfo& record, const TileInstancePtr& tile) {
   std::erase(m_oUndoTiles, tile);
-  GAction::IS_USE_UNDO() = !m_oUndoTiles.empty();
+  PlayStatus::SetUndoTravelling(!m_oUndoTiles.empty());
   const int cell = GTile::GetTileIdx1D(record.layerDepth, record.localPosition);
   if (GTile::IsValidTileInstance(tile) && GTile::IsValidLayerDepth(tileLayers, record.layerDepth) &&
       GTile::IsValidTileIdx(cell) && !GTile::IsValidTileIdx(tileLayers, record.layerDepth, cell)) {
@@ -157,7 +158,7 @@ void StageTileHandler::ReturnUndoTiles() {
     for (const TileInstancePtr& tile : m_oUndoTiles) pool->ReturnTileToPool(tile);
   }
   m_oUndoTiles.clear();
-  GAction::IS_USE_UNDO() = false;
+  PlayStatus::SetUndoTravelling(false);
 }
 
 void StageTileHandler::Undo4Tiles() {
@@ -165,14 +166,14 @@ void StageTileHandler::Undo4Tiles() {
   for (int i = 0; i < kContinueUndoCount; ++i) {
     Func::LateCallFunc(this, kContinueUndoDelay, [generation](CComponent* self) {
       auto* stage = static_cast<StageTileHandler*>(self);
-      if (stage->m_nPlayGeneration == generation) stage->UndoOneTile(true, GAction::IS_RECONTINUE(), -2);
+      if (stage->m_nPlayGeneration == generation) stage->UndoOneTile(true, PlayStatus::IsContinuing(), -2);
     });
   }
   Func::LateCallFunc(this, kContinueDoneDelay, [generation](CComponent* self) {
     if (static_cast<StageTileHandler*>(self)->m_nPlayGeneration != generation) return;
     GData::ComputePlayCount();
     GData::ResetResult();
-    GAction::IS_RECONTINUE() = false;
+    PlayStatus::EndContinue();
   });
 }
 

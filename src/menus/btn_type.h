@@ -77,7 +77,9 @@ std::optional<BtnType> BtnTypeFromText(std::string_view a_oText);
 // The name of a type, or empty for a value outside the list.
 std::string_view BtnTypeName(BtnType a_eType);
 // Undo, hint and shuffle: the three items of the play scene.
-inline bool IsItemType(BtnType a_eType) { return static_cast<int>(a_eType) >= 0 && static_cast<int>(a_eType) <= 2; }
+inline bool IsItemType(BtnType a_eType) {
+  return a_eType == BtnType::ITM_UNDO || a_eType == BtnType::ITM_HINT || a_eType == BtnType::ITM_SHUFFLE;
+}
 
 // A field holding a button type: the type, the fallback when absent; a text that names no type
 // is reported through the reader.

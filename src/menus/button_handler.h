@@ -2,10 +2,14 @@
 // The action of almost every button of the game's own screens, chosen by its button type: use
 // an item, open or close a panel, toggle a sound setting, change scene, take a reward, continue
 // a lost stage, and so on. After every click the clicks on the win and lose panels are reported.
+//
+// A click runs the row of the button's type in the action table (menus/button_actions.h), whose
+// rows and actions live in one file per domain (button_handler_items.cpp, _ads, _scenes,
+// _settings, _shop, _editor); this file sets the button up and opens and closes its panel.
 #include <string>
 #include <string_view>
 
-#include "board/g_action.h"
+#include "board/play_status.h"
 #include "framework/core/c_component.h"
 #include "framework/core/static_state.h"
 #include "menus/btn_type.h"
@@ -21,10 +25,9 @@ class ButtonHandler : public CComponent {
     qe::Handle<ButtonHandler> tempBtnHandler;  // the button whose continue waits for an ad
     bool operator==(const State&) const = default;
   };
-  // The purposes of a rewarded ad under way; the board and the play rules read them too.
-  static bool& IS_REWARD_ADS_OK() { return GAction::IS_REWARD_ADS_OK(); }
-  static bool& IS_RECONTINUE() { return GAction::IS_RECONTINUE(); }
-  static bool& IS_DOUBLE_REWARD_ADS() { return GAction::IS_DOUBLE_REWARD_ADS(); }
+  // Read-only views of the purposes of a rewarded ad under way (PlayStatus owns them).
+  static bool IS_REWARD_ADS_OK() { return PlayStatus::IsGiftAdAsked(); }
+  static bool IS_RECONTINUE() { return PlayStatus::IsContinuing(); }
   static qe::Handle<ButtonHandler>& tempBtnHandler() { return Shared().tempBtnHandler; }
 
   // A continue for coins costs this much.
@@ -94,14 +97,15 @@ class ButtonHandler : public CComponent {
 
   // The pause: the countdown stops and the pause panel opens.
   static void PausePlay(qe::GameObject* a_oPausePanel);
-  // After a result or pause panel closed: the board takes taps again unless another result or
-  // pause panel is still up.
+  // After a result or pause panel closed: the play is no longer held (a result button's press
+  // takes no interstitial turn) unless another result or pause panel is still up. The board
+  // needs no word: the panel that covered it is gone.
   static void ResumePlayWhenNothingHolds();
   // The play scene's button of the item shows the stock as it is now (its badge and whether
   // a press uses the item): after the stock changed while the button stood still.
   static void RefreshItemButton(BtnType a_eType);
   // The open level counted over all chapters has reached the item's unlock (undo 3, hint 5,
-  // shuffle 7).
+  // shuffle 7: the item table of button_handler_items.cpp).
   static bool IsItemUnlocked(BtnType a_eType);
 
   void Awake() override;

@@ -5,6 +5,7 @@
 #include "board/g_action.h"
 #include "board/g_data.h"
 #include "board/my_play_scene_manager.h"
+#include "board/play_status.h"
 #include "framework/core/c_schedule_manager.h"
 #include "framework/scene/c_scene_loader.h"
 #include "framework/scene/c_scene_manager.h"
@@ -30,7 +31,7 @@ void KeyManager::Start() {
   CComponent::Start();
   if (!GData::isInitScene()) return;
   CScheduleManager::Instance()->AddComponent(this);
-  GAction::inputAction() = InputAction::DEFAULT;
+  PlayStatus::ResetInputAction();
   if (GAction::IS_LOAD_OK()) GData::SaveGameData();
   // Panels never carry over from another scene.
   PanelHandler::openedPanels().clear();
@@ -46,7 +47,7 @@ void KeyManager::OnBackKey() {
   // panels and the board under it never see it.
   if (CAdsManager* ads = CAdsManager::InstanceOrNull(); ads && ads->IsShowingAds(EAdsType::IRON_SOURCE)) return;
   // A result on its way (or the exit question asked) takes precedence over the key.
-  if (GAction::inputAction() != InputAction::DEFAULT) return;
+  if (PlayStatus::IsInputBlocked()) return;
   qe::GameObject* top = PanelHandler::TopPanel();
   // In a test play the key leads back to the editor, from the board as from its statistics
   // panel; any other panel above them closes first, as in a player's game.
@@ -62,7 +63,7 @@ void KeyManager::OnBackKey() {
   }
   const std::string scene = RootSceneName();
   if (scene == KDefine::G_SCENE_NAME_TITLE) {
-    GAction::inputAction() = InputAction::A_OPEN_EXIT_PANEL;
+    PlayStatus::AskExit();
   } else if (scene == KDefine::G_SCENE_NAME_LIST) {
     CActivityIndicatorManager::Instance()->StartActivityIndicator();
     CSceneLoader::Instance()->LoadScene(std::string(KDefine::G_SCENE_NAME_TITLE), false, false, false,

@@ -3,6 +3,7 @@
 #include "board/g_action.h"
 #include "board/g_data.h"
 #include "board/my_play_scene_manager.h"
+#include "board/play_status.h"
 #include "framework/core/c_schedule_manager.h"
 #include "framework/scene/c_scene_manager.h"
 #include "menus/notice_panel.h"
@@ -22,8 +23,7 @@ void PopupHandler::Start() {
 
 void PopupHandler::OnUpdate(float a_fDeltaTime) {
   CComponent::OnUpdate(a_fDeltaTime);
-  if (GAction::inputAction() != InputAction::A_OPEN_EXIT_PANEL) return;
-  GAction::inputAction() = InputAction::DEFAULT;
+  if (!PlayStatus::TakeExitQuestion()) return;
   qe::GameObject* holder = gameObject()->findChild("NoticePanel");
   auto* notice = holder ? holder->getComponent<NoticePanel>() : nullptr;
   if (!notice) return;

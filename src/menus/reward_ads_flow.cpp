@@ -4,6 +4,7 @@
 
 #include "board/g_data.h"
 #include "board/my_play_scene_manager.h"
+#include "board/play_status.h"
 #include "menus/button_handler.h"
 #include "play/gift_handler.h"
 #include "play/item_manager.h"
@@ -13,28 +14,26 @@
 namespace reward_ads_flow {
 
 void OnRewardAdsCompleted(bool a_bIsItemDouble) {
-  ButtonHandler::IS_DOUBLE_REWARD_ADS() = false;
+  PlayStatus::TakeDoublingAd();
   RewardHandler::CreditPendingReward(a_bIsItemDouble);
-  if (ButtonHandler::IS_REWARD_ADS_OK()) {
-    ButtonHandler::IS_REWARD_ADS_OK() = false;
+  if (PlayStatus::TakeGiftAd()) {
     if (auto* gift = MyPlaySceneManager::GetHandler<GiftHandler>("GiftHandler")) gift->SetAnimationActive(false);
     ButtonHandler::AfterAdsOkBtn();
   }
   // Only a continue that waited for this ad: one paid for with coins is already under way.
   ButtonHandler* asked = ButtonHandler::tempBtnHandler().get();
   ButtonHandler::tempBtnHandler() = nullptr;
-  if (ButtonHandler::IS_RECONTINUE() && asked) asked->AfterReContinue();
+  if (PlayStatus::IsContinuing() && asked) asked->AfterReContinue();
 }
 
 void OnRewardAdsCancelled() {
   // A reward on the panel was already won; the ad was only to double it: closed early, it pays
   // the reward plain.
-  if (std::exchange(ButtonHandler::IS_DOUBLE_REWARD_ADS(), false))
+  if (PlayStatus::TakeDoublingAd())
     RewardHandler::CreditPendingReward(false);
   else
     ItemManager::ClearAddItems();
-  ButtonHandler::IS_REWARD_ADS_OK() = false;
-  ButtonHandler::IS_RECONTINUE() = false;
+  PlayStatus::DropAdPurposes();
   ButtonHandler::tempBtnHandler() = nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include "board/g_data.h"
 #include "board/g_tile.h"
 #include "board/my_play_scene_manager.h"
+#include "board/play_status.h"
 #include "board/stage_tile_handler.h"
 #include "board/tile_handler.h"
 #include "board/tile_pool_handler.h"
@@ -186,12 +187,12 @@ qe::Task InventoryHandler::RunClearing(std::vector<TileInstancePtr> a_oTiles) {
 
 void InventoryHandler::FeedTimer() {
   TimerHandler* timer = Timer();
-  if (GAction::IS_RUN_TIMER()) {
+  if (PlayStatus::IsTimerRunning()) {
     if (timer) timer->AddTimer(0);
     return;
   }
   if (timer) timer->StartRunTimer();
-  GAction::IS_RUN_TIMER() = true;
+  PlayStatus::OnTimerStarted();
 }
 
 bool InventoryHandler::IsStageEmpty() const {
@@ -207,9 +208,8 @@ void InventoryHandler::CheckPlayerLose(float a_fDelay) {
     // Two tiles' tests can both find the bar full, so a second loss may come due after the lose
     // panel is up. Once the player has chosen to continue, the continue answers it: declared
     // then, it would open the lose panel again over the tiles coming back.
-    if (GAction::IS_RECONTINUE()) return;
-    GData::isPlayerLose() = true;
-    GAction::inputAction() = InputAction::A_OPEN_RESULT;
+    if (PlayStatus::IsContinuing()) return;
+    PlayStatus::DeclareLoss();
   });
 }
 
@@ -217,8 +217,7 @@ void InventoryHandler::CheckPlayerWin(float a_fDelay) {
   if (!IsStageEmpty()) return;
   Func::LateCallFunc(this, FrameTime() + a_fDelay, [](CComponent* self) {
     if (!static_cast<InventoryHandler*>(self)->IsStageEmpty()) return;
-    GData::isPlayerWin() = true;
-    GAction::inputAction() = InputAction::A_OPEN_RESULT;
+    PlayStatus::DeclareWin();
   });
 }
 

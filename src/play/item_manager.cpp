@@ -7,6 +7,7 @@
 #include "board/g_action.h"
 #include "board/g_data.h"
 #include "board/my_play_scene_manager.h"
+#include "board/play_status.h"
 #include "framework/core/saturating.h"
 #include "platform/engine.h"
 #include "platform/scene/scene.h"
@@ -71,7 +72,7 @@ void ItemManager::UseItems() {
 
 void ItemManager::ClearAddItems() {
   items().reset();
-  GAction::IS_SET_REWARD_GUAGE() = false;
+  PlayStatus::ClearChapterReward();
 }
 
 void ItemManager::OnAddItems(int coin, int undo, int hint, int shuffle, bool isDouble) {

@@ -9,6 +9,7 @@
 #include "board/g_data.h"
 #include "board/g_tile.h"
 #include "board/my_play_scene_manager.h"
+#include "board/play_status.h"
 #include "framework/core/c_schedule_manager.h"
 #include "framework/core/func.h"
 #include "framework/scene/c_scene_manager.h"
@@ -90,18 +91,16 @@ void ResultHandler::SetupResult() {
 
 void ResultHandler::OnUpdate(float a_fDeltaTime) {
   CComponent::OnUpdate(a_fDeltaTime);
-  if (GAction::inputAction() != InputAction::A_OPEN_RESULT) return;
-  if (GData::isPlayerLose()) {
+  if (!PlayStatus::IsResultPending()) return;
+  if (PlayStatus::IsLossDeclared()) {
     RunPlayerLose();
-    GData::isPlayerLose() = false;
-    GAction::inputAction() = InputAction::DEFAULT;
+    PlayStatus::TakeLoss();
   }
-  if (GData::isPlayerWin()) {
+  if (PlayStatus::IsWinDeclared()) {
     RunPlayerWin();
-    GData::isPlayerWin() = false;
-    GAction::inputAction() = InputAction::DEFAULT;
+    PlayStatus::TakeWin();
   }
-  GAction::IS_RUN_TIMER() = false;
+  PlayStatus::OnTimerStopped();
   // A test play has changed nothing of the player's record.
   if (!GData::isTestPlay()) GData::SaveGameData();
 }
@@ -144,7 +143,7 @@ void ResultHandler::RunPlayerWin() {
     GData::AddStarEntry(user.openChapter, user.openLevel);
     user.playLvCount = 0;
   } else {
-    GAction::IS_NOTHING_NEXT_STAGE() = true;
+    PlayStatus::MarkNoNextStage();
   }
   ShowEndingPopup(this);
   if (RootSceneName() == MyPlaySceneManager::kSceneName)
@@ -187,13 +186,13 @@ void ResultHandler::ShowResultObjs(bool a_bIsPlayerWin) {
   closeBtn = shown->findDescendant("CloseBtn");
   // The mark is this win's alone: taken here, so that a later win of a stage with a successor
   // offers "Next" again.
-  const bool isLastStage = a_bIsPlayerWin && std::exchange(GAction::IS_NOTHING_NEXT_STAGE(), false);
+  const bool isLastStage = a_bIsPlayerWin && PlayStatus::TakeNoNextStage();
   const bool wasShown = shown->activeSelf();
   if (!wasShown) {
     shown->setActive(true);
     if (other) other->setActive(false);
   }
-  GAction::IS_GAME_OVER() = true;
+  PlayStatus::OnResultShown();
   if (wasShown) return;
 
   if (!a_bIsPlayerWin) {
@@ -228,7 +227,7 @@ void ResultHandler::ShowResultObjs(bool a_bIsPlayerWin) {
 
 void ResultHandler::ShowTestPlayResult(bool a_bIsPlayerWin) {
   qe::GameObject* panel = editor_obj.get();
-  GAction::IS_GAME_OVER() = true;
+  PlayStatus::OnResultShown();
   if (panel->activeSelf()) return;
   // The statistics panel stands in for the win and lose panels: their continue, next level and
   // ads belong to a player's game, and the designer's way on is a retry or the editor.
@@ -268,7 +267,7 @@ void ResultHandler::ClearUnlockInfo() {
 }
 
 void ResultHandler::ShowEndingPopup(CComponent*) {
-  if (GAction::endingPopupOffset() == 9) PlayPanelHooks::ShowNotice("LikeFunc");
+  if (PlayStatus::EndingPopupLevel() == 9) PlayPanelHooks::ShowNotice("LikeFunc");
   UserData& user = GData::userData();
   if (GData::current_lv() < GData::stageLimit || user.unlockSkinChapter >= GData::current_chapter()) return;
   ClearUnlockInfo();

@@ -7,6 +7,7 @@
 #include "board/g_action.h"
 #include "board/g_data.h"
 #include "board/my_play_scene_manager.h"
+#include "board/play_status.h"
 #include "framework/sound/c_snd_manager.h"
 #include "platform/ui/graphic.h"
 #include "play/item_manager.h"
@@ -39,7 +40,7 @@ void RewardHandler::SetReward(int a_nCoin, int a_nUndo, int a_nHint, int a_nShuf
 void RewardHandler::GetReward(bool a_bIsDouble) { CreditPendingReward(a_bIsDouble); }
 
 void RewardHandler::CreditPendingReward(bool a_bIsDouble) {
-  const bool isChapterReward = GAction::IS_SET_REWARD_GUAGE() && ItemManager::items();
+  const bool isChapterReward = PlayStatus::IsChapterRewardPending() && ItemManager::items();
   ItemManager::AddItems(a_bIsDouble);
   ItemManager::ClearAddItems();
   if (isChapterReward) GData::userData().rewardChapter += 1;

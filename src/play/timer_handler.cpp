@@ -5,6 +5,7 @@
 
 #include "board/g_action.h"
 #include "board/g_data.h"
+#include "board/play_status.h"
 #include "framework/core/float_compare.h"
 #include "framework/sound/c_snd_manager.h"
 #include "platform/core/time.h"
@@ -61,7 +62,7 @@ void TimerHandler::SetupStars() {
 
 void TimerHandler::StartRunTimer() {
   if (!m_bIsSetup) return;
-  GAction::IS_RUN_TIMER() = true;
+  PlayStatus::OnTimerStarted();
   // A pause followed at once by a clear would otherwise leave the old countdown, which has not
   // reached its next tick yet, running beside the new one at twice the speed.
   stopAllTasks();
@@ -76,7 +77,7 @@ qe::Task TimerHandler::RunTimer() {
   double lastTick = clock.time();
   while (currentTimer > 0) {
     co_await qe::Wait(tick);
-    if (!GAction::IS_RUN_TIMER()) co_return;
+    if (!PlayStatus::IsTimerRunning()) co_return;
     const double now = clock.time();
     // While a notice waits for the player's decision the stage loses no time; the countdown
     // goes on by itself once it has closed.
@@ -96,7 +97,7 @@ void TimerHandler::AddTimer(float a_fPercent) {
 
 void TimerHandler::ResetTimer(float a_fPercent) {
   if (!m_bIsSetup) return;
-  GAction::IS_RUN_TIMER() = false;
+  PlayStatus::OnTimerStopped();
   AddTimer(a_fPercent);
   UpdateTimerImg();
   SetAllStarActive(true);

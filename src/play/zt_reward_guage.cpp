@@ -5,6 +5,7 @@
 #include "board/g_action.h"
 #include "board/g_data.h"
 #include "board/my_play_scene_manager.h"
+#include "board/play_status.h"
 #include "platform/ui/graphic.h"
 #include "play/play_panel_hooks.h"
 #include "play/reward_handler.h"
@@ -36,5 +37,5 @@ void ZtRewardGuage::UpdateCurrentGuage(int a_nCurrentGuage, int a_nMaxGuage) {
   if (reward) reward->SetReward(kChapterRewardCoins, 0, 0, 0);
   // The chapter counts as paid only once its coins are credited (RewardHandler): until then a
   // later win of the chapter offers the reward again, also after the app was closed.
-  GAction::IS_SET_REWARD_GUAGE() = true;
+  PlayStatus::OnChapterRewardOpened();
 }

@@ -17,6 +17,7 @@
 #include "board/g_tile.h"
 #include "board/my_play_scene_manager.h"
 #include "board/obj_collector.h"
+#include "board/play_status.h"
 #include "board/tile_pool_handler.h"
 #include "framework/core/static_state.h"
 #include "framework/scene/c_init_scene_manager.h"
@@ -76,6 +77,7 @@ void ForEachState(const std::shared_ptr<IHouseAdsPresenter>& a_oFallbackPresente
   check(IsFresh<CStoreManager::STState>(), "CStoreManager");
   check(IsFresh<GData::State>(), "GData");
   check(IsFresh<GAction::State>(), "GAction");
+  check(IsFresh<PlayStatus::State>(), "PlayStatus");
   check(IsFresh<GTile::State>(), "GTile");
   check(IsFresh<TilePoolHandler::State>(), "TilePoolHandler");
   check(IsFresh<FxSoundHandler::State>(), "FxSoundHandler");
@@ -177,6 +179,9 @@ TEST(GameStateReset, OneCallPutsEveryStaticClassBack) {
   GData::tileUis() = {std::make_shared<qe::Sprite>()};
   GAction::hilightDuration() = 0.3f;
   GAction::moveDuration() = 0.7f;
+  PlayStatus::DeclareLoss();
+  PlayStatus::OnPaused();
+  PlayStatus::BeginContinue();
   GTile::PushTileToHistory(GTile::TileInfo{2, {80, -80}, object, nullptr});
   TilePoolHandler::playerTileSetName() = "Jungle";
   TilePoolHandler::tileSets() = {{"Jungle", {}}};

@@ -12,6 +12,7 @@
 
 #include "board/g_data.h"
 #include "board/g_tile.h"
+#include "board/play_status.h"
 #include "platform/scene/scene_file.h"
 #include "platform/ui/graphic.h"
 #include "play/play_panel_hooks.h"
@@ -96,8 +97,10 @@ class TestPlayTest : public WholeGamePlayTest {
 
   // The test play ends as the bar would end it.
   void Declare(bool a_bIsWin) {
-    (a_bIsWin ? GData::isPlayerWin() : GData::isPlayerLose()) = true;
-    GAction::inputAction() = InputAction::A_OPEN_RESULT;
+    if (a_bIsWin)
+      PlayStatus::DeclareWin();
+    else
+      PlayStatus::DeclareLoss();
     ASSERT_TRUE(game.StepUntil([&] { return IsShown("EditorPanel"); }, 60));
   }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "board/play_status.h"
 #include "board/stage_tile_handler.h"
 #include "framework/sound/c_snd_manager.h"
 #include "menus/little_shop.h"
@@ -32,7 +33,7 @@ class ButtonTest : public PlaySceneTest {
   }
   void ShowLose() {
     lose_->OnShowPanel(false);
-    GAction::IS_GAME_OVER() = true;
+    PlayStatus::OnResultShown();
   }
   PanelHandler* empty_ = nullptr;
   PanelHandler* lose_ = nullptr;
@@ -141,7 +142,7 @@ TEST_F(ButtonTest, AnInterstitialIsAskedForOnEverySecondResultClick) {
   // Not over a result: no turn is counted.
   EXPECT_FALSE(restart->ShowAdsOnBtn());
   EXPECT_EQ(GData::adsPlayCnt(), 0);
-  GAction::IS_GAME_OVER() = true;
+  PlayStatus::OnResultShown();
   std::vector<bool> asked;
   for (int click = 0; click < 4; ++click) asked.push_back(restart->ShowAdsOnBtn());
   EXPECT_EQ(asked, (std::vector<bool>{true, false, true, false}));
@@ -176,7 +177,7 @@ TEST_F(ButtonTest, AnyAdSeenStartsTheInterstitialCountAgainFromItself) {
 TEST_F(ButtonTest, AContinueForCoinsNeedsTwoHundred) {
   for (int coins : {199, 200}) {
     SCOPED_TRACE(coins);
-    GAction::IS_RECONTINUE() = false;
+    PlayStatus::EndContinue();
     empty_->ClosePanel();
     GData::userData().gameGolds = coins;
     ShowLose();
@@ -187,11 +188,11 @@ TEST_F(ButtonTest, AContinueForCoinsNeedsTwoHundred) {
     EXPECT_EQ(Shown(lose_->gameObject()), !enough);
     EXPECT_EQ(OnStack(lose_->gameObject()), !enough);
     EXPECT_EQ(Shown(empty_->gameObject()), !enough);
-    EXPECT_EQ(GAction::IS_GAME_OVER(), !enough) << "the board takes taps again after a continue";
+    EXPECT_EQ(GAction::IS_GAME_OVER(), !enough) << "the play is no longer held after a continue";
     if (!enough) {
       EXPECT_EQ(KeyOf(empty_->gameObject(), "NoticeTxt"), "DESC_GOLD_EMPTY");
       EXPECT_EQ(KeyOf(empty_->gameObject(), "TitleBg/Text"), "TAB_NOTICE");
-      EXPECT_FALSE(GAction::IS_RECONTINUE());
+      EXPECT_FALSE(ButtonHandler::IS_RECONTINUE());
     }
     engine().destroy(coin->gameObject());
     Frames(1);
@@ -205,7 +206,7 @@ TEST_F(ButtonTest, AContinueByAdIsCarriedOutOnceWhenTheAdCompletes) {
   ButtonHandler::tempBtnHandler() = movie;
   Press(movie);
   EXPECT_TRUE(Shown(lose_->gameObject()));
-  EXPECT_FALSE(GAction::IS_RECONTINUE());
+  EXPECT_FALSE(ButtonHandler::IS_RECONTINUE());
   // With no ad loaded the request is answered at once and granted.
   ButtonHandler::tempBtnHandler() = nullptr;
   Press(movie);
@@ -269,8 +270,8 @@ class RewardAdsTest : public ButtonTest {
     ShowLose();
     movie_ = Button("ContinueBtn_Movie", BtnType::BTN_RE_CONTINUE_ADS, lose_->gameObject());
     // Both purposes wait for the same ad.
-    ButtonHandler::IS_REWARD_ADS_OK() = true;
-    ButtonHandler::IS_RECONTINUE() = true;
+    PlayStatus::AskGiftAd();
+    PlayStatus::BeginContinue();
     ButtonHandler::tempBtnHandler() = movie_;
   }
   PanelHandler* reward_ = nullptr;
@@ -289,7 +290,7 @@ TEST_F(RewardAdsTest, ACompletedAdPaysTheGiftAndCarriesOutTheContinue) {
 }
 
 TEST_F(RewardAdsTest, TheGiftBoxOkAsksForOneAdAndItsPayoutOpensTheReward) {
-  ButtonHandler::IS_RECONTINUE() = false;
+  PlayStatus::EndContinue();
   ButtonHandler::tempBtnHandler() = nullptr;
   PanelHandler* offer = Panel("OfferPanel");
   offer->OnShowPanel(false);
@@ -299,7 +300,7 @@ TEST_F(RewardAdsTest, TheGiftBoxOkAsksForOneAdAndItsPayoutOpensTheReward) {
   EXPECT_FALSE(Shown(offer->gameObject()));
   EXPECT_FALSE(Shown(reward_->gameObject()));
   // None pending: with no ad loaded the ads layer answers at once, through the installed hooks.
-  ButtonHandler::IS_REWARD_ADS_OK() = false;
+  PlayStatus::TakeGiftAd();
   offer->OnShowPanel(false);
   Press(ok);
   EXPECT_TRUE(Shown(reward_->gameObject()));

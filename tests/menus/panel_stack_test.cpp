@@ -2,6 +2,7 @@
 // of a result, and the notice panel's views and title.
 #include <string>
 
+#include "board/play_status.h"
 #include "menus/key_manager.h"
 #include "menus/popup_handler.h"
 #include "menus/reward_get_buttons.h"
@@ -52,10 +53,10 @@ TEST_F(PanelStackTest, TheBackKeyNeverClosesAResultAndWaitsWhileOneIsPending) {
   NoticePanel* notice = Notices({"LikeFunc"});
 
   // A result on its way: the key does nothing, not even the pause.
-  GAction::inputAction() = InputAction::A_OPEN_RESULT;
+  PlayStatus::DeclareWin();
   PressBackKey();
   EXPECT_FALSE(Shown(pause_->gameObject()));
-  GAction::inputAction() = InputAction::DEFAULT;
+  PlayStatus::ResetResult();
 
   // The win panel with a notice over it: the notice closes, the win panel stays.
   win->OnShowPanel(false);
@@ -183,7 +184,7 @@ TEST_F(PanelStackTest, TheBackKeyTakesTheRewardUnderTheWinPanel) {
   const int coins = user.gameGolds;
   reward->OnShowPanel(false);
   shown->SetReward(ZtRewardGuage::kChapterRewardCoins, 0, 0, 0);
-  GAction::IS_SET_REWARD_GUAGE() = true;
+  PlayStatus::OnChapterRewardOpened();
   notice->ShowNoticePanel("UnlockFunc");
   win->OnShowPanel(false);
   PressBackKey();
@@ -214,7 +215,7 @@ TEST_F(PanelStackTest, TheDoubleAdPaysTwiceWhatTheRewardPanelShows) {
     const int coins = user.gameGolds;
     if (c.isChapter) {
       ItemManager::SetAddItems(ZtRewardGuage::kChapterRewardCoins, 0, 0, 0);
-      GAction::IS_SET_REWARD_GUAGE() = true;
+      PlayStatus::OnChapterRewardOpened();
     }
     getAds->OnClickButton();
     Frames(2);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board/back_img_handler.h"
+#include "board/play_status.h"
 #include "board/stage_file_io.h"
 #include "board/tile_pool_handler.h"
 #include "board/tile_set_catalog.h"
@@ -134,8 +135,7 @@ TEST_F(SkinChoiceGameTest, TheTileSetUnlockedAtAChaptersEndIsAppliedFromItsNotic
   ExpectTilesOfSet("A");
   // The stage counts as won, as the developer's skip button has it (a greedy player rarely clears
   // the twentieth level).
-  GAction::inputAction() = InputAction::A_OPEN_RESULT;
-  GData::isPlayerWin() = true;
+  PlayStatus::DeclareWin();
   ASSERT_TRUE(game.StepUntil([&] { return IsShown("UnlockFunc"); }, 300));
   EXPECT_EQ(ResultHandler::unlockType(), UnlockType::UNL_TILE_UI);
   EXPECT_EQ(GData::userData().current_tileSetName.value_or("-"), "-") << "not applied before the click";
@@ -153,8 +153,7 @@ TEST_F(SkinChoiceGameTest, OnTheLastStageTheComingSoonNoticeLeavesAnUnlockUp) {
   // 1-20 is the last stage: the win also announces that more is coming, after a moment.
   GData::userData().openChapter = 6;
   StartAt(20);
-  GAction::inputAction() = InputAction::A_OPEN_RESULT;
-  GData::isPlayerWin() = true;
+  PlayStatus::DeclareWin();
   ASSERT_TRUE(game.StepUntil([&] { return IsShown("UnlockFunc"); }, 300));
   game.Seconds(1.0f);
   EXPECT_TRUE(IsShown("UnlockFunc")) << "the skin's notice stays until the player answers it";

@@ -147,6 +147,7 @@ TEST_F(TitleSettingsTest, TheTitleShowsTheStoredLanguageElseTheDeviceCountry) {
 }
 
 TEST_F(TitleSettingsTest, TheSupportMailCarriesTheDeviceEscaped) {
+  UseShippedConfiguration();  // the greeting comes from the shipped text tables
   EXPECT_EQ(ButtonHandler::SupportMailBody("KR", "Phone 9", "Android 14", "1.2.0"),
             "문의사항을 적어주세요: \n\nDevice: Phone 9\nOS: Android 14\nGame Version: 1.2.0");
   EXPECT_EQ(ButtonHandler::SupportMailBody("US", "Phone 9", "Android 14", "1.2.0"),

@@ -8,6 +8,7 @@
 #include "board/fx_sound_handler.h"
 #include "board/g_action.h"
 #include "board/g_data.h"
+#include "board/play_status.h"
 #include "play_board_support.h"
 
 namespace {
@@ -301,9 +302,9 @@ TEST_F(BarPlay, TapsOnEveryFrameOnAStackedBoard) {
         break;
     }
     if (GData::isPlayerLose()) {
-      GAction::IS_RECONTINUE() = true;
+      PlayStatus::BeginContinue();
       stage_->Undo4Tiles();
-      GData::isPlayerLose() = false;
+      PlayStatus::TakeLoss();
     }
     Step();
     if (HasFailure()) break;

@@ -12,6 +12,7 @@
 
 #include "board/g_action.h"
 #include "board/g_data.h"
+#include "board/play_status.h"
 #include "play/item_manager.h"
 #include "play_test_support.h"
 #include "services/analytics/c_firebase_manager.h"
@@ -147,7 +148,7 @@ TEST_F(ItemManagerTest, ChangesOfNothingChangeNothing) {
 
   // Four zeros neither spend nor drop a reward that is waiting for its ad.
   ItemManager::SetAddItems(200, 0, 0, 0);
-  GAction::IS_SET_REWARD_GUAGE() = true;
+  PlayStatus::OnChapterRewardOpened();
   ItemManager::OnAddItems(0, 0, 0, 0, true);
   EXPECT_EQ(data, start);
   ASSERT_TRUE(ItemManager::items());

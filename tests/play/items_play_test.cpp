@@ -8,6 +8,7 @@
 
 #include "board/g_action.h"
 #include "board/g_data.h"
+#include "board/play_status.h"
 #include "play_board_support.h"
 
 namespace {
@@ -229,9 +230,8 @@ TEST_F(ItemsPlay, AContinueWithFewerThanFourRecordsUndoesThoseThereAre) {
   Play({Cells(6)}, {{0, 1, 2, 3, 4, 5}});
   TapAndSettle(0, 0);
   TapAndSettle(0, 1);
-  GData::isPlayerLose() = true;
-  GAction::inputAction() = InputAction::A_OPEN_RESULT;
-  GAction::IS_RECONTINUE() = true;
+  PlayStatus::DeclareLoss();
+  PlayStatus::BeginContinue();
   const int plays = GData::userData().playCount;
   stage_->Undo4Tiles();
   StepSeconds(0.2f);
@@ -242,7 +242,7 @@ TEST_F(ItemsPlay, AContinueWithFewerThanFourRecordsUndoesThoseThereAre) {
   EXPECT_TRUE(OnBoard(0, 1));
   EXPECT_FALSE(GData::isPlayerLose());
   EXPECT_EQ(GAction::inputAction(), InputAction::DEFAULT);
-  EXPECT_FALSE(GAction::IS_RECONTINUE());
+  EXPECT_FALSE(PlayStatus::IsContinuing());
   EXPECT_EQ(GData::userData().playCount, plays + 1);
 }
 

@@ -14,6 +14,7 @@
 
 #include "board/board_scene_support.h"
 #include "board/my_play_scene_manager.h"
+#include "board/play_status.h"
 #include "framework/core/c_schedule_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/input/event_system.h"
@@ -77,7 +78,7 @@ class PlayBoardTest : public BoardSceneTest {
     // A fresh play, as a restart gives: the bar emptied, the result flags down.
     bar_->ResetInventory();
     GData::ResetGData();
-    GAction::IS_RUN_TIMER() = false;
+    PlayStatus::OnTimerStopped();
     ASSERT_TRUE(stage_->BuildStage(StageOf(layers)));
     for (size_t d = 0; d < pictures.size(); ++d) {
       const std::vector<int> cells = GTile::GetTileIdx1D(stage_->tileLayers.at(d));

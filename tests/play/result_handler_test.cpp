@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/g_tile.h"
+#include "board/play_status.h"
 #include "play/item_manager.h"
 #include "play/play_components.h"
 #include "play/play_scene_support.h"
@@ -54,15 +55,13 @@ class ResultTest : public PlaySceneTest {
   void Lose(int chapter, int level) {
     GData::current_chapter() = chapter;
     GData::current_lv() = level;
-    GData::isPlayerLose() = true;
-    GAction::inputAction() = InputAction::A_OPEN_RESULT;
+    PlayStatus::DeclareLoss();
     Frames(1);
   }
   void Win(int chapter, int level) {
     GData::current_chapter() = chapter;
     GData::current_lv() = level;
-    GData::isPlayerWin() = true;
-    GAction::inputAction() = InputAction::A_OPEN_RESULT;
+    PlayStatus::DeclareWin();
     Frames(1);
   }
   static void StarLevels(int chapter, int count) {
@@ -154,7 +153,7 @@ TEST_F(ResultTest, TheChapterRewardIsPaidOnceAndInOrder) {
     GData::userData().hasStarCnt->Erase(std::to_string(c.chapter));
     StarLevels(c.chapter, c.starredBefore);
     GData::userData().rewardChapter = c.rewardChapter;
-    GAction::IS_SET_REWARD_GUAGE() = false;
+    PlayStatus::ClearChapterReward();
     reward_->gameObject()->setActive(false);
     PanelHandler::openedPanels().clear();
     win_->setActive(false);
@@ -243,7 +242,7 @@ TEST_F(ResultTest, ALossOffersTheContinueAndASecondShowOnlyMarksTheGameOver) {
 
   // Shown again while up: nothing is added or changed but the game-over mark.
   PanelHandler::openedPanels().clear();
-  GAction::IS_GAME_OVER() = false;
+  PlayStatus::OnHoldingPanelsClosed();
   result_->ShowResultObjs(false);
   EXPECT_TRUE(GAction::IS_GAME_OVER());
   EXPECT_FALSE(OnStack(lose_));

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "board/cover_board.h"
+#include "board/play_status.h"
 #include "framework/sound/c_snd_manager.h"
 #include "platform/anim/tween.h"
 #include "play/play_panel_hooks.h"
@@ -261,7 +262,7 @@ TEST_F(WholeGamePlayTest, TheBackKeyOnARewardTakesItOnce) {
   const int coins = GData::userData().gameGolds;
   qe::GameObject* panel = Obj("RewardPanel");
   ASSERT_TRUE(panel);
-  GAction::IS_SET_REWARD_GUAGE() = true;  // as the chapter's gauge leaves it
+  PlayStatus::OnChapterRewardOpened();  // as the chapter's gauge leaves it
   PlayPanelHooks::ShowPanel(panel);
   panel->findDescendant("RewardAncr")->getComponent<RewardHandler>()->SetReward(200, 0, 0, 0);
   ASSERT_TRUE(IsShown("RewardPanel"));

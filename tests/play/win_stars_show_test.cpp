@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "board/play_status.h"
 #include "play/play_scene_support.h"
 #include "play/result_handler.h"
 #include "play/timer_handler.h"
@@ -37,8 +38,7 @@ class WinStarsShowTest : public PlaySceneTest {
     for (int i = 0; i < 3; ++i) TimerHandler::SetStarActive(timer_->stars[static_cast<size_t>(i)].get(), i < a_nLit);
     GData::current_chapter() = 1;
     GData::current_lv() = 1;
-    GData::isPlayerWin() = true;
-    GAction::inputAction() = InputAction::A_OPEN_RESULT;
+    PlayStatus::DeclareWin();
     Frames(1);
   }
   qe::GameObject* Fill(int a_nIndex) const {
@@ -98,8 +98,7 @@ TEST_F(WinStarsShowTest, ASecondDeclarationDoesNotStartTheStarsAgain) {
   WinWith(3);
   Frames(static_cast<int>((WinStarsShow::Length(3) + 0.1f) * 60));
   ASSERT_TRUE(Seen(2));
-  GData::isPlayerWin() = true;
-  GAction::inputAction() = InputAction::A_OPEN_RESULT;
+  PlayStatus::DeclareWin();
   Frames(1);
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(Seen(i)) << "star " << i;
 }
