@@ -2,6 +2,7 @@
 
 #include "board/my_play_scene_manager.h"
 #include "platform/scene/component_registry.h"
+#include "play/fx/bar_fx.h"
 #include "play/gift_handler.h"
 #include "play/inventory_handler.h"
 #include "play/pause_components.h"
@@ -32,5 +33,6 @@ void RegisterPlayComponents() {
   qe::ComponentRegistry::add<PauseHandler>("PauseHandler");
   qe::ComponentRegistry::add<TopPauseButtons>("TopPauseButtons");
   qe::ComponentRegistry::add<CheatStars>("CheatStars");
+  qe::ComponentRegistry::add<BarFx>("BarFx");
   InstallPlayHooks();
 }
