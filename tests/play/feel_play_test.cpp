@@ -269,7 +269,7 @@ TEST_F(FeelPlay, ClearSparksComeFromThePoolInThePicturesColourAndGoBack) {
   Play({Cells(6)}, {{0, 0, 0, 1, 1, 1}});
   const size_t pool = fx_->Burst().IdleSparks();
   ASSERT_EQ(pool, static_cast<size_t>(ClearBurst::kPrewarm));
-  const qe::Color colour = AveragePictureColour(*Pic(0));
+  const qe::Color colour = VividColour(AveragePictureColour(*Pic(0)));
   ASSERT_NE(colour, qe::Color::white()) << "a tile picture has a colour of its own";
 
   TapQuickly(0, {0, 1, 2});
@@ -321,6 +321,12 @@ TEST(PictureColour, TheAverageOfThePixelsThatShowWeightedByAlpha) {
     EXPECT_NEAR(got.b, c.expected.b, 1e-5f);
     EXPECT_EQ(got.a, 1.0f);
   }
+  // A spark takes the hue at full brightness.
+  const qe::Color vivid = VividColour({0.4f, 0.2f, 0.1f, 1});
+  EXPECT_FLOAT_EQ(vivid.r, 1.0f);
+  EXPECT_FLOAT_EQ(vivid.g, 0.5f);
+  EXPECT_FLOAT_EQ(vivid.b, 0.25f);
+  EXPECT_EQ(VividColour({0, 0, 0, 1}), qe::Color(0, 0, 0, 1));
 }
 
 TEST_F(FeelPlay, AShuffleTurnsTheTilesAndSettlesEachAtItsPlaceAndScale) {
@@ -342,6 +348,7 @@ TEST_F(FeelPlay, AShuffleTurnsTheTilesAndSettlesEachAtItsPlaceAndScale) {
     if (tile.IsHidden()) continue;
     EXPECT_TRUE(tile.flip.IsPlaying());
     EXPECT_EQ(tile.flip.ShownPicture(), shownBefore[i]);
+    EXPECT_EQ(tile.tileImg->color.a, 0.0f) << "the new picture is not seen through the old one";
   }
   EXPECT_EQ(after, before);
   bool edgeOn = false;
@@ -358,6 +365,7 @@ TEST_F(FeelPlay, AShuffleTurnsTheTilesAndSettlesEachAtItsPlaceAndScale) {
     EXPECT_FALSE(tile.flip.IsPlaying());
     EXPECT_EQ(tile.flip.ShownPicture(), nullptr);
     EXPECT_FALSE(tile.flipFace->gameObject()->activeSelf());
+    EXPECT_EQ(tile.tileImg->color.a, 1.0f);
     const qe::Vec2 home = GTile::GetTileLocalPosFromIdx(c, d);
     EXPECT_EQ(Slot(d, c)->tile_obj->localPosition(), qe::Vec3(home.x, home.y, 0));
     EXPECT_EQ(Slot(d, c)->tile_obj->localScale(), qe::Vec3(1, 1, 1));
@@ -374,6 +382,7 @@ TEST_F(FeelPlay, APressDuringTheTurnTakesTheTileAsEver) {
   const TileHandler& taken = *bar_->inven_list[0]->tile_handle;
   EXPECT_EQ(taken.GetTileImg(), picture);
   EXPECT_FALSE(taken.flipFace->gameObject()->activeSelf()) << "the bar shows the tile's own picture";
+  EXPECT_EQ(taken.tileImg->color.a, 1.0f);
   EXPECT_EQ(taken.gameObject()->localScale(), qe::Vec3(1, 1, 1));
 }
 

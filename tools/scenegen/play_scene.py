@@ -108,7 +108,7 @@ def inventory():
 
 def spark():
     """One spark of a clear's burst, tinted by the code with the cleared picture's colour."""
-    return {"object": obj("Spark", [image("Images/UI/G_Dot")], r=rect((0, 0), (16, 16)))}
+    return {"object": obj("Spark", [image("Images/UI/G_Dot")], r=rect((0, 0), (20, 20)))}
 
 
 def item_button(name, x):

@@ -37,7 +37,8 @@ void PlayShuffle(const std::vector<TileLayer>& a_oLayers, const std::vector<std:
     TileHandler* tile = HandlerAt(a_oLayers, a_oCells[i]);
     if (!tile || tile->IsHidden()) continue;
     const int column = a_oCells[i].second / GData::tileMaxHeight;  // cell = column x 9 + row
-    tile->flip.Play(tile->gameObject(), tile->flipFace.get(), a_oShown[i], column * kShuffleWaveStep, tile);
+    tile->flip.Play(tile->gameObject(), tile->tileImg.get(), tile->flipFace.get(), a_oShown[i],
+                    column * kShuffleWaveStep, tile);
   }
 }
 

@@ -8,15 +8,21 @@
 
 namespace board_fx {
 
-void TileFlip::Play(qe::GameObject* a_oTile, qe::Image* a_oFace, qe::SpritePtr a_oShown, float a_fDelay,
-                    qe::Component* a_oOwner) {
+void TileFlip::Play(qe::GameObject* a_oTile, qe::Image* a_oPicture, qe::Image* a_oFace, qe::SpritePtr a_oShown,
+                    float a_fDelay, qe::Component* a_oOwner) {
   if (!a_oTile || !qe::Engine::exists()) return;
   Settle(a_oTile);
   m_bIsStarted = true;
   m_oFace = a_oFace;
+  m_oPicture = a_oFace ? a_oPicture : nullptr;
   if (a_oFace) {
     a_oFace->sprite = std::move(a_oShown);
     a_oFace->gameObject()->setActive(true);
+  }
+  // The old picture's see-through parts must not let the new one show.
+  if (qe::Image* picture = m_oPicture.get()) {
+    m_fPictureAlpha = picture->color.a;
+    picture->color.a = 0;
   }
   qe::TweenManager& tweens = qe::Engine::get().tweens();
   const float lift = kLiftScale;
@@ -46,6 +52,8 @@ qe::SpritePtr TileFlip::ShownPicture() const {
 
 void TileFlip::HideFace() {
   if (qe::Image* face = m_oFace.get()) face->gameObject()->setActive(false);
+  if (qe::Image* picture = m_oPicture.get()) picture->color.a = m_fPictureAlpha;
+  m_oPicture.reset();
 }
 
 }  // namespace board_fx

@@ -1,7 +1,8 @@
 #pragma once
 // A shuffled tile's turn: it lifts, turns edge-on (its width to nothing), turns back showing its
-// new picture, and settles. The tile's picture, which the game plays with, changes at once; the
-// tile's face (a child drawn over the picture) shows the picture it had until it stands edge-on.
+// new picture, and settles. The tile's picture, which the game plays with, changes at once; until
+// the tile stands edge-on the picture is drawn clear and the tile's face (a child in front of it)
+// shows the picture it had.
 #include "platform/anim/tween.h"
 #include "platform/core/handle.h"
 #include "platform/res/sprite.h"
@@ -23,10 +24,10 @@ class TileFlip {
   static constexpr float kSeconds = kLiftSeconds + 2 * kTurnSeconds + kSettleSeconds;
   static constexpr float kLiftScale = 1.1f;
 
-  // Starts the turn after `delay` seconds; the face shows `shown` until the tile is edge-on.
-  // Without a face the new picture shows from the start.
-  void Play(qe::GameObject* a_oTile, qe::Image* a_oFace, qe::SpritePtr a_oShown, float a_fDelay,
-            qe::Component* a_oOwner);
+  // Starts the turn after `delay` seconds; the face shows `shown` in place of the picture until
+  // the tile is edge-on. Without a face the new picture shows from the start.
+  void Play(qe::GameObject* a_oTile, qe::Image* a_oPicture, qe::Image* a_oFace, qe::SpritePtr a_oShown,
+            float a_fDelay, qe::Component* a_oOwner);
   // Ends the turn at once: full size, upright, the new picture showing.
   void Settle(qe::GameObject* a_oTile);
   bool IsPlaying() const { return m_bIsStarted; }
@@ -38,6 +39,8 @@ class TileFlip {
 
   qe::TweenHandle m_oTurn;
   qe::Handle<qe::Image> m_oFace;
+  qe::Handle<qe::Image> m_oPicture;
+  float m_fPictureAlpha = 1;
   bool m_bIsStarted = false;
 };
 

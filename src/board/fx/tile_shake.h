@@ -10,8 +10,8 @@ class TileShake {
  public:
   // Short enough to be over before the next tap of a quick player (about 0.3 s apart), wide and
   // quick enough to read as "no" at phone size.
-  static constexpr float kSeconds = 0.28f;
-  static constexpr float kDegrees = 9.0f;
+  static constexpr float kSeconds = 0.3f;
+  static constexpr float kDegrees = 10.0f;
   static constexpr int kSwings = 3;
 
   // Starts the shake over when it is already under way.

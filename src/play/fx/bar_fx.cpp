@@ -81,7 +81,7 @@ void BarFx::OnPop(qe::GameObject* a_oBar, const std::vector<TileInstancePtr>& a_
   int variant = 0;
   for (const TileInstancePtr& tile : a_oTiles) {
     if (!GTile::IsValidTileInstance(tile)) continue;
-    const qe::Color colour = fx->m_oColours.Of(tile->tile_handle->GetTileImg());
+    const qe::Color colour = VividColour(fx->m_oColours.Of(tile->tile_handle->GetTileImg()));
     fx->m_oBurst.Burst(tile->tile_obj->position(), colour, variant++);
   }
 }

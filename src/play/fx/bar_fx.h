@@ -26,9 +26,10 @@ class BarFx : public qe::Component {
   static constexpr std::string_view kGlowName = "WarnGlow";
   static constexpr std::string_view kBurstLayerName = "ClearFx";
   static constexpr std::string_view kDimName = "BarDim";
-  // The loss: one shake of the bar, sideways, about a quarter second; the dim comes in with it.
-  static constexpr float kShakeSeconds = 0.35f;
-  static constexpr float kShakePixels = 14.0f;
+  // The loss: one shake of the bar, sideways, under half a second (three swings of about a
+  // quarter tile, seen at phone size without hiding the tiles); the dim comes in with it.
+  static constexpr float kShakeSeconds = 0.4f;
+  static constexpr float kShakePixels = 18.0f;
   static constexpr int kShakeSwings = 3;
   static constexpr float kDimSeconds = 0.3f;
   static constexpr float kDimAlpha = 0.5f;

@@ -1,6 +1,7 @@
 #include "play/fx/picture_colour.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 qe::Color AveragePictureColour(const qe::Sprite& a_oPicture) {
   const qe::PixelData* pixels = a_oPicture.pixels.get();
@@ -20,6 +21,12 @@ qe::Color AveragePictureColour(const qe::Sprite& a_oPicture) {
   if (weight <= 0) return qe::Color::white();
   const double scale = 1.0 / (255.0 * weight);
   return {static_cast<float>(r * scale), static_cast<float>(g * scale), static_cast<float>(b * scale), 1.0f};
+}
+
+qe::Color VividColour(qe::Color a_stColour) {
+  const float strongest = std::max({a_stColour.r, a_stColour.g, a_stColour.b});
+  if (strongest <= 0) return a_stColour;
+  return {a_stColour.r / strongest, a_stColour.g / strongest, a_stColour.b / strongest, a_stColour.a};
 }
 
 qe::Color PictureColours::Of(const qe::SpritePtr& a_oPicture) {

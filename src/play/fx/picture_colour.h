@@ -11,6 +11,10 @@
 // White for a picture without pixels or without any pixel that shows.
 qe::Color AveragePictureColour(const qe::Sprite& a_oPicture);
 
+// The same hue at full brightness (its strongest channel at 1), as a spark that glows: an
+// average of many pixels comes out dull next to the picture. Black stays black.
+qe::Color VividColour(qe::Color a_stColour);
+
 class PictureColours {
  public:
   // The colour of the picture, from the cache after its first time.
