@@ -98,8 +98,6 @@ TEST(ClearComboSteps, RiseWithinTheWindowStopAtTheLastAndStartOverAfterAPause) {
       {17.1, 0}, {18.0, 1},             // a pause longer than the window starts over
   };
   for (const Clear& c : clears) EXPECT_EQ(combo.Next(c.at), c.step) << "clear at " << c.at;
-  combo.Reset();
-  EXPECT_EQ(combo.Next(18.5), 0u) << "a new stage starts over";
 }
 
 TEST_F(FeelPlay, QuickClearsRiseInPitchAndAPauseStartsOver) {

@@ -14,7 +14,6 @@ class ClearCombo {
 
   // The step of a clear at `now` (seconds of game time), 0 .. steps - 1.
   size_t Next(double a_dNow);
-  void Reset() { m_bIsRunning = false; }
 
  private:
   size_t m_nSteps;
