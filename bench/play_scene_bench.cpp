@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -139,6 +140,35 @@ void BM_PlayFrameAllocations(benchmark::State& state) {
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
 }
 BENCHMARK(BM_PlayFrameAllocations)->Unit(benchmark::kMicrosecond);
+
+// Heap allocations of a still frame with a number of tiles in the bar and nothing else going on:
+// with six the bar warns (its picture pulses, the last slot glows), with five it does not, so the
+// two rows tell what the warning's looping tweens cost.
+void BM_PlayFrameAllocationsWithTilesInTheBar(benchmark::State& state) {
+  const size_t count = static_cast<size_t>(state.range(0));
+  PlayScene play;
+  if (!play.stage || play.stage->tileLayers.empty()) return state.SkipWithError("no play scene");
+  std::map<qe::SpritePtr, int> taken;
+  for (int d = static_cast<int>(play.stage->tileLayers.size()) - 1; d >= 0 && play.bar->inven_list.size() < count; --d)
+    for (const TileInstancePtr& tile : play.stage->tileLayers[d].tileList) {
+      if (play.bar->inven_list.size() >= count) break;
+      if (!GTile::IsValidTileInstance(tile) || tile->tile_handle->IsBlind()) continue;
+      if (taken[tile->tile_handle->GetTileImg()]++ >= 2) continue;  // never a triple
+      TileHandler& handler = *tile->tile_handle;
+      handler.tileIdx = handler.fieldIdx;
+      play.stage->MoveTileToInven(tile->tile_obj.get(), handler.layerDepth, handler.fieldIdx);
+    }
+  if (play.bar->inven_list.size() != count) return state.SkipWithError("the tiles do not go into the bar");
+  for (int i = 0; i < 180; ++i) play.engine->step(0);  // landed and tested
+  long frames = 0;
+  const long before = ThreadAllocations();
+  for (auto _ : state) {
+    play.engine->step(0);
+    ++frames;
+  }
+  state.counters["allocs_per_frame"] = static_cast<double>(ThreadAllocations() - before) / frames;
+}
+BENCHMARK(BM_PlayFrameAllocationsWithTilesInTheBar)->Arg(5)->Arg(6)->Unit(benchmark::kMicrosecond);
 
 // Frames from the release of a tap on a free tile to the first frame in which the tile moves.
 void BM_TapToFirstMove(benchmark::State& state) {

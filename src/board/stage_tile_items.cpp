@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "board/fx/shuffle_flip.h"
 #include "board/g_action.h"
 #include "board/g_data.h"
 #include "board/inventory_port.h"
@@ -13,13 +14,14 @@
 #include "board/tile_pool_handler.h"
 #include "framework/core/func.h"
 #include "framework/sound/c_snd_manager.h"
+#include "framework/sound/game_sounds.h"
 #include "platform/engine.h"
 #include "player/user_data.h"
 
 namespace {
 
-constexpr std::string_view kHintSound = "Sounds/Interface Accept";
-constexpr std::string_view kShuffleSound = "Sounds/Chat Message";
+constexpr std::string_view kHintSound = GameSounds::kHint;
+constexpr std::string_view kShuffleSound = GameSounds::kShuffle;
 constexpr std::string_view kEmptyTitleKey = "TAB_TILE_EMPTY";
 constexpr std::string_view kEmptyMessageKey = "DESC_TILE_EMPTY";
 // The continue's four undos run together, a moment after the button; its bookkeeping follows
@@ -130,6 +132,7 @@ bool StageTileHandler::UndoOneTile(bool isUseOk, bool isReContinue, int itemCnt)
   m_oUndoTiles.push_back(entry);
   PlayStatus::SetUndoTravelling(true);
   GTile::PopTileToHistory();
+  if (!isReContinue) PlayFx(GameSounds::kUndo);  // a continue's four undos are the continue's
   return true;
 }
 
@@ -263,6 +266,7 @@ bool StageTileHandler::ShuffleStage(bool isUseOk, int itemCnt) {
   // The hint's targets are chosen by picture; they must keep it until they are taken.
   if (m_bIsHintRunning) return false;
   const std::vector<std::pair<int, int>> p = GTile::GetTileIdx1D(tileLayers);
+  const std::vector<qe::SpritePtr> shown = board_fx::ShownPictures(tileLayers, p);
   std::vector<std::pair<int, int>> q = p;
   const int n = static_cast<int>(q.size());
   qe::Random& random = qe::Engine::get().random();
@@ -270,6 +274,7 @@ bool StageTileHandler::ShuffleStage(bool isUseOk, int itemCnt) {
   for (int i = 0; i < n; ++i) {
     GTile::SwapTwoTiles(tileLayers, TileCell{p[i].first, p[i].second}, TileCell{q[i].first, q[i].second});
   }
+  board_fx::PlayShuffle(tileLayers, p, shown);
   PlayFx(kShuffleSound);
   return true;
 }

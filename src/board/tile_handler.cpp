@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "board/fx/play_sound.h"
 #include "board/fx_sound_handler.h"
 #include "board/g_action.h"
 #include "board/g_data.h"
@@ -11,6 +12,7 @@
 #include "board/stage_tile_handler.h"
 #include "framework/core/c_schedule_manager.h"
 #include "framework/core/func.h"
+#include "framework/sound/game_sounds.h"
 #include "platform/engine.h"
 #include "platform/input/event_system.h"
 #include "platform/scene/field_reader.h"
@@ -62,6 +64,7 @@ void TileHandler::FindParts() {
   FindImage(*tile, kBlockImgName, blockImg);
   FindChild(*tile, kClickZoneName, clickZone);
   FindChild(*tile, kStopClickName, stopClick);
+  FindImage(*tile, kFlipFaceName, flipFace);
 }
 
 void TileHandler::SetTileBlind(bool isBlind) {
@@ -92,6 +95,7 @@ void TileHandler::ClearMotion() {
   isMove = false;
   moveParent.reset();
   invenIdx = -1;
+  m_bIsFlyingIn = false;
 }
 
 qe::SpritePtr TileHandler::GetTileImg() const { return tileImg ? tileImg->sprite : nullptr; }
@@ -142,13 +146,23 @@ void TileHandler::onPointerEvent(qe::PointerEventKind kind, qe::PointerEventData
 
 void TileHandler::LButtonDown() {
   // A blind tile, or one already taken, has its click zone off.
-  if (!clickZone || !clickZone->activeInHierarchy()) return;
+  if (!clickZone || !clickZone->activeInHierarchy()) {
+    AnswerCoveredTap();
+    return;
+  }
   if (InventoryPort* inventory = Inventory(); inventory && inventory->IsInventoryFull()) return;
+  flip.Settle(gameObject());  // the press takes the scale over
   isPressed = true;
   const qe::Vec3 at = gameObject()->localPosition();
   tileIdx = GTile::GetTileIdx1D(layerDepth, qe::Vec2{at.x, at.y});
   ChangeTileAnimation(true);
   if (fxSoundHandler) fxSoundHandler->PlayFx();
+}
+
+void TileHandler::AnswerCoveredTap() {
+  if (!isField || !IsBlind() || IsHidden()) return;
+  shake.Play(gameObject(), this);
+  board_fx::PlaySound(GameSounds::kBlocked);
 }
 
 void TileHandler::LButtonUp() {
@@ -207,9 +221,13 @@ void TileHandler::ChangeTileAnimation(bool isOn) {
 void TileHandler::SetMoveDestination(qe::Vec2 dest, qe::GameObject* parent, int a_nInvenIdx) {
   qe::GameObject* tile = gameObject();
   if (!tile || !parent) return;
+  flip.Settle(tile);
   moveParent = parent;
   // Re-parented where it stands first: its local position is then the start in parent space.
-  if (tile->parent() != parent) tile->setParent(parent, true);
+  if (tile->parent() != parent) {
+    m_bIsFlyingIn = a_nInvenIdx >= 0;
+    tile->setParent(parent, true);
+  }
   const qe::Vec3 local = tile->localPosition();
   const qe::Vec2 from{local.x, local.y};
   moveDestination = dest;
@@ -248,6 +266,8 @@ void TileHandler::OnUpdate(float a_fDeltaTime) {
 void TileHandler::OnArrive() {
   InventoryPort* inventory = Inventory();
   if (inventory && invenIdx >= 0 && invenIdx < static_cast<int>(inventory->InvenList().size())) {
+    // Only a tile coming off the board lands with a sound; the bar closing up slides quietly.
+    if (m_bIsFlyingIn) board_fx::PlaySound(GameSounds::kTileLand);
     TileInstancePtr landed = inventory->InvenList()[invenIdx];
     qe::SpritePtr picture = GetTileImg();
     qe::Handle<InventoryPort> bar = inventory;
@@ -275,4 +295,6 @@ void TileHandler::onDisable() {
   tileIdx = -1;
   tempVar = {};
   m_oHilightTween.kill();
+  shake.Stop(gameObject());
+  flip.Settle(gameObject());
 }

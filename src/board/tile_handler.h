@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "board/fx/tile_flip.h"
+#include "board/fx/tile_shake.h"
 #include "board/g_tile.h"
 #include "board/tile_records.h"
 #include "framework/core/c_component.h"
@@ -28,6 +30,7 @@ class TileHandler : public CComponent {
   static constexpr std::string_view kBlockImgName = "BlockImg";
   static constexpr std::string_view kClickZoneName = "ClickZone";
   static constexpr std::string_view kStopClickName = "StopClick";
+  static constexpr std::string_view kFlipFaceName = "FlipFace";
 
   // The play scene's object carrying the bar.
   static constexpr std::string_view kInventoryObjName = "Inventory";
@@ -58,6 +61,7 @@ class TileHandler : public CComponent {
   qe::Handle<qe::Image> blockImg;        // the tile face under the picture
   qe::Handle<qe::GameObject> clickZone;  // receives touches; active exactly while not blind
   qe::Handle<qe::GameObject> stopClick;  // the blocking overlay; active exactly while blind
+  qe::Handle<qe::Image> flipFace;        // over the picture: the old one while a shuffle turns the tile
 
   // --- place on the board
   std::vector<int> blindSearchList;  // cells of the higher tiles that cover this one, in the order found
@@ -84,6 +88,10 @@ class TileHandler : public CComponent {
   bool isPressed = false;
   qe::Handle<qe::GameObject> parentLayer;
   int siblingIdx = -1;
+
+  // --- motions that only show something: a covered tile's shake, a shuffle's turn
+  board_fx::TileShake shake;
+  board_fx::TileFlip flip;
 
   // --- touches (from the pointer events of the click zone)
   void LButtonDown();
@@ -132,8 +140,11 @@ class TileHandler : public CComponent {
 
  private:
   void OnArrive();
+  // A tap on a covered tile of the board: it shakes and the blocked sound plays.
+  void AnswerCoveredTap();
 
   qe::TweenHandle m_oHilightTween;
   qe::Vec3 m_stLayerLocalPos;  // where the tile lay in its layer when it was lifted
+  bool m_bIsFlyingIn = false;  // this flight took it off the board into the bar (it lands there)
   bool m_bIsHidden = false;
 };

@@ -12,9 +12,9 @@
 #include "board/tile_handler.h"
 #include "board/tile_pool_handler.h"
 #include "framework/core/func.h"
-#include "framework/sound/c_snd_manager.h"
 #include "platform/engine.h"
 #include "platform/scene/field_reader.h"
+#include "play/fx/bar_fx.h"
 #include "play/timer_handler.h"
 
 namespace {
@@ -153,7 +153,7 @@ void InventoryHandler::MatchedTiles(std::vector<TileInstancePtr>& a_oList, const
   a_oList.erase(a_oList.begin() + a, a_oList.begin() + a + 3);
   m_oClearingTiles.insert(m_oClearingTiles.end(), triple.begin(), triple.end());
   startTask(RunClearing(std::move(triple)));
-  if (CSndManager* sounds = CSndManager::Instance()) sounds->PlayFXSnd(kMatchSound, sounds->FXSndsVolume(), false);
+  BarFx::OnTriple(gameObject());
 }
 
 qe::Task InventoryHandler::RunClearing(std::vector<TileInstancePtr> a_oTiles) {
@@ -168,8 +168,9 @@ qe::Task InventoryHandler::RunClearing(std::vector<TileInstancePtr> a_oTiles) {
   for (const TileInstancePtr& tile : a_oTiles) {
     if (GTile::IsValidTileInstance(tile))
       m_oShrinkTweens.push_back(
-          qe::Engine::get().tweens().scale(tile->tile_obj.get(), {0.0f, 0.0f, 1.0f}, shrink).owner(this));
+          qe::Engine::get().tweens().scale(tile->tile_obj.get(), {0.0f, 0.0f, 1.0f}, shrink).ease(qe::Ease::InBack).owner(this));
   }
+  BarFx::OnPop(gameObject(), a_oTiles);
   std::erase_if(m_oShrinkTweens, [](const qe::TweenHandle& tween) { return !tween.isActive(); });
   const float wait = shrink + FrameTime();
   co_await qe::Wait(wait);
@@ -203,6 +204,7 @@ bool InventoryHandler::IsStageEmpty() const {
 
 void InventoryHandler::CheckPlayerLose(float a_fDelay) {
   if (!IsInventoryFull()) return;
+  BarFx::OnFullBar(gameObject(), inven_list);
   Func::LateCallFunc(this, FrameTime() + a_fDelay, [](CComponent* self) {
     if (!static_cast<InventoryHandler*>(self)->IsInventoryFull()) return;
     // Two tiles' tests can both find the bar full, so a second loss may come due after the lose

@@ -3,6 +3,7 @@
 #include "board/my_play_scene_manager.h"
 #include "platform/scene/component_registry.h"
 #include "play/first_move_guide.h"
+#include "play/fx/bar_fx.h"
 #include "play/gift_handler.h"
 #include "play/inventory_handler.h"
 #include "play/item_unlock_notice.h"
@@ -39,5 +40,6 @@ void RegisterPlayComponents() {
   qe::ComponentRegistry::add<PauseHandler>("PauseHandler");
   qe::ComponentRegistry::add<TopPauseButtons>("TopPauseButtons");
   qe::ComponentRegistry::add<CheatStars>("CheatStars");
+  qe::ComponentRegistry::add<BarFx>("BarFx");
   InstallPlayHooks();
 }

@@ -25,6 +25,7 @@ ITEM_ICONS = {"UndoBtn": ("G_Button_RePlay", "TAB_UNDO", "ITM_UNDO"),
               "ShuffleBtn": ("G_Button_Shuffle", "TAB_SHUFFLE", "ITM_SHUFFLE")}
 TIMER = {"timerMinute": 3, "starPosPercent": 25, "addTimerPercent": 5, "timerSpeed": 10}
 TIMER_W = 440
+SPARK = "Prefabs/Play/Spark"
 
 
 # --- the board -------------------------------------------------------------------------------
@@ -96,12 +97,22 @@ def top_ui():
 
 def inventory():
     refs = {"tilePoolHandle": ref("TilePool"), "stageHandle": ref("StageTiles"), "timerHandle": ref("StageTimer")}
-    return obj("Inventory", [{"InventoryHandler": refs}], [
+    return obj("Inventory", [{"InventoryHandler": refs}, {"BarFx": {"sparkTemplate": SPARK}}], [
         # 114 high, a pixel low: clear of the board's frame above (946) and the items below (1064).
         pic("InvenImg", "Images/UI/G_InvenBar", (0, -1), (624, 114)),
+        # The last slot's glow while the bar holds six (its handler shows it): under the tiles.
+        pic("WarnGlow", "Images/UI/G_Cell", (240, 4), (96, 96), (1, 0.55, 0.3, 1), active=False, type="Sliced"),
         # Slot i is at (i * 80, 0): slot 0 sits three pitches left of the bar's middle.
         obj("InitPosition", r=rect((-240, 4), (0, 0))),
+        # The sparks of a clear fly over the tiles; the loss dims the bar and its tiles.
+        obj("ClearFx", r=rect((0, 0), (0, 0))),
+        pic("BarDim", "Images/UI/G_InvenBar", (0, -1), (624, 114), (0.05, 0.07, 0.14, 0), active=False),
     ], r=rect((360, BAR_Y), (624, 118)))
+
+
+def spark():
+    """One spark of a clear's burst, tinted by the code with the cleared picture's colour."""
+    return {"object": obj("Spark", [image("Images/UI/G_Dot")], r=rect((0, 0), (20, 20)))}
 
 
 def item_button(name, x):

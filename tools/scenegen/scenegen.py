@@ -26,7 +26,7 @@ import list_scene as list_module
 import store_card as store_card_module
 import title_scene as title_module
 from list_scene import chapter_button, level_button, list_scene
-from play_scene import play_scene
+from play_scene import play_scene, spark
 from title_scene import skin_cell, title_scene
 from scene_tree import BLUE, ROOT, image, label, obj, rect, scene, text
 
@@ -150,6 +150,7 @@ def files():
     out[sc + "04.GameLoadingScene"] = scene("MyLoadingSceneManager", fix_ui=splash_look(gauge((0, -420))))
     out[sc + "01.TitleScene"] = title_scene()
     out[sc + "02.PlayScene"] = play_scene()
+    out["Prefabs/Play/Spark"] = spark()
     out[sc + "03.ListScene"] = list_scene()
     out["Prefabs/Title/SkinCell"] = skin_cell()
     out["Prefabs/List/ChapterBtn"] = chapter_button()

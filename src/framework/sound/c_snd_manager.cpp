@@ -25,7 +25,11 @@ bool IsSamePos(qe::Vec3 a_stLhs, qe::Vec3 a_stRhs) {
 }
 
 qe::AudioClipPtr FindClip(std::string_view a_oFilepath) {
-  return CResManager::Instance()->GetAudioClip(std::string(a_oFilepath));
+  // One key for the run (sounds play on the main thread only): an effect of steady play, such as
+  // a tile landing in the bar, then finds its clip without a heap allocation.
+  static std::string key;
+  key.assign(a_oFilepath);
+  return CResManager::Instance()->GetAudioClip(key);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ enum class Ease {
   InExpo,
   OutExpo,
   InOutExpo,
+  InBack,  // draws back slightly past the start first (a pop before a shrink)
 };
 
 // t outside [0, 1] is clamped.
