@@ -3,7 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -29,6 +32,30 @@ constexpr Uint16 kUndoModifier = KMOD_GUI;
 #else
 constexpr Uint16 kUndoModifier = KMOD_CTRL;
 #endif
+
+// With QUENLODE_PRESENT_LOG=FILE every present appends its time on the steady clock (in
+// nanoseconds, CLOCK_MONOTONIC on Linux) to FILE: the measuring scripts read from it when a tap
+// reached the screen, with no effect on the frames themselves.
+class PresentLog {
+ public:
+  PresentLog() {
+    if (const char* path = std::getenv("QUENLODE_PRESENT_LOG"); path && *path) file_ = std::fopen(path, "a");
+  }
+  ~PresentLog() {
+    if (file_) std::fclose(file_);
+  }
+  PresentLog(const PresentLog&) = delete;
+  PresentLog& operator=(const PresentLog&) = delete;
+  void presented() {
+    if (!file_) return;
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    std::fprintf(file_, "%lld\n", static_cast<long long>(std::chrono::nanoseconds(now).count()));
+    std::fflush(file_);
+  }
+
+ private:
+  std::FILE* file_ = nullptr;
+};
 
 class WindowRenderer : public GatedRenderer {
  public:
@@ -64,6 +91,7 @@ class WindowRenderer : public GatedRenderer {
     SDL_RenderSetViewport(renderer_, &vp);
     painter_->paint(list);
     SDL_RenderPresent(renderer_);
+    presentLog_.presented();
     // Back to the whole output between frames: SDL measures fingers against the viewport that
     // is set when their events arrive, and the window maps every pointer from the whole window
     // into the letterbox itself (a finger would otherwise be letterboxed twice and land short
@@ -76,6 +104,7 @@ class WindowRenderer : public GatedRenderer {
   std::unique_ptr<Painter> painter_;
   std::unique_ptr<OffscreenRenderer> offscreen_;
   std::vector<std::string> roots_;
+  PresentLog presentLog_;
 };
 
 // Window events after which the picture on screen may be lost or stale: what the frame's draw
