@@ -87,6 +87,10 @@ class Engine {
   // flush, scene loads. `measuredRealDt` is ignored in fixed-step mode.
   void step(float measuredRealDt);
   void setApplicationPaused(bool paused);
+  // Compares the public fields of everything that draws with what they were at the last call
+  // and marks a change (paint_marks) when any differs. The drawer calls it before it decides
+  // whether a frame needs a walk; a flat pass over those components, no tree walk.
+  void notePaintChanges();
   void quit();  // notifies components, then ends the run
   bool quitRequested() const { return quitRequested_; }
   bool isQuitting() const { return quitting_; }
@@ -118,6 +122,9 @@ class Engine {
  private:
   void awakeAndEnable(Component* c);
   void disable(Component* c);
+  void watchPaint(Component* c, bool on);
+  static uint8_t liveFlagsOf(const Component* c);
+  void refreshLiveFlags(const Component* c);
   void runStarts();
   void collectMarked(GameObject* object, std::vector<GameObject*>& out);
   void flushQueues();
@@ -141,6 +148,11 @@ class Engine {
   Renderer* renderer_ = nullptr;
 
   std::vector<Component*> components_;  // every live component, in creation order
+  // Beside each of components_: whether its object is active and whether it is enabled, so the
+  // frame's loops pass over what is inactive without reading it.
+  static constexpr uint8_t kObjectActive = 1, kEnabled = 2;
+  std::vector<uint8_t> liveFlags_;
+  std::vector<Component*> painters_;    // those active and enabled whose fields feed the picture
   std::vector<Component*> toStart_;
   std::vector<GameObject*> destroyQueue_;
   std::vector<Component*> componentDestroyQueue_;

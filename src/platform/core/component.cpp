@@ -13,6 +13,7 @@ std::string Component::describe() const {
 
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
+  paint_marks::mark();
   enabled_ = enabled;
   if (Engine::exists()) Engine::get().onComponentEnabledChanged(this);
 }

@@ -75,12 +75,21 @@ class Component : public Tracked {
   void stepTasks(float scaledDt, float realDt, bool endOfFrame = false);  // called by the engine
 
   bool wasStarted() const { return started_; }
+  // For what draws: whether the public fields that painting reads changed since the last call
+  // (the engine asks once a frame; see paint_marks.h). Only called when drawsPicture() was.
+  virtual bool paintFieldsChanged() { return false; }
   // "{type} on {object path}", for the records of what threw.
   std::string describe() const;
+
+ protected:
+  // Called in the constructor of a component whose public fields feed the picture.
+  void drawsPicture() { drawsPicture_ = true; }
 
  private:
   friend class GameObject;
   friend class Engine;
+  bool drawsPicture_ = false;
+  int paintIndex_ = -1;  // place in the engine's list of what draws
   GameObject* object_ = nullptr;
   int id_ = nextInstanceId();
   bool enabled_ = true;

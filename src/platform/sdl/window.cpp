@@ -14,6 +14,7 @@
 #endif
 
 #include "platform/audio/audio.h"
+#include "platform/core/frame_wake.h"
 #include "platform/device/screen.h"
 #include "platform/engine.h"
 #include "platform/input/event_system.h"
@@ -170,6 +171,7 @@ struct Window::Impl {
   bool fingerDown = false;
 
   ~Impl() {
+    frame_wake::setWaker({});
     drawer.reset();
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
@@ -300,11 +302,22 @@ std::unique_ptr<Window> Window::open(Engine& engine, std::string& error, const W
   }
   impl->fill = options.fillWindow;
   impl->drawer = std::make_unique<WindowRenderer>(impl->renderer, impl->fill);
+  // Work posted for the main thread wakes a loop that waits for input: an event of its own.
+  const Uint32 wakeEvent = SDL_RegisterEvents(1);
+  if (wakeEvent != Uint32(-1)) {
+    frame_wake::setWaker([wakeEvent] {
+      SDL_Event e{};
+      e.type = wakeEvent;
+      SDL_PushEvent(&e);
+    });
+  }
   impl->syncScreen(engine);
   return std::unique_ptr<Window>(new Window(std::move(impl)));
 }
 
 GatedRenderer& Window::renderer() { return *impl_->drawer; }
+
+bool Window::waitForEvent(int timeoutMs) { return SDL_WaitEventTimeout(nullptr, std::max(0, timeoutMs)) == 1; }
 
 Rect Window::gameArea() const { return impl_->windowArea(); }
 
