@@ -21,6 +21,7 @@
 #include "platform/res/resources.h"
 #include "platform/sdl/offscreen_renderer.h"
 #include "platform/sdl/painter.h"
+#include "platform/sdl/render_choice.h"
 
 namespace qe::sdl {
 namespace {
@@ -107,6 +108,18 @@ class WindowRenderer : public GatedRenderer {
   std::vector<std::string> roots_;
   PresentLog presentLog_;
 };
+
+// The GL_RENDERER of the context SDL's renderer draws with; empty when it does not draw with GL.
+std::string glRendererOf(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || SDL_strncasecmp(info.name, "opengl", 6) != 0) return "";
+  if (!SDL_GL_GetCurrentContext()) return "";
+  using GetString = const unsigned char* (*)(unsigned);
+  constexpr unsigned kGlRenderer = 0x1F01;
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  return name ? reinterpret_cast<const char*>(name) : "";
+}
 
 // Window events after which the picture on screen may be lost or stale: what the frame's draw
 // list cannot tell.
@@ -267,7 +280,10 @@ std::unique_ptr<Window> Window::open(Engine& engine, std::string& error, const W
   // texture, which loads a whole GL stack to copy one picture (without a GPU, a software GL:
   // some 90 MB resident of a 120 MB game). The surface goes to the window as it is instead.
   const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  const bool softwareAsked = asked && SDL_strcasecmp(asked, "software") == 0;
+  const bool forced = asked && *asked;
+  // Without a GPU any GL would be a software rasteriser: the software renderer at once.
+  const bool softwareAsked =
+      forced ? SDL_strcasecmp(asked, "software") == 0 : !machineHasGpuDevice();
   if (virtualDisplay || softwareAsked) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   auto impl = std::make_unique<Impl>();
   SDL_Rect display{0, 0, 0, kFallbackDisplayHeight};
@@ -291,7 +307,12 @@ std::unique_ptr<Window> Window::open(Engine& engine, std::string& error, const W
     return nullptr;
   }
   const Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-  if (!virtualDisplay) impl->renderer = SDL_CreateRenderer(impl->window, -1, flags);
+  if (!virtualDisplay && !(softwareAsked && !forced)) impl->renderer = SDL_CreateRenderer(impl->window, -1, flags);
+  // A GL that turns out to be a software rasteriser gives way to SDL's software renderer.
+  if (impl->renderer && chooseRenderDriver(asked, glRendererOf(impl->renderer)) == RenderDriver::Software) {
+    SDL_DestroyRenderer(impl->renderer);
+    impl->renderer = nullptr;
+  }
   if (!impl->renderer) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
