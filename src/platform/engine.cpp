@@ -225,7 +225,9 @@ void Engine::disable(Component* c) {
 }
 
 uint8_t Engine::liveFlagsOf(const Component* c) {
-  return uint8_t((c->object_ && c->object_->activeInHierarchy() ? kObjectActive : 0) | (c->enabled_ ? kEnabled : 0));
+  return uint8_t((c->object_ && c->object_->activeInHierarchy() ? kObjectActive : 0) | (c->enabled_ ? kEnabled : 0) |
+                 (c->taskCount() ? kHasTasks : 0) | (c->hasNoUpdate_ ? 0 : kUpdates) |
+                 (c->hasNoLateUpdate_ ? 0 : kLateUpdates));
 }
 
 void Engine::refreshLiveFlags(const Component* c) {
@@ -372,27 +374,28 @@ void Engine::runPhases(float dt, float realDt) {
   // The flags skip what is inactive without touching it (most of a board's pooled tiles); the
   // checks after them are the rule.
   constexpr uint8_t kLive = kObjectActive | kEnabled;
+  constexpr uint8_t kTasks = kObjectActive | kHasTasks;
   for (size_t i = 0; i < n; ++i) {
-    if ((liveFlags_[i] & kLive) != kLive) continue;
+    if ((liveFlags_[i] & (kLive | kUpdates)) != (kLive | kUpdates)) continue;
     Component* c = components_[i];
     if (c && c->started_ && !c->destroyMarked_ && !c->faulted_ && c->isActiveAndEnabled())
       runStep(c, "Update", &Component::update);
   }
   for (size_t i = 0; i < n; ++i) {
-    if (!(liveFlags_[i] & kObjectActive)) continue;
+    if ((liveFlags_[i] & kTasks) != kTasks) continue;
     Component* c = components_[i];
     if (c && !c->destroyMarked_ && c->object_->activeInHierarchy()) c->stepTasks(dt, realDt);
   }
   tweens_->tick(dt, realDt);
   timers_->tick(dt, realDt);
   for (size_t i = 0; i < n; ++i) {
-    if ((liveFlags_[i] & kLive) != kLive) continue;
+    if ((liveFlags_[i] & (kLive | kLateUpdates)) != (kLive | kLateUpdates)) continue;
     Component* c = components_[i];
     if (c && c->started_ && !c->destroyMarked_ && !c->faulted_ && c->isActiveAndEnabled())
       runStep(c, "LateUpdate", &Component::lateUpdate);
   }
   for (size_t i = 0; i < n; ++i) {
-    if (!(liveFlags_[i] & kObjectActive)) continue;
+    if ((liveFlags_[i] & kTasks) != kTasks) continue;
     Component* c = components_[i];
     if (c && c->taskCount() && !c->destroyMarked_ && c->object_->activeInHierarchy()) c->stepTasks(0, 0, true);
   }

@@ -100,6 +100,8 @@ class Engine {
   void onActiveChanged(GameObject* object, bool nowActive);
   void onComponentEnabledChanged(Component* c);
   void forgetComponent(Component* c);
+  // What the frame's loops need to visit of a component changed (its steps, its tasks).
+  void refreshLiveFlags(const Component* c);
   // Destroys what is marked. While the engine walks its lists (a frame's phases, a broadcast, a
   // scene being built, a flush under way) this does nothing: the walk's end is the point where
   // the frame flushes, so no callback ever sees its own object freed under it.
@@ -124,7 +126,6 @@ class Engine {
   void disable(Component* c);
   void watchPaint(Component* c, bool on);
   static uint8_t liveFlagsOf(const Component* c);
-  void refreshLiveFlags(const Component* c);
   void runStarts();
   void collectMarked(GameObject* object, std::vector<GameObject*>& out);
   void flushQueues();
@@ -148,9 +149,10 @@ class Engine {
   Renderer* renderer_ = nullptr;
 
   std::vector<Component*> components_;  // every live component, in creation order
-  // Beside each of components_: whether its object is active and whether it is enabled, so the
-  // frame's loops pass over what is inactive without reading it.
-  static constexpr uint8_t kObjectActive = 1, kEnabled = 2;
+  // Beside each of components_: whether its object is active, whether it is enabled, whether it
+  // has tasks, and which steps it has, so the frame's loops pass over what they would do
+  // nothing for without reading it.
+  static constexpr uint8_t kObjectActive = 1, kEnabled = 2, kHasTasks = 4, kUpdates = 8, kLateUpdates = 16;
   std::vector<uint8_t> liveFlags_;
   std::vector<Component*> painters_;    // those active and enabled whose fields feed the picture
   std::vector<Component*> toStart_;

@@ -48,8 +48,11 @@ class Component : public Tracked {
   virtual void awake() {}
   virtual void onEnable() {}
   virtual void start() {}
-  virtual void update() {}
-  virtual void lateUpdate() {}
+  // Without an override these tell the engine that the component has no such step, and it is
+  // not called again (most components, pictures and labels among them, have neither): an
+  // override must not call them.
+  virtual void update();
+  virtual void lateUpdate();
   virtual void onDisable() {}
   virtual void onDestroy() {}
   virtual void onApplicationPause(bool /*paused*/) {}
@@ -86,9 +89,14 @@ class Component : public Tracked {
   void drawsPicture() { drawsPicture_ = true; }
 
  private:
+  // Tells the engine what its frame loops need to visit of this component.
+  void stepsChanged();
+
+ private:
   friend class GameObject;
   friend class Engine;
   bool drawsPicture_ = false;
+  bool hasNoUpdate_ = false, hasNoLateUpdate_ = false;  // the base's empty steps ran
   int paintIndex_ = -1;  // place in the engine's list of what draws
   GameObject* object_ = nullptr;
   int id_ = nextInstanceId();
