@@ -36,7 +36,10 @@ class GatedRenderer : public Renderer {
   bool lastFramePresented() const { return lastPresented_; }
 
  protected:
+  // presented() is still the list on screen while this runs.
   virtual void present(Engine& engine, const DrawList& list) = 0;
+  // The picture on screen is lost or stale (present everything).
+  bool pictureLost() const { return invalid_; }
 
  private:
   DrawList shown_, next_;

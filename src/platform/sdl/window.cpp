@@ -20,6 +20,7 @@
 #include "platform/input/event_system.h"
 #include "platform/res/resources.h"
 #include "platform/sdl/offscreen_renderer.h"
+#include "platform/render/changed_area.h"
 #include "platform/sdl/painter.h"
 #include "platform/sdl/render_choice.h"
 
@@ -59,9 +60,20 @@ class PresentLog {
   std::FILE* file_ = nullptr;
 };
 
+// Above this share of the game's area a frame is painted whole: clipping then saves little.
+constexpr float kPartialPaintShare = 0.5f;
+
+bool isSoftwareRenderer(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && info.name && SDL_strcasecmp(info.name, "software") == 0;
+}
+
 class WindowRenderer : public GatedRenderer {
  public:
-  WindowRenderer(SDL_Renderer* r, bool fill) : renderer_(r), fill_(fill) {}
+  // The software renderer draws straight on the window's surface, which keeps the last
+  // picture: a frame where little moved paints and sends only the part that changed.
+  WindowRenderer(SDL_Window* w, SDL_Renderer* r, bool fill)
+      : window_(w), renderer_(r), fill_(fill), keepsPicture_(isSoftwareRenderer(r) && SDL_GetWindowSurface(w)) {}
   ~WindowRenderer() override { painter_.reset(); }
 
   // The window's back buffer is gone after presenting: the list on screen is painted again
@@ -86,6 +98,10 @@ class WindowRenderer : public GatedRenderer {
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
     const Rect area = gameAreaOf(ow, oh, fill_);
+    if (keepsPicture_ && !pictureLost() && paintChangedPart(list, area)) {
+      presentLog_.presented();
+      return;
+    }
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);  // the bars
@@ -101,8 +117,29 @@ class WindowRenderer : public GatedRenderer {
     SDL_RenderSetViewport(renderer_, nullptr);
   }
 
+  // Paints only what differs from the picture on screen, when that is a small part of it.
+  bool paintChangedPart(const DrawList& list, const Rect& gameArea) {
+    Rect changed;
+    if (!changedArea(presented(), list, changed)) return false;
+    if (changed.w * changed.h > kPartialPaintShare * float(list.width) * float(list.height)) return false;
+    if (changed.w <= 0 || changed.h <= 0) return true;
+    const SDL_Rect vp{int(gameArea.x), int(gameArea.y), int(gameArea.w), int(gameArea.h)};
+    const SDL_Rect clip{int(changed.x), int(changed.y), int(changed.w), int(changed.h)};
+    SDL_RenderSetViewport(renderer_, &vp);
+    SDL_RenderSetClipRect(renderer_, &clip);
+    painter_->paint(list);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderFlush(renderer_);
+    const SDL_Rect onWindow{vp.x + clip.x, vp.y + clip.y, clip.w, clip.h};
+    SDL_UpdateWindowSurfaceRects(window_, &onWindow, 1);
+    return true;
+  }
+
+  SDL_Window* window_;
   SDL_Renderer* renderer_;
   bool fill_;
+  bool keepsPicture_;
   std::unique_ptr<Painter> painter_;
   std::unique_ptr<OffscreenRenderer> offscreen_;
   std::vector<std::string> roots_;
@@ -322,7 +359,7 @@ std::unique_ptr<Window> Window::open(Engine& engine, std::string& error, const W
     return nullptr;
   }
   impl->fill = options.fillWindow;
-  impl->drawer = std::make_unique<WindowRenderer>(impl->renderer, impl->fill);
+  impl->drawer = std::make_unique<WindowRenderer>(impl->window, impl->renderer, impl->fill);
   // Work posted for the main thread wakes a loop that waits for input: an event of its own.
   const Uint32 wakeEvent = SDL_RegisterEvents(1);
   if (wakeEvent != Uint32(-1)) {
