@@ -154,7 +154,7 @@ class Engine {
   // nothing for without reading it.
   static constexpr uint8_t kObjectActive = 1, kEnabled = 2, kHasTasks = 4, kUpdates = 8, kLateUpdates = 16;
   std::vector<uint8_t> liveFlags_;
-  std::vector<Component*> painters_;    // those active and enabled whose fields feed the picture
+  std::vector<Component*> painters_;  // those active and enabled whose fields feed the picture
   std::vector<Component*> toStart_;
   std::vector<GameObject*> destroyQueue_;
   std::vector<Component*> componentDestroyQueue_;

@@ -24,7 +24,7 @@ TEST(RenderChoice, SoftwareRasterisersGiveWayGpusKeepOpenGlAndThePlayersChoiceWi
       {nullptr, "AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6, DRM 3.49)", RenderDriver::Default},
       {nullptr, "NVIDIA GeForce GTX 1060/PCIe/SSE2", RenderDriver::Default},
       {nullptr, "Apple M1", RenderDriver::Default},
-      {nullptr, "", RenderDriver::Default},  // not GL, or not known: SDL's own choice
+      {nullptr, "", RenderDriver::Default},                              // not GL, or not known: SDL's own choice
       {"", "llvmpipe (LLVM 15.0.6, 256 bits)", RenderDriver::Software},  // an empty hint forces nothing
       {"opengl", "llvmpipe (LLVM 15.0.6, 256 bits)", RenderDriver::Forced},
       {"software", "NVIDIA GeForce GTX 1060/PCIe/SSE2", RenderDriver::Forced},

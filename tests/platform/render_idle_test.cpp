@@ -213,7 +213,8 @@ const MarkCase kMarks[] = {
     {"text_size", [](StillScreen& t) { t.label->fontSize = 40; }},
     {"colour", [](StillScreen& t) { t.image->color = Color(0, 0, 1); }},
     {"alpha_alone", [](StillScreen& t) { t.image->color.a = 0.5f; }},
-    {"picture_fill", [](StillScreen& t) {
+    {"picture_fill",
+     [](StillScreen& t) {
        t.image->type = qe::Image::Type::Filled;
        t.image->fillAmount = 0.5f;
      }},
@@ -221,17 +222,26 @@ const MarkCase kMarks[] = {
     {"component_disabled", [](StillScreen& t) { t.badgeImage->setEnabled(false); }},
     {"component_added", [](StillScreen& t) { t.badge->addComponent<qe::Text>()->text = "!"; }},
     {"destroyed", [](StillScreen& t) { t.engine.destroy(t.badge); }},
-    {"moved", [](StillScreen& t) { t.tile->setLocalPosition({10, 0, 0}); }},
-    {"anchored", [](StillScreen& t) { t.tile->setAnchoredPosition({0, 20}); }},
+    {"moved",
+     [](StillScreen& t) {
+       t.tile->setLocalPosition({10, 0, 0});
+     }},
+    {"anchored",
+     [](StillScreen& t) {
+       t.tile->setAnchoredPosition({0, 20});
+     }},
     {"rotated", [](StillScreen& t) { t.tile->setLocalRotation(15); }},
-    {"scaled", [](StillScreen& t) { t.tile->setLocalScale({1.5f, 1.5f, 1}); }},
-    {"resized_through_its_layout", [](StillScreen& t) { t.tile->layout().sizeDelta = {150, 150}; }},
+    {"scaled",
+     [](StillScreen& t) {
+       t.tile->setLocalScale({1.5f, 1.5f, 1});
+     }},
+    {"resized_through_its_layout",
+     [](StillScreen& t) {
+       t.tile->layout().sizeDelta = {150, 150};
+     }},
     {"reordered", [](StillScreen& t) { t.badge->setAsFirstSibling(); }},
     {"reparented", [](StillScreen& t) { t.badge->setParent(t.tile); }},
-    {"one_tween_step",
-     [](StillScreen& t) {
-       t.engine.tweens().fade(t.image, 0.5f, 1.f / 60);
-     }},
+    {"one_tween_step", [](StillScreen& t) { t.engine.tweens().fade(t.image, 0.5f, 1.f / 60); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Marks, IdleMarkTest, ::testing::ValuesIn(kMarks),

@@ -322,7 +322,9 @@ TEST(WindowTest, PaintingOnlyWhatChangedShowsTheSamePictureAsPaintingAll) {
   if (SurfacePixels(sdl).empty()) GTEST_SKIP() << "the video driver shows no 32-bit surface";
 
   const std::function<void()> changes[] = {
-      [&] { tile->setAnchoredPosition({37.5f, -21.25f}); },
+      [&] {
+        tile->setAnchoredPosition({37.5f, -21.25f});
+      },
       [&] { tileImage->color.a = 0.35f; },
       [&] { tile->setLocalRotation(30); },
       [&] { label->text = "11"; },

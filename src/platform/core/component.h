@@ -97,7 +97,7 @@ class Component : public Tracked {
   friend class Engine;
   bool drawsPicture_ = false;
   bool hasNoUpdate_ = false, hasNoLateUpdate_ = false;  // the base's empty steps ran
-  int paintIndex_ = -1;  // place in the engine's list of what draws
+  int paintIndex_ = -1;                                 // place in the engine's list of what draws
   GameObject* object_ = nullptr;
   int id_ = nextInstanceId();
   bool enabled_ = true;

@@ -18,9 +18,9 @@
 #include "platform/device/screen.h"
 #include "platform/engine.h"
 #include "platform/input/event_system.h"
+#include "platform/render/changed_area.h"
 #include "platform/res/resources.h"
 #include "platform/sdl/offscreen_renderer.h"
-#include "platform/render/changed_area.h"
 #include "platform/sdl/painter.h"
 #include "platform/sdl/render_choice.h"
 
@@ -149,7 +149,8 @@ class WindowRenderer : public GatedRenderer {
 // The GL_RENDERER of the context SDL's renderer draws with; empty when it does not draw with GL.
 std::string glRendererOf(SDL_Renderer* renderer) {
   SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || SDL_strncasecmp(info.name, "opengl", 6) != 0) return "";
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || SDL_strncasecmp(info.name, "opengl", 6) != 0)
+    return "";
   if (!SDL_GL_GetCurrentContext()) return "";
   using GetString = const unsigned char* (*)(unsigned);
   constexpr unsigned kGlRenderer = 0x1F01;
@@ -319,8 +320,7 @@ std::unique_ptr<Window> Window::open(Engine& engine, std::string& error, const W
   const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
   const bool forced = asked && *asked;
   // Without a GPU any GL would be a software rasteriser: the software renderer at once.
-  const bool softwareAsked =
-      forced ? SDL_strcasecmp(asked, "software") == 0 : !machineHasGpuDevice();
+  const bool softwareAsked = forced ? SDL_strcasecmp(asked, "software") == 0 : !machineHasGpuDevice();
   if (virtualDisplay || softwareAsked) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   auto impl = std::make_unique<Impl>();
   SDL_Rect display{0, 0, 0, kFallbackDisplayHeight};
