@@ -289,7 +289,8 @@ int PlayFromFirstScene(qe::Engine& engine, const GameOptions& options, qe::Scrip
         engine_log::Write(ELogType::LOG, fmt::format("first frame drawn {:.0f} ms after start", sinceStart()), "");
       }
       // Every windowed frame sleeps out its budget, fixed step or not: a frame that draws
-      // nothing new (see GatedRenderer) neither waits for the display nor spins.
+      // nothing new (see GatedRenderer) neither waits for the display nor spins. After such a
+      // frame an event ends the wait (see Pace).
       const bool mayWake = !window->renderer().lastFramePresented() && !engine.time().fixedStep() && !startedEarly;
       if (!kBrowserPaced) startedEarly = Pace(now, engine.time().targetFrameRate(), mayWake ? window : nullptr);
     }

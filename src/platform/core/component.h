@@ -92,7 +92,6 @@ class Component : public Tracked {
   // Tells the engine what its frame loops need to visit of this component.
   void stepsChanged();
 
- private:
   friend class GameObject;
   friend class Engine;
   bool drawsPicture_ = false;
