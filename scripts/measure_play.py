@@ -11,11 +11,10 @@ settle, then reads:
 - idle: the CPU of all the game's threads over --idle seconds of a still board, from
   /proc/PID/task/*/schedstat (run time in ns), as a percentage of one core, and how many frames
   were presented meanwhile;
-- still tap: from the moment the X server is sent the click on the card's close button (the
-  card has been still for seconds) to the first present after it (the game writes each
-  present's time with QUENLODE_PRESENT_LOG);
-- tap: the same for two free tiles of the board, 1.5 s apart (the board's gift box moves, so
-  the frame before a tap may have been drawn);
+- tap: from the moment the X server is sent a click on a free tile to the first present after it
+  (the game writes each present's time with QUENLODE_PRESENT_LOG), for two tiles 1.5 s apart;
+  the board's gift box moves (a picture every fourth frame or so), so most frames before a tap
+  drew nothing, some did;
 - flight: the CPU over the 0.6 s from three taps 40 ms apart (three tiles in flight at once);
 - memory: VmRSS and Pss (smaps_rollup) of the play scene at the end.
 
@@ -101,11 +100,8 @@ def one_run(game, renderer, idle_seconds, display, work, index):
             mouse.button(False)
             return t0
 
-        card_still = not [p for p in presents(log) if p > time.monotonic_ns() - 2_000_000_000]
-        t0 = click(*CLOSE_CARD)
+        click(*CLOSE_CARD)
         time.sleep(3)
-        later = [p for p in presents(log) if p > t0]
-        still_tap = (later[0] - t0) / 1e6 if later and card_still else float("nan")
         shown = len(presents(log))
         before, t_before = run_ns(proc.pid), time.monotonic_ns()
         time.sleep(idle_seconds)
@@ -134,7 +130,7 @@ def one_run(game, renderer, idle_seconds, display, work, index):
         time.sleep(1.5)
         rss = status_kb(proc.pid, "VmRSS") / 1024
         pss = status_kb(proc.pid, "Pss", "smaps_rollup") / 1024
-        return {"idle": idle, "idle_presents": idle_presents, "still_tap": still_tap, "tap": latencies, "flight": flight, "rss": rss,
+        return {"idle": idle, "idle_presents": idle_presents, "tap": latencies, "flight": flight, "rss": rss,
                 "pss": pss}
     finally:
         proc.kill()
@@ -164,15 +160,13 @@ def main():
                 r = one_run(os.path.abspath(args.game), renderer, args.idle, display, work, i)
                 results.setdefault(renderer, []).append(r)
                 taps = " ".join(f"{t:.1f}" for t in r["tap"])
-                print(f"{renderer:9} idle {r['idle']:6.2f} % ({r['idle_presents']} presents)  "
-                      f"still tap ms {r['still_tap']:.1f}  tap ms {taps}  "
+                print(f"{renderer:9} idle {r['idle']:6.2f} % ({r['idle_presents']} presents)  tap ms {taps}  "
                       f"flight {r['flight']:6.1f} %  rss {r['rss']:6.1f} MB  pss {r['pss']:6.1f} MB", flush=True)
     finally:
         xvfb.kill()
         xvfb.wait()
     for renderer, rs in results.items():
-        print(f"{renderer}: idle % {spread([r['idle'] for r in rs])}; "
-              f"still tap ms {spread([r['still_tap'] for r in rs])}; tap ms "
+        print(f"{renderer}: idle % {spread([r['idle'] for r in rs])}; tap ms "
               f"{spread([t for r in rs for t in r['tap']])}; flight % {spread([r['flight'] for r in rs])}; "
               f"RSS MB {spread([r['rss'] for r in rs])}; PSS MB {spread([r['pss'] for r in rs])}")
 
