@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Measures what the windowed game costs when nothing moves: CPU (user + system time over a
-# fixed span, as a percentage of one core) and resident memory (peak and current), for each
-# scene and SDL render driver, in a window on a private virtual display (Xvfb).
+# Measures what the windowed game costs when nothing moves: CPU (the run time of all its threads
+# over a fixed span, from /proc/PID/task/*/schedstat, as a percentage of one core) and resident
+# memory (peak and current), for each scene and SDL render driver, in a window on a private
+# virtual display (Xvfb).
 #
 #   scripts/measure_idle.sh                      # BoardPreview and 01.TitleScene, software and opengl
 #   scripts/measure_idle.sh -s 10 -r software BoardPreview
@@ -9,20 +10,22 @@
 # Options: -g GAME (default build/quenlode), -s SECONDS measured (default 20), -w SECONDS of
 # warm-up before measuring (default 5: loading and the title's entry animations), -r RENDERERS
 # (comma-separated SDL_RENDER_DRIVER values, "default" for SDL's own choice; default
-# software,opengl), -a "ARGS" more arguments for the game (e.g. -a "--fixed-dt 0.0166").
+# software,opengl), -a "ARGS" more arguments for the game (e.g. -a "--fixed-dt 0.0166"), -n RUNS
+# of each scene and renderer, in turn (default 1).
 # Needs Xvfb (apt-get install xvfb). Prints one line per run; each run gets a fresh data folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-game=build/quenlode seconds=20 warmup=5 renderers=software,opengl args=""
-while getopts "g:s:w:r:a:" opt; do
+game=build/quenlode seconds=20 warmup=5 renderers=software,opengl args="" runs=1
+while getopts "g:s:w:r:a:n:" opt; do
   case $opt in
     g) game=$OPTARG ;;
     s) seconds=$OPTARG ;;
     w) warmup=$OPTARG ;;
     r) renderers=$OPTARG ;;
     a) args=$OPTARG ;;
-    *) sed -n '2,13p' "$0"; exit 2 ;;
+    n) runs=$OPTARG ;;
+    *) sed -n '2,15p' "$0"; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
@@ -50,15 +53,16 @@ exec 3>&-
 [ -s "$work/display" ] || { echo "measure_idle: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 display=":$(head -n1 "$work/display")"
 
-ticks=$(getconf CLK_TCK)
-# utime + stime of a process (all its threads), in clock ticks.
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+# The run time of all a process's threads, in nanoseconds.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%.0f\n", s}'; }
+now_ns() { date +%s%N; }
 status_kb() { awk -v k="$2:" '$1 == k {print $2}' "/proc/$1/status"; }
 
 printf '%-14s %-9s %8s %10s %10s\n' scene renderer cpu% peak_MB rss_MB
+for run in $(seq "$runs"); do
 for scene in "${scenes[@]}"; do
   for renderer in ${renderers//,/ }; do
-    data="$work/data-$scene-$renderer"
+    data="$work/data-$scene-$renderer-$run"
     mkdir -p "$data"
     driver=(SDL_RENDER_DRIVER="$renderer")
     [ "$renderer" = default ] && driver=()  # SDL's own choice
@@ -73,15 +77,16 @@ for scene in "${scenes[@]}"; do
       game_pid=""
       continue
     fi
-    before=$(cpu_ticks "$game_pid")
+    before=$(cpu_ns "$game_pid") start=$(now_ns)
     sleep "$seconds"
-    after=$(cpu_ticks "$game_pid")
+    after=$(cpu_ns "$game_pid") end=$(now_ns)
     peak=$(status_kb "$game_pid" VmHWM)
     rss=$(status_kb "$game_pid" VmRSS)
     kill "$game_pid"
     wait "$game_pid" 2>/dev/null || true
     game_pid=""
-    awk -v s="$scene" -v r="$renderer" -v d=$((after - before)) -v t="$ticks" -v n="$seconds" \
-      -v p="$peak" -v m="$rss" 'BEGIN {printf "%-14s %-9s %8.1f %10.1f %10.1f\n", s, r, 100 * d / t / n, p / 1024, m / 1024}'
+    awk -v s="$scene" -v r="$renderer" -v d=$((after - before)) -v n=$((end - start)) \
+      -v p="$peak" -v m="$rss" 'BEGIN {printf "%-14s %-9s %8.2f %10.1f %10.1f\n", s, r, 100 * d / n, p / 1024, m / 1024}'
   done
+done
 done

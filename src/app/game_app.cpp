@@ -73,12 +73,24 @@ qe::EngineConfig MakeConfig(const GameOptions& o) {
 
 // Keeps a windowed run near the target frame rate: sleeps what is left of the frame's budget
 // (all of it but the step when nothing was drawn; after a present that waited for the display,
-// next to nothing).
-void Pace(std::chrono::steady_clock::time_point frameStart, int targetFps) {
-  if (targetFps <= 0) return;
-  const auto budget = std::chrono::microseconds(1000000 / targetFps);
-  const auto spent = std::chrono::steady_clock::now() - frameStart;
-  if (spent < budget) std::this_thread::sleep_for(budget - spent);
+// next to nothing). After a frame that drew nothing the wait ends early when an event comes (a
+// tap, a window event, work posted from another thread): the next frame runs at once, so a
+// press on a still screen shows in the frame right after it rather than at the next tick.
+// Frames that move keep the even pace, and a fixed-step run never starts a frame early (its
+// game time would then run ahead of the clock). Returns whether the wait ended early. A frame
+// that itself started early waits out its budget: events that change nothing (a mouse moving
+// over the window) then cost at most two frames a tick.
+bool Pace(std::chrono::steady_clock::time_point frameStart, int targetFps, qe::sdl::Window* wakeOnEvent) {
+  if (targetFps <= 0) return false;
+  using Clock = std::chrono::steady_clock;
+  const auto end = frameStart + std::chrono::microseconds(1000000 / targetFps);
+  if (wakeOnEvent) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
+    if (left > 0 && wakeOnEvent->waitForEvent(int(left))) return true;
+  }
+  const auto now = Clock::now();
+  if (now < end) std::this_thread::sleep_for(end - now);
+  return false;
 }
 
 // One instance per data folder, and nothing written before it is ours: the lock first, then
@@ -257,6 +269,7 @@ int PlayFromFirstScene(qe::Engine& engine, const GameOptions& options, qe::Scrip
   // the start-up chain, whose own waits are most of that time).
   const auto processStart = options.startTime;
   bool firstFrameLogged = false, firstGameSceneLogged = false;
+  bool startedEarly = false;  // this frame began when an event ended the last one's wait
   auto sinceStart = [&] {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - processStart).count();
   };
@@ -276,8 +289,10 @@ int PlayFromFirstScene(qe::Engine& engine, const GameOptions& options, qe::Scrip
         engine_log::Write(ELogType::LOG, fmt::format("first frame drawn {:.0f} ms after start", sinceStart()), "");
       }
       // Every windowed frame sleeps out its budget, fixed step or not: a frame that draws
-      // nothing new (see GatedRenderer) neither waits for the display nor spins.
-      if (!kBrowserPaced) Pace(now, engine.time().targetFrameRate());
+      // nothing new (see GatedRenderer) neither waits for the display nor spins. After such a
+      // frame an event ends the wait (see Pace).
+      const bool mayWake = !window->renderer().lastFramePresented() && !engine.time().fixedStep() && !startedEarly;
+      if (!kBrowserPaced) startedEarly = Pace(now, engine.time().targetFrameRate(), mayWake ? window : nullptr);
     }
     if (!firstGameSceneLogged && InGameScene(engine)) {
       firstGameSceneLogged = true;

@@ -183,6 +183,7 @@ void Engine::broadcastToAll(std::string_view method, int arg) {
 void Engine::onComponentAdded(Component* c) {
   c->registryIndex_ = static_cast<int>(components_.size());
   components_.push_back(c);
+  liveFlags_.push_back(liveFlagsOf(c));
   if (c->object_->activeInHierarchy()) awakeAndEnable(c);
 }
 
@@ -196,6 +197,7 @@ void Engine::awakeAndEnable(Component* c) {
   }
   if (c->enabled_ && !c->enableCalled_) {
     c->enableCalled_ = true;
+    watchPaint(c, true);
     c->onEnable();
     if (!c->started_) toStart_.push_back(c);
   }
@@ -205,11 +207,26 @@ void Engine::disable(Component* c) {
   c->stopAllTasks();
   if (c->enableCalled_) {
     c->enableCalled_ = false;
+    watchPaint(c, false);
     c->onDisable();
   }
 }
 
+uint8_t Engine::liveFlagsOf(const Component* c) {
+  return uint8_t((c->object_ && c->object_->activeInHierarchy() ? kObjectActive : 0) | (c->enabled_ ? kEnabled : 0) |
+                 (c->taskCount() ? kHasTasks : 0) | (c->hasNoUpdate_ ? 0 : kUpdates) |
+                 (c->hasNoLateUpdate_ ? 0 : kLateUpdates));
+}
+
+void Engine::refreshLiveFlags(const Component* c) {
+  if (c->registryIndex_ >= 0 && c->registryIndex_ < static_cast<int>(components_.size()) &&
+      components_[c->registryIndex_] == c)
+    liveFlags_[c->registryIndex_] = liveFlagsOf(c);
+}
+
 void Engine::onActiveChanged(GameObject* object, bool nowActive) {
+  // The flags first: a handler below may flip the object again, and its call then sets them last.
+  for (auto& c : object->components_) refreshLiveFlags(c.get());
   // A handler that flips the object back has already told the components that heard so far;
   // the rest must not hear the stale change.
   Handle<GameObject> h(object);
@@ -223,11 +240,13 @@ void Engine::onActiveChanged(GameObject* object, bool nowActive) {
 }
 
 void Engine::onComponentEnabledChanged(Component* c) {
+  refreshLiveFlags(c);
   if (!c->object_ || !c->object_->activeInHierarchy()) return;
   if (c->enabled_)
     awakeAndEnable(c);
   else if (c->enableCalled_) {
     c->enableCalled_ = false;
+    watchPaint(c, false);
     c->onDisable();
   }
 }
@@ -236,9 +255,11 @@ void Engine::forgetComponent(Component* c) {
   if (c->registryIndex_ >= 0 && c->registryIndex_ < static_cast<int>(components_.size()) &&
       components_[c->registryIndex_] == c) {
     components_[c->registryIndex_] = nullptr;
+    liveFlags_[c->registryIndex_] = 0;
     compactNeeded_ = true;
   }
   c->registryIndex_ = -1;
+  watchPaint(c, false);
   std::erase(toStart_, c);
 }
 
@@ -269,7 +290,11 @@ void Engine::flushDestroyed() {
   scenes_->releaseUnloaded();
   if (compactNeeded_) {
     std::erase(components_, nullptr);
-    for (size_t i = 0; i < components_.size(); ++i) components_[i]->registryIndex_ = static_cast<int>(i);
+    liveFlags_.resize(components_.size());
+    for (size_t i = 0; i < components_.size(); ++i) {
+      components_[i]->registryIndex_ = static_cast<int>(i);
+      liveFlags_[i] = liveFlagsOf(components_[i]);
+    }
     compactNeeded_ = false;
   }
   flushing_ = false;
@@ -290,6 +315,7 @@ void Engine::flushQueues() {
       forgetComponent(c);
       auto it = std::find_if(o->components_.begin(), o->components_.end(), [&](auto& p) { return p.get() == c; });
       if (it != o->components_.end()) o->components_.erase(it);
+      paint_marks::mark();
     }
 
     std::vector<Handle<GameObject>> roots(destroyQueue_.begin(), destroyQueue_.end());
@@ -333,23 +359,31 @@ void Engine::runPhases(float dt, float realDt) {
   // Loops walk the list as it was when they began: what is added meanwhile waits a frame, and
   // what goes meanwhile is only marked (its slot stays, and is skipped) until the flush.
   const size_t n = components_.size();
+  // The flags skip what is inactive without touching it (most of a board's pooled tiles); the
+  // checks after them are the rule.
+  constexpr uint8_t kLive = kObjectActive | kEnabled;
+  constexpr uint8_t kTasks = kObjectActive | kHasTasks;
   for (size_t i = 0; i < n; ++i) {
+    if ((liveFlags_[i] & (kLive | kUpdates)) != (kLive | kUpdates)) continue;
     Component* c = components_[i];
     if (c && c->started_ && !c->destroyMarked_ && !c->faulted_ && c->isActiveAndEnabled())
       runStep(c, "Update", &Component::update);
   }
   for (size_t i = 0; i < n; ++i) {
+    if ((liveFlags_[i] & kTasks) != kTasks) continue;
     Component* c = components_[i];
     if (c && !c->destroyMarked_ && c->object_->activeInHierarchy()) c->stepTasks(dt, realDt);
   }
   tweens_->tick(dt, realDt);
   timers_->tick(dt, realDt);
   for (size_t i = 0; i < n; ++i) {
+    if ((liveFlags_[i] & (kLive | kLateUpdates)) != (kLive | kLateUpdates)) continue;
     Component* c = components_[i];
     if (c && c->started_ && !c->destroyMarked_ && !c->faulted_ && c->isActiveAndEnabled())
       runStep(c, "LateUpdate", &Component::lateUpdate);
   }
   for (size_t i = 0; i < n; ++i) {
+    if ((liveFlags_[i] & kTasks) != kTasks) continue;
     Component* c = components_[i];
     if (c && c->taskCount() && !c->destroyMarked_ && c->object_->activeInHierarchy()) c->stepTasks(0, 0, true);
   }
@@ -365,6 +399,29 @@ void Engine::runStep(Component* c, std::string_view phase, void (Component::*ste
     engine_log::WriteCurrentException(std::string(phase) + " of " + c->describe());
     c->faulted_ = true;
   }
+}
+
+// Only what is active and enabled can be drawn; what becomes so marks the frame by that alone,
+// and its fields are looked at from then on.
+void Engine::watchPaint(Component* c, bool on) {
+  if (!c->drawsPicture_ || on == (c->paintIndex_ >= 0)) return;
+  if (on) {
+    c->paintIndex_ = static_cast<int>(painters_.size());
+    painters_.push_back(c);
+    return;
+  }
+  Component* last = painters_.back();
+  painters_[c->paintIndex_] = last;
+  last->paintIndex_ = c->paintIndex_;
+  painters_.pop_back();
+  c->paintIndex_ = -1;
+}
+
+void Engine::notePaintChanges() {
+  bool changed = false;
+  for (Component* c : painters_)
+    if (c->paintFieldsChanged()) changed = true;  // every one looked at: each keeps what it saw
+  if (changed) paint_marks::mark();
 }
 
 void Engine::setApplicationPaused(bool paused) {

@@ -87,6 +87,10 @@ class Engine {
   // flush, scene loads. `measuredRealDt` is ignored in fixed-step mode.
   void step(float measuredRealDt);
   void setApplicationPaused(bool paused);
+  // Compares the public fields of everything that draws with what they were at the last call
+  // and marks a change (paint_marks) when any differs. The drawer calls it before it decides
+  // whether a frame needs a walk; a flat pass over those components, no tree walk.
+  void notePaintChanges();
   void quit();  // notifies components, then ends the run
   bool quitRequested() const { return quitRequested_; }
   bool isQuitting() const { return quitting_; }
@@ -96,6 +100,8 @@ class Engine {
   void onActiveChanged(GameObject* object, bool nowActive);
   void onComponentEnabledChanged(Component* c);
   void forgetComponent(Component* c);
+  // What the frame's loops need to visit of a component changed (its steps, its tasks).
+  void refreshLiveFlags(const Component* c);
   // Destroys what is marked. While the engine walks its lists (a frame's phases, a broadcast, a
   // scene being built, a flush under way) this does nothing: the walk's end is the point where
   // the frame flushes, so no callback ever sees its own object freed under it.
@@ -118,6 +124,8 @@ class Engine {
  private:
   void awakeAndEnable(Component* c);
   void disable(Component* c);
+  void watchPaint(Component* c, bool on);
+  static uint8_t liveFlagsOf(const Component* c);
   void runStarts();
   void collectMarked(GameObject* object, std::vector<GameObject*>& out);
   void flushQueues();
@@ -141,6 +149,12 @@ class Engine {
   Renderer* renderer_ = nullptr;
 
   std::vector<Component*> components_;  // every live component, in creation order
+  // Beside each of components_: whether its object is active, whether it is enabled, whether it
+  // has tasks, and which steps it has, so the frame's loops pass over what they would do
+  // nothing for without reading it.
+  static constexpr uint8_t kObjectActive = 1, kEnabled = 2, kHasTasks = 4, kUpdates = 8, kLateUpdates = 16;
+  std::vector<uint8_t> liveFlags_;
+  std::vector<Component*> painters_;  // those active and enabled whose fields feed the picture
   std::vector<Component*> toStart_;
   std::vector<GameObject*> destroyQueue_;
   std::vector<Component*> componentDestroyQueue_;

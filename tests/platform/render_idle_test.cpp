@@ -1,6 +1,7 @@
 // The idle decision: a frame whose picture equals the one on screen is not presented again, and
 // each way a picture changes (tween, task, timer, input, text, screen, window) gets it presented.
-// Counted with a renderer that only records what it is asked to present; no clock involved.
+// A frame in which nothing was marked is not even walked. Counted with a renderer that only
+// records what it is asked to present; no clock involved.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -64,6 +65,10 @@ struct StillScreen {
     labelObject->setAnchoredPosition({0, 300});
     label = labelObject->addComponent<qe::Text>();
     label->text = "12";
+    badge = engine.createObject("Badge", canvas);
+    badge->setSizeDelta({100, 100});
+    badge->setAnchoredPosition({0, -400});
+    badgeImage = badge->addComponent<qe::Image>();
     owner = engine.createObject("Owner")->addComponent<Owner>();
     engine.setRenderer(&renderer);
   }
@@ -77,12 +82,15 @@ struct StillScreen {
     }
   }
   size_t presents() const { return renderer.presentedFrames.size(); }
+  int64_t walks() const { return renderer.walkCount(); }
 
   qe::Engine engine{FixedStepConfig("render-idle")};
   CountingRenderer renderer;
   GameObject* tile = nullptr;
   qe::Image* image = nullptr;
   qe::Text* label = nullptr;
+  GameObject* badge = nullptr;  // below the tile, apart from it
+  qe::Image* badgeImage = nullptr;
   Owner* owner = nullptr;
 };
 
@@ -162,6 +170,96 @@ const ChangeCase kChanges[] = {
 
 INSTANTIATE_TEST_SUITE_P(Changes, IdleChangeTest, ::testing::ValuesIn(kChanges),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(IdleTest, AStillFrameIsNeitherWalkedNorPainted) {
+  frames(1);
+  EXPECT_EQ(walks(), 1);
+  frames(120);
+  EXPECT_EQ(walks(), 1) << "still frames walked the tree to find nothing";
+  EXPECT_EQ(presents(), 1u);
+  // Work that touches nothing drawn leaves it so.
+  engine.timers().addTimer(owner, 0.25f, 3, [] {});
+  frames(60);
+  EXPECT_EQ(walks(), 1);
+}
+
+// Every kind of change the engine must see by itself, made the way game code makes it (a
+// setter, or a public field written directly): the next frame is walked and painted, and the
+// frames after it are still again.
+struct MarkCase {
+  const char* name;
+  std::function<void(StillScreen&)> change;
+};
+
+void PrintTo(const MarkCase& c, std::ostream* out) { *out << c.name; }
+
+class IdleMarkTest : public ::testing::TestWithParam<MarkCase>, public StillScreen {};
+
+TEST_P(IdleMarkTest, AChangeMarksItsFrameWhichIsPaintedAndTheNextAreStill) {
+  frames(30);
+  ASSERT_EQ(presents(), 1u);
+  const int64_t walked = walks();
+  GetParam().change(*this);
+  frames(1);
+  EXPECT_EQ(presents(), 2u) << "the change was not painted";
+  EXPECT_EQ(walks(), walked + 1);
+  frames(30);
+  EXPECT_EQ(walks(), walked + 1) << "the change kept marking frames";
+  EXPECT_EQ(presents(), 2u);
+}
+
+const MarkCase kMarks[] = {
+    {"text", [](StillScreen& t) { t.label->text = "13"; }},
+    {"text_size", [](StillScreen& t) { t.label->fontSize = 40; }},
+    {"colour", [](StillScreen& t) { t.image->color = Color(0, 0, 1); }},
+    {"alpha_alone", [](StillScreen& t) { t.image->color.a = 0.5f; }},
+    {"picture_fill",
+     [](StillScreen& t) {
+       t.image->type = qe::Image::Type::Filled;
+       t.image->fillAmount = 0.5f;
+     }},
+    {"deactivated", [](StillScreen& t) { t.badge->setActive(false); }},
+    {"component_disabled", [](StillScreen& t) { t.badgeImage->setEnabled(false); }},
+    {"component_added", [](StillScreen& t) { t.badge->addComponent<qe::Text>()->text = "!"; }},
+    {"destroyed", [](StillScreen& t) { t.engine.destroy(t.badge); }},
+    {"moved",
+     [](StillScreen& t) {
+       t.tile->setLocalPosition({10, 0, 0});
+     }},
+    {"anchored",
+     [](StillScreen& t) {
+       t.tile->setAnchoredPosition({0, 20});
+     }},
+    {"rotated", [](StillScreen& t) { t.tile->setLocalRotation(15); }},
+    {"scaled",
+     [](StillScreen& t) {
+       t.tile->setLocalScale({1.5f, 1.5f, 1});
+     }},
+    {"resized_through_its_layout",
+     [](StillScreen& t) {
+       t.tile->layout().sizeDelta = {150, 150};
+     }},
+    {"reordered", [](StillScreen& t) { t.badge->setAsFirstSibling(); }},
+    {"reparented", [](StillScreen& t) { t.badge->setParent(t.tile); }},
+    {"one_tween_step", [](StillScreen& t) { t.engine.tweens().fade(t.image, 0.5f, 1.f / 60); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Marks, IdleMarkTest, ::testing::ValuesIn(kMarks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(IdleTest, SettingWhatIsAlreadyThereMarksNothing) {
+  frames(30);
+  const int64_t walked = walks();
+  tile->setLocalPosition(tile->localPosition());
+  tile->setLocalScale(tile->localScale());
+  tile->setLocalRotation(tile->localRotation());
+  tile->setActive(true);
+  image->setEnabled(true);
+  image->color = image->color;
+  label->text = "12";
+  frames(30);
+  EXPECT_EQ(walks(), walked);
+}
 
 TEST_F(IdleTest, TheListOnScreenIsTheLastOnePresented) {
   frames(1);

@@ -4,11 +4,17 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
+#include <vector>
+
 #include "platform/audio/audio.h"
 #include "platform/device/screen.h"
 #include "platform/engine.h"
 #include "platform/input/event_system.h"
 #include "platform/sdl/window.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
 
 namespace {
 
@@ -266,3 +272,71 @@ TEST(WindowTest, DrawsAStillFrameAgainOnlyAfterAWindowEvent) {
 }
 
 }  // namespace
+
+namespace {
+
+// The window's surface as it is now, pixel for pixel.
+std::vector<Uint32> SurfacePixels(SDL_Window* w) {
+  SDL_Surface* s = SDL_GetWindowSurface(w);
+  std::vector<Uint32> out;
+  if (!s || s->format->BytesPerPixel != 4) return out;
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    out.insert(out.end(), row, row + s->w);
+  }
+  return out;
+}
+
+}  // namespace
+
+// With the software renderer a frame where little moved is painted only where it changed: what
+// the window then shows is what painting the whole frame shows, for a move, a fade, a turn, a
+// new text and a picture hidden.
+TEST(WindowTest, PaintingOnlyWhatChangedShowsTheSamePictureAsPaintingAll) {
+  qe::Engine engine{qe::EngineConfig{.headless = false}};
+  std::string err;
+  auto window = qe::sdl::Window::open(engine, err);
+  if (!window) GTEST_SKIP() << "no video: " << err;
+  SDL_Window* sdl = OpenSdlWindow();
+  ASSERT_NE(sdl, nullptr);
+  engine.setRenderer(&window->renderer());
+  qe::GameObject* canvas = engine.createObject("Canvas");
+  canvas->addComponent<qe::Canvas>()->renderMode = qe::Canvas::RenderMode::ScreenSpaceOverlay;
+  qe::GameObject* back = engine.createObject("Back", canvas);
+  back->setSizeDelta({600, 900});
+  back->addComponent<qe::Image>()->color = qe::Color(0.2f, 0.4f, 0.3f);
+  qe::GameObject* tile = engine.createObject("Tile", canvas);
+  tile->setSizeDelta({120, 120});
+  auto* tileImage = tile->addComponent<qe::Image>();
+  tileImage->color = qe::Color(0.9f, 0.6f, 0.1f, 0.8f);
+  qe::GameObject* labelObject = engine.createObject("Label", canvas);
+  labelObject->setSizeDelta({300, 60});
+  labelObject->setAnchoredPosition({0, 300});
+  auto* label = labelObject->addComponent<qe::Text>();
+  label->text = "12";
+  qe::GameObject* badge = engine.createObject("Badge", canvas);
+  badge->setSizeDelta({80, 80});
+  badge->setAnchoredPosition({200, -300});
+  badge->addComponent<qe::Image>()->color = qe::Color(0.1f, 0.1f, 0.9f);
+  StepAndDraw(engine, *window);
+  if (SurfacePixels(sdl).empty()) GTEST_SKIP() << "the video driver shows no 32-bit surface";
+
+  const std::function<void()> changes[] = {
+      [&] {
+        tile->setAnchoredPosition({37.5f, -21.25f});
+      },
+      [&] { tileImage->color.a = 0.35f; },
+      [&] { tile->setLocalRotation(30); },
+      [&] { label->text = "11"; },
+      [&] { badge->setActive(false); },
+  };
+  for (size_t i = 0; i < std::size(changes); ++i) {
+    changes[i]();
+    StepAndDraw(engine, *window);
+    const std::vector<Uint32> partly = SurfacePixels(sdl);
+    window->renderer().invalidate();  // the same frame painted whole
+    StepAndDraw(engine, *window);
+    EXPECT_TRUE(partly == SurfacePixels(sdl)) << "change " << i;
+  }
+  engine.setRenderer(nullptr);
+}

@@ -4,6 +4,7 @@
 
 #include "framework/core/locks.h"
 #include "platform/core/engine_log.h"
+#include "platform/core/frame_wake.h"
 
 namespace {
 
@@ -90,9 +91,13 @@ void CScheduleManager::update() {
 // --- callbacks
 
 void CScheduleManager::CallbackLists::Add(const std::string& a_oKey, Action a_oCallback) {
-  std::lock_guard lock(U_LOCK_OBJECT_UPDATE_M_UPDATE);
-  if (m_bIsClosed) return;  // the action is destroyed by the caller, outside the lock
-  if (!HasKey(m_oCallbackInfoList, a_oKey)) m_oAddCallbackInfoList.emplace_back(a_oKey, std::move(a_oCallback));
+  {
+    std::lock_guard lock(U_LOCK_OBJECT_UPDATE_M_UPDATE);
+    if (m_bIsClosed) return;  // the action is destroyed by the caller, outside the lock
+    if (HasKey(m_oCallbackInfoList, a_oKey)) return;
+    m_oAddCallbackInfoList.emplace_back(a_oKey, std::move(a_oCallback));
+  }
+  qe::frame_wake::wake();  // a loop waiting for input runs the next frame now
 }
 
 void CScheduleManager::CallbackLists::Remove(const std::string& a_oKey) {

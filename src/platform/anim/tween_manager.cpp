@@ -5,6 +5,7 @@
 #include "platform/anim/sequence.h"
 #include "platform/anim/shake_tween.h"
 #include "platform/anim/tween.h"
+#include "platform/core/paint_marks.h"
 #include "platform/ui/graphic.h"
 
 namespace qe {
@@ -175,6 +176,9 @@ void TweenManager::tick(float scaledDt, float realDt) {
       continue;
     }
     t->advance(t->isRealtime() ? realDt : scaledDt);
+    // A step may write any field, through a setter or not (a colour's alpha): the frame it
+    // runs in is looked at again.
+    paint_marks::mark();
   }
   ticking_ = false;
   std::erase_if(active_, [](const auto& t) { return t->finished(); });

@@ -13,8 +13,23 @@ std::string Component::describe() const {
 
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
+  paint_marks::mark();
   enabled_ = enabled;
   if (Engine::exists()) Engine::get().onComponentEnabledChanged(this);
+}
+
+void Component::update() {
+  hasNoUpdate_ = true;
+  stepsChanged();
+}
+
+void Component::lateUpdate() {
+  hasNoLateUpdate_ = true;
+  stepsChanged();
+}
+
+void Component::stepsChanged() {
+  if (Engine::exists()) Engine::get().refreshLiveFlags(this);
 }
 
 void Component::startTask(Task task) {
@@ -25,6 +40,7 @@ void Component::startTask(Task task) {
     startedWhileStepping_.push_back(std::move(task));
   else
     tasks_.push_back(std::move(task));
+  stepsChanged();
 }
 
 void Component::stopAllTasks() {
@@ -35,6 +51,7 @@ void Component::stopAllTasks() {
   }
   tasks_.clear();
   startedWhileStepping_.clear();
+  stepsChanged();
 }
 
 void Component::stepTasks(float scaledDt, float realDt, bool endOfFrame) {
@@ -57,11 +74,13 @@ void Component::stepTasks(float scaledDt, float realDt, bool endOfFrame) {
     stopRequested_ = false;
     tasks_.clear();
     startedWhileStepping_.clear();
+    stepsChanged();
     return;
   }
   std::erase_if(tasks_, [](const Task& t) { return t.done(); });
   for (auto& t : startedWhileStepping_) tasks_.push_back(std::move(t));
   startedWhileStepping_.clear();
+  if (tasks_.empty()) stepsChanged();
 }
 
 }  // namespace qe

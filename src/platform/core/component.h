@@ -48,8 +48,11 @@ class Component : public Tracked {
   virtual void awake() {}
   virtual void onEnable() {}
   virtual void start() {}
-  virtual void update() {}
-  virtual void lateUpdate() {}
+  // Without an override these tell the engine that the component has no such step, and it is
+  // not called again (most components, pictures and labels among them, have neither): an
+  // override must not call them.
+  virtual void update();
+  virtual void lateUpdate();
   virtual void onDisable() {}
   virtual void onDestroy() {}
   virtual void onApplicationPause(bool /*paused*/) {}
@@ -75,12 +78,25 @@ class Component : public Tracked {
   void stepTasks(float scaledDt, float realDt, bool endOfFrame = false);  // called by the engine
 
   bool wasStarted() const { return started_; }
+  // For what draws: whether the public fields that painting reads changed since the last call
+  // (the engine asks once a frame; see paint_marks.h). Only called when drawsPicture() was.
+  virtual bool paintFieldsChanged() { return false; }
   // "{type} on {object path}", for the records of what threw.
   std::string describe() const;
 
+ protected:
+  // Called in the constructor of a component whose public fields feed the picture.
+  void drawsPicture() { drawsPicture_ = true; }
+
  private:
+  // Tells the engine what its frame loops need to visit of this component.
+  void stepsChanged();
+
   friend class GameObject;
   friend class Engine;
+  bool drawsPicture_ = false;
+  bool hasNoUpdate_ = false, hasNoLateUpdate_ = false;  // the base's empty steps ran
+  int paintIndex_ = -1;                                 // place in the engine's list of what draws
   GameObject* object_ = nullptr;
   int id_ = nextInstanceId();
   bool enabled_ = true;

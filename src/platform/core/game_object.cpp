@@ -33,6 +33,7 @@ GameObject* GameObject::root() {
 
 void GameObject::setActive(bool active) {
   if (activeSelf_ == active) return;
+  paint_marks::mark();
   activeSelf_ = active;
   const bool parentActive = parent_ ? parent_->activeInHierarchy_ : scene_ != nullptr;
   updateHierarchyActive(parentActive);
@@ -90,6 +91,7 @@ bool GameObject::isDescendantOf(const GameObject* ancestor) const {
 }
 
 std::unique_ptr<GameObject> GameObject::detach() {
+  paint_marks::mark();
   auto& list = parent_ ? parent_->children_ : scene_->roots_;
   auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == this; });
   std::unique_ptr<GameObject> self = std::move(*it);
@@ -103,6 +105,7 @@ void GameObject::setSceneTree(Scene* scene) {
 }
 
 void GameObject::attachTo(GameObject* parent, std::unique_ptr<GameObject> self, int index) {
+  paint_marks::mark();
   auto& list = parent ? parent->children_ : scene_->roots_;
   if (index < 0 || index > static_cast<int>(list.size())) index = static_cast<int>(list.size());
   list.insert(list.begin() + index, std::move(self));
@@ -171,12 +174,14 @@ void GameObject::setSiblingIndex(int index) {
   auto& list = parent_ ? parent_->children_ : scene_->roots_;
   index = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
   if (index == from) return;
+  paint_marks::mark();
   auto self = std::move(list[from]);
   list.erase(list.begin() + from);
   list.insert(list.begin() + index, std::move(self));
 }
 
 Component* GameObject::addComponent(std::unique_ptr<Component> component) {
+  paint_marks::mark();
   Component* c = component.get();
   c->object_ = this;
   components_.push_back(std::move(component));
@@ -216,6 +221,7 @@ Rect GameObject::rect() const {
 }
 
 void GameObject::setRectSizeOverride(bool on, Vec2 size) {
+  if (!isRect_ || on != sizeOverride_ || size.x != overrideSize_.x || size.y != overrideSize_.y) paint_marks::mark();
   isRect_ = true;
   sizeOverride_ = on;
   overrideSize_ = size;
@@ -229,10 +235,14 @@ Vec3 GameObject::localPosition() const {
 
 void GameObject::setLocalPosition(Vec3 p) {
   if (!isRect_) {
+    if (p.x != position_.x || p.y != position_.y || p.z != position_.z) paint_marks::mark();
     position_ = p;
     return;
   }
-  layout_.anchoredPosition = p.xy() - anchorOrigin();
+  const Vec2 anchored = p.xy() - anchorOrigin();
+  if (anchored.x != layout_.anchoredPosition.x || anchored.y != layout_.anchoredPosition.y || p.z != position_.z)
+    paint_marks::mark();
+  layout_.anchoredPosition = anchored;
   position_.z = p.z;
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
+#include "platform/core/paint_marks.h"
 
 namespace qe {
 
@@ -42,7 +43,10 @@ class GameObject : public Tracked {
   void setName(std::string name) { name_ = std::move(name); }
   int instanceId() const { return id_; }
   int layer() const { return layer_; }
-  void setLayer(int layer) { layer_ = layer; }
+  void setLayer(int layer) {
+    if (layer != layer_) paint_marks::mark();
+    layer_ = layer;
+  }
 
   // --- activity
   bool activeSelf() const { return activeSelf_; }
@@ -116,9 +120,15 @@ class GameObject : public Tracked {
   Vec3 localPosition() const;
   void setLocalPosition(Vec3 p);
   float localRotation() const { return rotation_; }  // degrees about z
-  void setLocalRotation(float degrees) { rotation_ = degrees; }
+  void setLocalRotation(float degrees) {
+    if (degrees != rotation_) paint_marks::mark();
+    rotation_ = degrees;
+  }
   Vec3 localScale() const { return scale_; }
-  void setLocalScale(Vec3 s) { scale_ = s; }
+  void setLocalScale(Vec3 s) {
+    if (s.x != scale_.x || s.y != scale_.y || s.z != scale_.z) paint_marks::mark();
+    scale_ = s;
+  }
   Affine localMatrix() const;
   Affine worldMatrix() const;
   Vec3 position() const;  // world
@@ -128,16 +138,26 @@ class GameObject : public Tracked {
 
   // --- rectangle (UI objects)
   bool isRect() const { return isRect_; }
-  void makeRect() { isRect_ = true; }
+  void makeRect() {
+    if (!isRect_) paint_marks::mark();
+    isRect_ = true;
+  }
+  // Whoever takes the layout to write may change the picture: it counts as a change.
   RectLayout& layout() {
+    paint_marks::mark();
     isRect_ = true;
     return layout_;
   }
   const RectLayout& layout() const { return layout_; }
   Vec2 anchoredPosition() const { return layout_.anchoredPosition; }
-  void setAnchoredPosition(Vec2 p) { layout().anchoredPosition = p; }
+  void setAnchoredPosition(Vec2 p) {
+    if (!isRect_ || p.x != layout_.anchoredPosition.x || p.y != layout_.anchoredPosition.y)
+      layout().anchoredPosition = p;
+  }
   Vec2 sizeDelta() const { return layout_.sizeDelta; }
-  void setSizeDelta(Vec2 s) { layout().sizeDelta = s; }
+  void setSizeDelta(Vec2 s) {
+    if (!isRect_ || s.x != layout_.sizeDelta.x || s.y != layout_.sizeDelta.y) layout().sizeDelta = s;
+  }
   Rect rect() const;  // in own local space; zero-sized for non-rect objects
   // Overridden by canvases, whose size comes from the screen rather than from a parent.
   void setRectSizeOverride(bool on, Vec2 size = {});

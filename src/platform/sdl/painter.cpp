@@ -222,7 +222,9 @@ void Painter::drawText(const TextDraw& t) {
   const bool hadClip = cut && SDL_RenderIsClipEnabled(renderer_);
   if (hadClip) SDL_RenderGetClipRect(renderer_, &previous);
   if (cut) {
-    const SDL_Rect bounds = clipBounds(k, t.rotation);
+    SDL_Rect bounds = clipBounds(k, t.rotation);
+    // Inside a clip already set (the part of the frame being painted again) as well.
+    if (hadClip && !SDL_IntersectRect(&bounds, &previous, &bounds)) return;
     SDL_RenderSetClipRect(renderer_, &bounds);
   }
   SDL_RenderCopyExF(renderer_, c.texture, &src, &dst, t.rotation, &centre, SDL_FLIP_NONE);

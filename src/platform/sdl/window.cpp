@@ -3,7 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -11,12 +14,15 @@
 #endif
 
 #include "platform/audio/audio.h"
+#include "platform/core/frame_wake.h"
 #include "platform/device/screen.h"
 #include "platform/engine.h"
 #include "platform/input/event_system.h"
+#include "platform/render/changed_area.h"
 #include "platform/res/resources.h"
 #include "platform/sdl/offscreen_renderer.h"
 #include "platform/sdl/painter.h"
+#include "platform/sdl/render_choice.h"
 
 namespace qe::sdl {
 namespace {
@@ -30,9 +36,44 @@ constexpr Uint16 kUndoModifier = KMOD_GUI;
 constexpr Uint16 kUndoModifier = KMOD_CTRL;
 #endif
 
+// With QUENLODE_PRESENT_LOG=FILE every present appends its time on the steady clock (in
+// nanoseconds, CLOCK_MONOTONIC on Linux) to FILE: the measuring scripts read from it when a tap
+// reached the screen, with no effect on the frames themselves.
+class PresentLog {
+ public:
+  PresentLog() {
+    if (const char* path = std::getenv("QUENLODE_PRESENT_LOG"); path && *path) file_ = std::fopen(path, "a");
+  }
+  ~PresentLog() {
+    if (file_) std::fclose(file_);
+  }
+  PresentLog(const PresentLog&) = delete;
+  PresentLog& operator=(const PresentLog&) = delete;
+  void presented() {
+    if (!file_) return;
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    std::fprintf(file_, "%lld\n", static_cast<long long>(std::chrono::nanoseconds(now).count()));
+    std::fflush(file_);
+  }
+
+ private:
+  std::FILE* file_ = nullptr;
+};
+
+// Above this share of the game's area a frame is painted whole: clipping then saves little.
+constexpr float kPartialPaintShare = 0.5f;
+
+bool isSoftwareRenderer(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && info.name && SDL_strcasecmp(info.name, "software") == 0;
+}
+
 class WindowRenderer : public GatedRenderer {
  public:
-  WindowRenderer(SDL_Renderer* r, bool fill) : renderer_(r), fill_(fill) {}
+  // The software renderer draws straight on the window's surface, which keeps the last
+  // picture: a frame where little moved paints and sends only the part that changed.
+  WindowRenderer(SDL_Window* w, SDL_Renderer* r, bool fill)
+      : window_(w), renderer_(r), fill_(fill), keepsPicture_(isSoftwareRenderer(r) && SDL_GetWindowSurface(w)) {}
   ~WindowRenderer() override { painter_.reset(); }
 
   // The window's back buffer is gone after presenting: the list on screen is painted again
@@ -57,6 +98,10 @@ class WindowRenderer : public GatedRenderer {
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
     const Rect area = gameAreaOf(ow, oh, fill_);
+    if (keepsPicture_ && !pictureLost() && paintChangedPart(list, area)) {
+      presentLog_.presented();
+      return;
+    }
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);  // the bars
@@ -64,6 +109,7 @@ class WindowRenderer : public GatedRenderer {
     SDL_RenderSetViewport(renderer_, &vp);
     painter_->paint(list);
     SDL_RenderPresent(renderer_);
+    presentLog_.presented();
     // Back to the whole output between frames: SDL measures fingers against the viewport that
     // is set when their events arrive, and the window maps every pointer from the whole window
     // into the letterbox itself (a finger would otherwise be letterboxed twice and land short
@@ -71,12 +117,47 @@ class WindowRenderer : public GatedRenderer {
     SDL_RenderSetViewport(renderer_, nullptr);
   }
 
+  // Paints only what differs from the picture on screen, when that is a small part of it.
+  bool paintChangedPart(const DrawList& list, const Rect& gameArea) {
+    Rect changed;
+    if (!changedArea(presented(), list, changed)) return false;
+    if (changed.w * changed.h > kPartialPaintShare * float(list.width) * float(list.height)) return false;
+    if (changed.w <= 0 || changed.h <= 0) return true;
+    const SDL_Rect vp{int(gameArea.x), int(gameArea.y), int(gameArea.w), int(gameArea.h)};
+    const SDL_Rect clip{int(changed.x), int(changed.y), int(changed.w), int(changed.h)};
+    SDL_RenderSetViewport(renderer_, &vp);
+    SDL_RenderSetClipRect(renderer_, &clip);
+    painter_->paint(list);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderFlush(renderer_);
+    const SDL_Rect onWindow{vp.x + clip.x, vp.y + clip.y, clip.w, clip.h};
+    SDL_UpdateWindowSurfaceRects(window_, &onWindow, 1);
+    return true;
+  }
+
+  SDL_Window* window_;
   SDL_Renderer* renderer_;
   bool fill_;
+  bool keepsPicture_;
   std::unique_ptr<Painter> painter_;
   std::unique_ptr<OffscreenRenderer> offscreen_;
   std::vector<std::string> roots_;
+  PresentLog presentLog_;
 };
+
+// The GL_RENDERER of the context SDL's renderer draws with; empty when it does not draw with GL.
+std::string glRendererOf(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || SDL_strncasecmp(info.name, "opengl", 6) != 0)
+    return "";
+  if (!SDL_GL_GetCurrentContext()) return "";
+  using GetString = const unsigned char* (*)(unsigned);
+  constexpr unsigned kGlRenderer = 0x1F01;
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  return name ? reinterpret_cast<const char*>(name) : "";
+}
 
 // Window events after which the picture on screen may be lost or stale: what the frame's draw
 // list cannot tell.
@@ -141,6 +222,7 @@ struct Window::Impl {
   bool fingerDown = false;
 
   ~Impl() {
+    frame_wake::setWaker({});
     drawer.reset();
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
@@ -236,7 +318,9 @@ std::unique_ptr<Window> Window::open(Engine& engine, std::string& error, const W
   // texture, which loads a whole GL stack to copy one picture (without a GPU, a software GL:
   // some 90 MB resident of a 120 MB game). The surface goes to the window as it is instead.
   const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  const bool softwareAsked = asked && SDL_strcasecmp(asked, "software") == 0;
+  const bool forced = asked && *asked;
+  // Without a GPU any GL would be a software rasteriser: the software renderer at once.
+  const bool softwareAsked = forced ? SDL_strcasecmp(asked, "software") == 0 : !machineHasGpuDevice();
   if (virtualDisplay || softwareAsked) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   auto impl = std::make_unique<Impl>();
   SDL_Rect display{0, 0, 0, kFallbackDisplayHeight};
@@ -260,7 +344,12 @@ std::unique_ptr<Window> Window::open(Engine& engine, std::string& error, const W
     return nullptr;
   }
   const Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-  if (!virtualDisplay) impl->renderer = SDL_CreateRenderer(impl->window, -1, flags);
+  if (!virtualDisplay && !(softwareAsked && !forced)) impl->renderer = SDL_CreateRenderer(impl->window, -1, flags);
+  // A GL that turns out to be a software rasteriser gives way to SDL's software renderer.
+  if (impl->renderer && chooseRenderDriver(asked, glRendererOf(impl->renderer)) == RenderDriver::Software) {
+    SDL_DestroyRenderer(impl->renderer);
+    impl->renderer = nullptr;
+  }
   if (!impl->renderer) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
@@ -270,12 +359,23 @@ std::unique_ptr<Window> Window::open(Engine& engine, std::string& error, const W
     return nullptr;
   }
   impl->fill = options.fillWindow;
-  impl->drawer = std::make_unique<WindowRenderer>(impl->renderer, impl->fill);
+  impl->drawer = std::make_unique<WindowRenderer>(impl->window, impl->renderer, impl->fill);
+  // Work posted for the main thread wakes a loop that waits for input: an event of its own.
+  const Uint32 wakeEvent = SDL_RegisterEvents(1);
+  if (wakeEvent != Uint32(-1)) {
+    frame_wake::setWaker([wakeEvent] {
+      SDL_Event e{};
+      e.type = wakeEvent;
+      SDL_PushEvent(&e);
+    });
+  }
   impl->syncScreen(engine);
   return std::unique_ptr<Window>(new Window(std::move(impl)));
 }
 
 GatedRenderer& Window::renderer() { return *impl_->drawer; }
+
+bool Window::waitForEvent(int timeoutMs) { return SDL_WaitEventTimeout(nullptr, std::max(0, timeoutMs)) == 1; }
 
 Rect Window::gameArea() const { return impl_->windowArea(); }
 

@@ -58,6 +58,9 @@ class Window {
   // have lost the picture (exposed, resized, restored, focus). Returns false when the app
   // should end.
   bool pumpEvents(Engine& engine);
+  // Waits until an event is queued (left for pumpEvents) or `timeoutMs` have passed; true when
+  // an event came. frame_wake::wake(), from any thread, counts as an event.
+  bool waitForEvent(int timeoutMs);
   // The game's area in window coordinates (those of mouse events).
   Rect gameArea() const;
   // The phone's safe area as insets from the edges of a window that the game fills (see

@@ -1,5 +1,7 @@
 #include "platform/ui/canvas.h"
 
+#include <utility>
+
 #include "platform/device/screen.h"
 #include "platform/engine.h"
 #include "platform/render/camera.h"
@@ -50,7 +52,7 @@ void Canvas::refreshLayout() {
   }
   const Vec2 size = Engine::get().screen().canvasSize();
   o->setRectSizeOverride(true, size);
-  o->layout().pivot = {0.5f, 0.5f};
+  if (std::as_const(*o).layout().pivot != Vec2{0.5f, 0.5f}) o->layout().pivot = {0.5f, 0.5f};
   const float s = Screen::kWorldHeight / size.y;
   o->setLocalRotation(0);
   o->setLocalScale({s, s, s});
@@ -63,6 +65,8 @@ void Canvas::refreshLayout() {
     o->setLocalPosition(at);
   }
 }
+
+bool Canvas::paintFieldsChanged() { return seen_.update(renderMode, sortingOrder, worldCamera.get()); }
 
 void Canvas::readFields(const FieldReader& f) {
   if (auto m = f.getString("renderMode")) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/component.h"
+#include "platform/core/fields_seen.h"
 #include "platform/core/handle.h"
 
 namespace qe {
@@ -13,6 +14,7 @@ class Camera;
 
 class Canvas : public Component {
  public:
+  Canvas() { drawsPicture(); }
   enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
   std::string_view typeName() const override { return "Canvas"; }
 
@@ -34,8 +36,10 @@ class Canvas : public Component {
   void lateUpdate() override { refreshLayout(); }
   void readFields(const FieldReader& f) override;
   void resolveReferences(const FieldReader& f) override;
+  bool paintFieldsChanged() override;
 
  private:
+  FieldsSeen<RenderMode, int, const Camera*> seen_;
   bool screenPlaced_ = false;  // placed for the screen; the object's own placement is kept below
   Vec3 authoredPosition_{};
   Vec3 authoredScale_{1, 1, 1};

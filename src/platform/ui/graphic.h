@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/component.h"
+#include "platform/core/fields_seen.h"
 #include "platform/core/math.h"
 #include "platform/res/sprite.h"
 
@@ -12,6 +13,7 @@ class Canvas;
 
 class Graphic : public Component {
  public:
+  Graphic() { drawsPicture(); }
   Color color = Color::white();
   bool raycastTarget = true;
   // The canvas that draws this graphic: the nearest one at or above its object.
@@ -41,6 +43,13 @@ class Image : public Graphic {
   // Sets the object's size to the picture's size in pixels.
   void setNativeSize();
   void readFields(const FieldReader& f) override;
+  bool paintFieldsChanged() override {
+    return seen_.update(color, sprite, type, fillMethod, fillOrigin, fillAmount, fillClockwise, preserveAspect,
+                        fillCenter);
+  }
+
+ private:
+  FieldsSeen<Color, SpritePtr, Type, FillMethod, int, float, bool, bool, bool> seen_;
 };
 
 class Text : public Graphic {
@@ -71,6 +80,12 @@ class Text : public Graphic {
   bool bestFit = false;
   float minFontSize = 10;  // canvas units
   void readFields(const FieldReader& f) override;
+  bool paintFieldsChanged() override {
+    return seen_.update(color, text, fontSize, font, alignment, wrap, bold, lineSpacing, bestFit, minFontSize);
+  }
+
+ private:
+  FieldsSeen<Color, std::string, float, std::string, Align, bool, bool, float, bool, float> seen_;
 };
 
 }  // namespace qe
