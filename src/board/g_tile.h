@@ -94,8 +94,9 @@ class GTile {
   static std::vector<int> GetTileIdx1D(const TileLayer& layer);
   // The same cells handed to `visit` one by one, for the per-frame and per-tap passes that must
   // not allocate. `visit` must not add or remove tiles of the layer.
-  template <class F>
-  static void ForEachTileIdx1D(const TileLayer& layer, F&& visit) {
+  // (A template on the layer too: TileLayer is only declared here.)
+  template <class Layer, class F>
+  static void ForEachTileIdx1D(const Layer& layer, F&& visit) {
     for (size_t i = 0; i < layer.tileList.size(); ++i)
       if (IsValidTileInstance(layer.tileList[i])) visit(static_cast<int>(i));
   }
