@@ -32,7 +32,8 @@ constexpr std::array<ItemButton, 3> kItems{{
 }};
 
 const ItemButton* ItemOf(BtnType a_eType) {
-  const auto found = std::ranges::find(kItems, a_eType, &ItemButton::type);
+  const auto found =
+      std::find_if(kItems.begin(), kItems.end(), [&](const ItemButton& item) { return item.type == a_eType; });
   return found == kItems.end() ? nullptr : &*found;
 }
 
