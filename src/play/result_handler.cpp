@@ -55,6 +55,9 @@ int StarredLevels(int a_nChapter) {
 
 void ResultHandler::resolveReferences(const qe::FieldReader& a_oFields) {
   if (auto* timer = a_oFields.getComponentRef<TimerHandler>("timerHandle", "TimerHandler")) timerHandle = timer;
+  // The play scene names its result panels; a panel it names but no longer has fails the load.
+  if (qe::GameObject* win = a_oFields.getObject("winPanel")) win_obj = win;
+  if (qe::GameObject* lose = a_oFields.getObject("losePanel")) lose_obj = lose;
 }
 
 void ResultHandler::Awake() {
@@ -73,8 +76,8 @@ void ResultHandler::Start() {
 
 void ResultHandler::SetupResult() {
   qe::GameObject* self = gameObject();
-  win_obj = self->findDescendant("WinPanel");
-  lose_obj = self->findDescendant("LosePanel");
+  if (!win_obj) win_obj = self->findDescendant("WinPanel");
+  if (!lose_obj) lose_obj = self->findDescendant("LosePanel");
   editor_obj = self->findDescendant("EditorPanel");
   if (win_obj) nextBtn = win_obj->findDescendant("NextBtn");
   if (lose_obj) {

@@ -18,7 +18,7 @@ class MyListSceneManager : public CSceneManager {
   static constexpr const char* kSkinEmptyName = "UI_Skin_Empty";
 
   struct State {
-    std::map<std::string, qe::Handle<qe::GameObject>> allPanels;  // children of "PopupAnchor"
+    std::map<std::string, qe::Handle<qe::GameObject>> allPanels;  // the panels under "PopupAnchor"
     std::map<std::string, qe::Handle<qe::GameObject>> objs;       // named objects of the list scene
     int startChapter = 0;
     int lastChapter = 0;
