@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "board/g_action.h"
+#include "board/bar_rule.h"
 #include "board/g_data.h"
 #include "board/inventory_port.h"
 #include "board/my_play_scene_manager.h"
@@ -26,7 +27,7 @@ constexpr std::string_view kEmptyMessageKey = "DESC_TILE_EMPTY";
 constexpr int kContinueUndoCount = 4;
 constexpr float kContinueUndoDelay = 0.1f;
 constexpr float kContinueDoneDelay = 0.5f;
-constexpr int kTriple = 3;
+constexpr int kTriple = bar_rule::kTriple;
 
 void PlayFx(std::string_view path) {
   if (CSndManager* sounds = CSndManager::Instance()) sounds->PlayFXSnd(path, sounds->FXSndsVolume(), false);

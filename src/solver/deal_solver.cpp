@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/g_data.h"
 #include "solver/overflow_check.h"
 #include "solver/solver_random.h"
 
@@ -9,6 +10,7 @@ namespace {
 
 constexpr uint64_t kTimeCheckEvery = 1 << 12;  // a clock read every few thousand nodes costs nothing
 constexpr int kTileBits = 10;                  // tile indices run below 720 < 1024
+static_assert(GData::maxLayerCnt * GData::tileCellCnt <= 1 << kTileBits, "a tile index must fit its bits");
 
 double SecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

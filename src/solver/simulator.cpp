@@ -4,12 +4,13 @@
 #include <cmath>
 #include <thread>
 
+#include "board/g_data.h"
 #include "solver/solver_random.h"
 
 namespace {
 
 constexpr double kZ95 = 1.959963984540054;  // two-sided 95 % of the normal distribution
-constexpr int kStagesPerChapter = 20;       // GData::stageLimit
+constexpr int kStagesPerChapter = GData::stageLimit;
 constexpr int kStarterStock = 3;            // given once when an item's button opens
 
 bool HasSafeTap(const PlayState& state) {

@@ -1,6 +1,7 @@
-// The play scene reaches its panels through references and kinds written in its data, never
-// through their names: a panel renamed in the scene generator, or a kind misspelt there, fails
-// the scene's load with the object's path instead of a game that quietly stops reacting.
+// What the play scene's data must agree with in the code fails its load, naming where: its panels
+// are reached through references and kinds, never their names, so a panel renamed in the scene
+// generator or a kind misspelt there stops the load instead of a game that quietly stops
+// reacting; and a bar of another size than the bar rule's (which the solver plans with).
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -30,7 +31,7 @@ std::string ReplacedOnce(std::string a_oText, const std::string& a_oFrom, const 
   return a_oText;
 }
 
-TEST(PanelReferences, AChangedPanelFailsThePlaySceneLoadNamingWhere) {
+TEST(PlaySceneData, AChangeTheCodeDoesNotFollowFailsTheLoadNamingWhere) {
   struct Case {
     const char* what;
     std::string from, to;
@@ -42,6 +43,8 @@ TEST(PanelReferences, AChangedPanelFailsThePlaySceneLoadNamingWhere) {
       {"the lose panel renamed", "\"name\": \"LosePanel\"", "\"name\": \"DefeatPanel\"",
        {"ResultAncr", "losePanel", "PlayPopups/ResultAncr/LosePanel"}},
       {"a kind misspelt", "\"kind\": \"pause\"", "\"kind\": \"paused\"", {"PausePanel", "kind", "paused"}},
+      {"a bar of six", "\"InventoryHandler\": {", "\"InventoryHandler\": {\"max_inven\": 6, ",
+       {"Inventory", "max_inven", "6"}},
   };
   qe::EngineConfig config;
   TempDir dir;
