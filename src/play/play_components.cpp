@@ -32,5 +32,4 @@ void RegisterPlayComponents() {
   qe::ComponentRegistry::add<PauseHandler>("PauseHandler");
   qe::ComponentRegistry::add<TopPauseButtons>("TopPauseButtons");
   qe::ComponentRegistry::add<CheatStars>("CheatStars");
-  InstallPlayHooks();
 }

@@ -9,6 +9,7 @@
 #include "board/g_data.h"
 #include "board/g_tile.h"
 #include "board/my_play_scene_manager.h"
+#include "framework/core/hook_check.h"
 #include "framework/core/c_schedule_manager.h"
 #include "framework/core/func.h"
 #include "framework/scene/c_scene_manager.h"
@@ -52,6 +53,14 @@ int StarredLevels(int a_nChapter) {
 }
 
 }  // namespace
+
+void ResultHandler::readFields(const qe::FieldReader& a_oFields) {
+  const PlayPanelHooks::State& panels = PlayPanelHooks::Hooks();
+  RequireHooks(a_oFields, {{"PlayPanelHooks::Hooks().m_oShowPanel", bool(panels.m_oShowPanel)},
+                           {"PlayPanelHooks::Hooks().m_oClosePanel", bool(panels.m_oClosePanel)},
+                           {"PlayPanelHooks::Hooks().m_oShowNotice", bool(panels.m_oShowNotice)},
+                           {"PlayPanelHooks::Hooks().m_oIsDecisionOpen", bool(panels.m_oIsDecisionOpen)}});
+}
 
 void ResultHandler::resolveReferences(const qe::FieldReader& a_oFields) {
   if (auto* timer = a_oFields.getComponentRef<TimerHandler>("timerHandle", "TimerHandler")) timerHandle = timer;

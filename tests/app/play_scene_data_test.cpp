@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/component_types.h"
+#include "app/game_wiring.h"
 #include "platform/engine.h"
 #include "platform/scene/scene_file.h"
 #include "platform/sdl/install.h"
@@ -52,6 +53,7 @@ TEST(PlaySceneData, AChangeTheCodeDoesNotFollowFailsTheLoadNamingWhere) {
   qe::Engine engine(config);
   qe::sdl::installDecoders(engine);
   quenlode::RegisterComponentTypes();
+  quenlode::InstallGameHooks();
 
   std::string error;
   ASSERT_TRUE(qe::validateSceneFile(std::string(QUENLODE_SOURCE_DIR) + "/assets/Scenes/02.PlayScene.json", error))

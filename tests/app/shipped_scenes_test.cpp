@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/component_types.h"
+#include "app/game_wiring.h"
 #include "platform/engine.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_file.h"
@@ -32,6 +33,7 @@ TEST(ShippedScenes, AllValidate) {
   qe::Engine engine(config);
   qe::sdl::installDecoders(engine);
   quenlode::RegisterComponentTypes();
+  quenlode::InstallGameHooks();
   const auto files = ShippedDataFiles();
   EXPECT_FALSE(files.empty());
   for (const std::string& file : files) {

@@ -12,6 +12,7 @@
 #include "framework/scene/c_scene_manager.h"
 #include "framework/ui/c_navigation_manager.h"
 #include "framework/ui/register_framework_ui_components.h"
+#include "framework/wiring/framework_wiring.h"
 #include "platform/engine.h"
 #include "platform/input/event_system.h"
 #include "platform/res/resources.h"
@@ -45,6 +46,7 @@ class UITest : public ::testing::Test {
     qe::registerEngineComponents();
     RegisterFrameworkUIComponents();
     engine.resources().setImageDecoder(qe::sdl::decodeImage);
+    InstallFrameworkHooks();
     nav = CNavigationManager::Create();
     canvas = engine.createObject("Canvas");
     canvas->addComponent<qe::Canvas>();

@@ -13,6 +13,7 @@
 #include "framework/scene/c_scene_manager.h"
 #include "framework/ui/c_navigation_manager.h"
 #include "framework/ui/register_framework_ui_components.h"
+#include "framework/wiring/framework_wiring.h"
 #include "menus/startup/my_loading_scene_manager.h"
 #include "menus/startup/startup_screen_components.h"
 #include "platform/device/device.h"
@@ -44,6 +45,7 @@ class StartupTest : public ::testing::Test {
     RegisterStartupScreenComponents();
     engine.resources().setImageDecoder(qe::sdl::decodeImage);
     engine.device().setOpenURLHandler([](const std::string&) { return true; });  // no real browser
+    InstallFrameworkHooks();
     CNavigationManager::Create();
     canvas = engine.createObject("Canvas");
     canvas->addComponent<qe::Canvas>();

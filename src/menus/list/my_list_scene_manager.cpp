@@ -1,6 +1,8 @@
 #include "menus/list/my_list_scene_manager.h"
 
+#include "board/cache_objs_cs.h"
 #include "board/g_data.h"
+#include "framework/core/hook_check.h"
 #include "framework/resources/c_res_manager.h"
 #include "framework/tables/k_define.h"
 #include "framework/ui/c_activity_indicator_manager.h"
@@ -51,4 +53,9 @@ void MyListSceneManager::RegisterPanels() {
   if (!anchor) return;
   for (const auto& child : anchor->children())
     if (child->getComponent<PanelHandler>()) allPanels()[child->name()] = child.get();
+}
+
+void MyListSceneManager::readFields(const qe::FieldReader& a_oFields) {
+  CSceneManager::readFields(a_oFields);
+  RequireHooks(a_oFields, {{"CacheObjsCs::TableHook", bool(CacheObjsCs::TableHook())}});
 }

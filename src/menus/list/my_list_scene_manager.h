@@ -38,6 +38,8 @@ class MyListSceneManager : public CSceneManager {
 
   std::string_view typeName() const override { return "MyListSceneManager"; }
   std::string SceneName() const override { return kSceneName; }
+  // Its buttons and panels find the scene's objects through the board's table hook.
+  void readFields(const qe::FieldReader& a_oFields) override;
 
  protected:
   void Awake() override;
