@@ -232,7 +232,7 @@ TEST_F(OffscreenTest, TextPaintsInItsColourInsideItsBox) {
       const bool in = x >= 10 && x < 170 && y >= 120 && y < 200;  // allow for wrapped lines
       (in ? inside : outside)++;
     }
-  if (inside == 0) GTEST_SKIP() << "no font on this machine";
+  ASSERT_NE(inside, 0) << "no font on this machine (scripts/setup.sh installs them)";
   EXPECT_GT(inside, 100);
   EXPECT_EQ(outside, 0);
   // Korean letters are drawn in the label's colour; the emoji keeps its own.
@@ -297,7 +297,7 @@ TEST_F(OffscreenTest, LettersNeverLeaveTheirLabelsBox) {
         if (at(p, x, y) == kBlue) continue;
         (in ? inside : outside)++;
       }
-    if (inside == 0) GTEST_SKIP() << "no font on this machine";
+    ASSERT_NE(inside, 0) << "no font on this machine (scripts/setup.sh installs them)";
     EXPECT_GT(inside, 100);
     EXPECT_EQ(outside, 0);
   }
@@ -325,7 +325,7 @@ TEST_F(OffscreenTest, ALongKoreanTextShrinksToFitItsBoxAndIsCutWithout) {
   t->minFontSize = 20;
 
   const auto [cutTop, cutBottom] = inkRows(frame(), kBlack);
-  if (cutTop < 0) GTEST_SKIP() << "no font on this machine";
+  ASSERT_GE(cutTop, 0) << "no font on this machine (scripts/setup.sh installs them)";
   // Too tall for its box, the text is cut at the box's top and bottom edges (the bottom row
   // itself may fall between two strokes).
   EXPECT_EQ(cutTop, 140);
@@ -346,7 +346,7 @@ TEST(TextFit, TheLargestSizeThatFitsDownToTheMinimum) {
   style.pixelSize = 40;
   style.wrapWidth = 200;
   const std::string korean = "오늘의 도전 과제를 모두 완료하면 특별한 보상을 받을 수 있습니다";
-  if (qe::sdl::measureText(fonts, korean, style).width == 0) GTEST_SKIP() << "no font on this machine";
+  ASSERT_NE(qe::sdl::measureText(fonts, korean, style).width, 0) << "no font on this machine (scripts/setup.sh installs them)";
   auto fitsAt = [&](const std::string& text, int size, float w, float h) {
     qe::sdl::TextStyle s = style;
     s.pixelSize = size;

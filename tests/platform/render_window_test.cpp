@@ -58,7 +58,7 @@ TEST(WindowTest, OpensWithTheScreenAsItsGameArea) {
   qe::Engine engine{qe::EngineConfig{.headless = false}};
   std::string err;
   auto window = qe::sdl::Window::open(engine, err);
-  if (!window) GTEST_SKIP() << "no video: " << err;
+  ASSERT_TRUE(window) << "no video: " << err;
   const qe::Rect area = window->gameArea();
   EXPECT_GT(area.w, 0);
   EXPECT_NEAR(area.w / area.h, 9.0 / 16.0, 0.01);
@@ -97,7 +97,7 @@ TEST(WindowTest, AFingerLandsWhereItTouchesBetweenTheBars) {
   qe::Engine engine{qe::EngineConfig{.headless = false}};
   std::string err;
   auto window = qe::sdl::Window::open(engine, err);
-  if (!window) GTEST_SKIP() << "no video: " << err;
+  ASSERT_TRUE(window) << "no video: " << err;
   SDL_Window* sdl = OpenSdlWindow();
   ASSERT_NE(sdl, nullptr);
   SDL_SetWindowSize(sdl, 450, 1000);  // bars of 100 above and below a 450 x 800 picture
@@ -106,7 +106,7 @@ TEST(WindowTest, AFingerLandsWhereItTouchesBetweenTheBars) {
   frame();
   int ww = 0, wh = 0;
   SDL_GetWindowSize(sdl, &ww, &wh);
-  if (ww != 450 || wh != 1000) GTEST_SKIP() << "the video driver keeps the window at " << ww << "x" << wh;
+  ASSERT_TRUE(ww == 450 && wh == 1000) << "the video driver keeps the window at " << ww << "x" << wh;
   ASSERT_EQ(window->gameArea().y, 100);
   const float screenW = float(engine.screen().width()), screenH = float(engine.screen().height());
   struct Touch {
@@ -159,7 +159,7 @@ TEST(WindowTest, AFillingWindowIsTheWholeScreenWithItsSafeArea) {
   qe::sdl::WindowOptions options;
   options.fillWindow = true;
   auto window = qe::sdl::Window::open(engine, err, options);
-  if (!window) GTEST_SKIP() << "no video: " << err;
+  ASSERT_TRUE(window) << "no video: " << err;
   SDL_Window* sdl = OpenSdlWindow();
   ASSERT_NE(sdl, nullptr);
   engine.setRenderer(&window->renderer());
@@ -169,7 +169,7 @@ TEST(WindowTest, AFillingWindowIsTheWholeScreenWithItsSafeArea) {
   frame();
   int ww = 0, wh = 0;
   SDL_GetWindowSize(sdl, &ww, &wh);
-  if (ww != 390 || wh != 844) GTEST_SKIP() << "the video driver keeps the window at " << ww << "x" << wh;
+  ASSERT_TRUE(ww == 390 && wh == 844) << "the video driver keeps the window at " << ww << "x" << wh;
   int ow = 0, oh = 0;
   SDL_GetWindowSizeInPixels(sdl, &ow, &oh);
   const float px = float(ow) / float(ww);  // 1 under the offscreen driver
@@ -212,7 +212,7 @@ TEST(WindowTest, HiddenOrUnfocusedPausesTheAppUntilBothAreBack) {
   qe::Engine engine{qe::EngineConfig{.headless = false}};
   std::string err;
   auto window = qe::sdl::Window::open(engine, err);
-  if (!window) GTEST_SKIP() << "no video: " << err;
+  ASSERT_TRUE(window) << "no video: " << err;
   auto* recorder = engine.createObject("Recorder")->addComponent<PauseRecorder>();
   engine.setRenderer(&window->renderer());
   auto frame = [&] { StepAndDraw(engine, *window); };
@@ -243,7 +243,7 @@ TEST(WindowTest, DrawsAStillFrameAgainOnlyAfterAWindowEvent) {
   qe::Engine engine{qe::EngineConfig{.headless = false}};
   std::string err;
   auto window = qe::sdl::Window::open(engine, err);
-  if (!window) GTEST_SKIP() << "no video: " << err;
+  ASSERT_TRUE(window) << "no video: " << err;
   engine.setRenderer(&window->renderer());
   auto frame = [&] { StepAndDraw(engine, *window); };
   frame();
