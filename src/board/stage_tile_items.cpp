@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "board/g_action.h"
 #include "board/bar_rule.h"
+#include "board/g_action.h"
 #include "board/g_data.h"
 #include "board/inventory_port.h"
 #include "board/my_play_scene_manager.h"

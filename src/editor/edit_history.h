@@ -7,8 +7,8 @@
 #include <deque>
 #include <optional>
 
-#include "board/save_data.h"
 #include "board/g_data.h"
+#include "board/save_data.h"
 
 class EditHistory {
  public:

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "board/g_tile.h"
 #include "board/g_data.h"
+#include "board/g_tile.h"
 #include "editor/edit_history.h"
 #include "framework/core/c_component.h"
 #include "platform/core/handle.h"

@@ -11,7 +11,7 @@ namespace {
 
 constexpr double kZ95 = 1.959963984540054;  // two-sided 95 % of the normal distribution
 constexpr int kStagesPerChapter = GData::stageLimit;
-constexpr int kStarterStock = 3;            // given once when an item's button opens
+constexpr int kStarterStock = 3;  // given once when an item's button opens
 
 bool HasSafeTap(const PlayState& state) {
   if (state.BarSize() < PlayState::kBarSlots - 1) return !state.FreeTiles().empty();

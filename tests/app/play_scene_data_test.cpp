@@ -39,12 +39,18 @@ TEST(PlaySceneData, AChangeTheCodeDoesNotFollowFailsTheLoadNamingWhere) {
     std::vector<std::string> inError;  // each of them in the load's message
   };
   const Case cases[] = {
-      {"the win panel renamed", "\"name\": \"WinPanel\"", "\"name\": \"VictoryPanel\"",
+      {"the win panel renamed",
+       "\"name\": \"WinPanel\"",
+       "\"name\": \"VictoryPanel\"",
        {"ResultAncr", "winPanel", "PlayPopups/ResultAncr/WinPanel"}},
-      {"the lose panel renamed", "\"name\": \"LosePanel\"", "\"name\": \"DefeatPanel\"",
+      {"the lose panel renamed",
+       "\"name\": \"LosePanel\"",
+       "\"name\": \"DefeatPanel\"",
        {"ResultAncr", "losePanel", "PlayPopups/ResultAncr/LosePanel"}},
       {"a kind misspelt", "\"kind\": \"pause\"", "\"kind\": \"paused\"", {"PausePanel", "kind", "paused"}},
-      {"a bar of six", "\"InventoryHandler\": {", "\"InventoryHandler\": {\"max_inven\": 6, ",
+      {"a bar of six",
+       "\"InventoryHandler\": {",
+       "\"InventoryHandler\": {\"max_inven\": 6, ",
        {"Inventory", "max_inven", "6"}},
   };
   qe::EngineConfig config;

@@ -85,9 +85,10 @@ class PlaySceneTest : public ::testing::Test {
     Label("Text", Obj("TitleBg", o));
     Label("NoticeTxt", o);
     T* panel = o->addComponent<T>();
-    static const std::map<std::string, PanelKind> kShippedKinds{
-        {"WinPanel", PanelKind::kWin}, {"LosePanel", PanelKind::kLose},
-        {"PausePanel", PanelKind::kPause}, {"ShopPanel", PanelKind::kShop}};
+    static const std::map<std::string, PanelKind> kShippedKinds{{"WinPanel", PanelKind::kWin},
+                                                                {"LosePanel", PanelKind::kLose},
+                                                                {"PausePanel", PanelKind::kPause},
+                                                                {"ShopPanel", PanelKind::kShop}};
     if (auto found = kShippedKinds.find(name); found != kShippedKinds.end()) panel->kind = found->second;
     return panel;
   }

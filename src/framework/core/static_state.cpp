@@ -40,7 +40,6 @@ std::string Demangled(const char* a_pName) {
   return out;
 }
 
-
 }  // namespace
 
 void ResetAll() {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 bool CNavigationManager::Contains(const CComponent* a_oComponent) const {
   return a_oComponent && std::any_of(m_oComponentInfoList.begin(), m_oComponentInfoList.end(),
                                      [&](const auto& e) { return e.first == a_oComponent->instanceId(); });
