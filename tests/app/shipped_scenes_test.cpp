@@ -11,6 +11,7 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_file.h"
 #include "platform/sdl/install.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ std::vector<std::string> ShippedDataFiles() {
 
 TEST(ShippedScenes, AllValidate) {
   qe::EngineConfig config;
-  config.dataDir = ::testing::TempDir() + "/qe-shipped";
+  config.dataDir = (TestProcessFolder() / "shipped").string();
   qe::Engine engine(config);
   qe::sdl::installDecoders(engine);
   quenlode::RegisterComponentTypes();

@@ -23,18 +23,13 @@
 #include "platform/scene/component_registry.h"
 #include "platform/sdl/image_codec.h"
 #include "platform/ui/canvas.h"
+#include "support/test_engine.h"
 
 namespace startup_test {
 
 inline constexpr float kStep = 1.0f / 60;
 
-inline qe::EngineConfig FixedStepConfig() {
-  qe::EngineConfig config;
-  config.fixedDt = kStep;
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  config.dataDir = ::testing::TempDir() + "/qe-menus-" + info->test_suite_name() + "-" + info->name();
-  return config;
-}
+using ::FixedStepConfig;  // support/test_engine.h: a data folder named after the running test
 
 class StartupTest : public ::testing::Test {
  protected:

@@ -9,6 +9,7 @@
 #include "platform/engine.h"
 #include "platform/input/event_system.h"
 #include "platform/sdl/window.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -68,7 +69,8 @@ TEST(WindowTest, OpensWithTheScreenAsItsGameArea) {
   engine.setRenderer(&window->renderer());
   engine.step(0.016f);
   window->renderer().render(engine);
-  const std::string path = testing::TempDir() + "quenlode_window_shot.png";
+  TempDir dir;
+  const std::string path = dir.file("window_shot.png");
   EXPECT_TRUE(window->renderer().saveScreenshot(path, err)) << err;
 
   engine.quit();
