@@ -175,7 +175,7 @@ void ButtonHandler::SetupButton() {
 
 bool ButtonHandler::IsItemUnlocked(BtnType a_eType) {
   // A designer's test play has every item, whatever the player has reached.
-  return GData::isTestPlay() || GData::GetOpenGlobalLevel() >= 2 * static_cast<int>(a_eType) + 3;
+  return GData::isTestPlay() || GData::GetOpenGlobalLevel() >= item_rules::UnlockStage(static_cast<int>(a_eType));
 }
 
 void ButtonHandler::UnlockItem() {
