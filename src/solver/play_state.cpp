@@ -71,7 +71,11 @@ void PlayState::Take(int tile) {
   Leave(tile);
   const int p = picture_[tile];
   bar_[barSize_++] = static_cast<uint16_t>(tile);
-  if (bar_rule::Clears(++barCount_[p])) {
+  const int equals = ++barCount_[p];
+  // A triple clears as its third tile lands, so the bar never holds more: said to the compiler,
+  // which then keeps the clear below as tight as an exact test.
+  if (equals > kTriple) __builtin_unreachable();
+  if (bar_rule::Clears(equals)) {
     // The match test clears the three; the undo history loses every record of the picture.
     barSize_ = static_cast<int>(
         std::remove_if(bar_.begin(), bar_.begin() + barSize_, [&](uint16_t t) { return picture_[t] == p; }) -
