@@ -44,6 +44,7 @@ class PlayBoard {
     qe::installSceneLoader(*engine_);
     RegisterBoardComponents();
     RegisterPlayComponents();
+    InstallPlayHooks();
     GData::isInitScene() = true;
     CScheduleManager::Instance();
     qe::GameObject* canvas = engine_->createObject("Canvas");

@@ -18,6 +18,14 @@ function(quenlode_stage_includes target)
   target_include_directories(${target} ${QUENLODE_INCLUDE_SCOPE} "${stage}")
 endfunction()
 
+# With QUENLODE_WERROR, a warning in the target's own sources (all of them under src/) stops the
+# build. Tests, benchmarks and tools keep warnings as warnings.
+function(quenlode_strict_warnings target)
+  if(QUENLODE_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
 # quenlode_layer(NAME DIRS d1 [d2 ...] [EXCLUDE regex] [DEPS lib ...] [PRIVATE_DEPS lib ...])
 # A library of the sources under src/<dir>; with no sources it is an interface library, so a
 # subsystem folder can exist before its first file.
@@ -33,6 +41,7 @@ function(quenlode_layer name)
   endif()
   if(srcs)
     add_library(${name} STATIC ${srcs})
+    quenlode_strict_warnings(${name})
     set(QUENLODE_INCLUDE_SCOPE PUBLIC)
     target_link_libraries(${name} PUBLIC ${L_DEPS} PRIVATE ${L_PRIVATE_DEPS})
   else()
@@ -52,6 +61,7 @@ list(REMOVE_ITEM platform_entries platform/sdl)
 file(GLOB_RECURSE platform_srcs CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/platform/*.cpp")
 list(FILTER platform_srcs EXCLUDE REGEX "/src/platform/sdl/")
 add_library(qe_platform STATIC ${platform_srcs})
+quenlode_strict_warnings(qe_platform)
 set(QUENLODE_INCLUDE_SCOPE PUBLIC)
 quenlode_stage_includes(qe_platform ${platform_entries})
 # The read-only data folders the game finds without --assets; the web build has them at fixed

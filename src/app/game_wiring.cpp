@@ -11,10 +11,12 @@
 #include "framework/tables/k_define.h"
 #include "framework/ui/c_activity_indicator_manager.h"
 #include "framework/ui/touch/c_touch_snd_player.h"
+#include "framework/wiring/framework_wiring.h"
 #include "menus/list/my_list_scene_manager.h"
+#include "menus/menu_components.h"
 #include "menus/title/my_title_scene_manager.h"
+#include "play/play_components.h"
 #include "services/analytics/analytics_identity.h"
-#include "services/native/c_native_msg_sender.h"
 
 namespace quenlode {
 namespace {
@@ -55,6 +57,11 @@ STAnalyticsIdentity CurrentIdentity() {
 }  // namespace
 
 void InstallGameHooks() {
+  // Each layer's own wiring, lowest first: a layer may rely on what those below it filled.
+  InstallFrameworkHooks();
+  InstallPlayHooks();
+  InstallMenuHooks();
+  // What connects layers that do not know each other.
   CSceneManager::FirstStartHook() = [] {
     // Every controller's first start takes one count off the busy indicator.
     CActivityIndicatorManager::Instance()->StopActivityIndicator(false);
@@ -67,9 +74,6 @@ void InstallGameHooks() {
   };
   CTouchSndPlayer::PlayFXSndHandler() = [](const std::string& a_oPath) {
     CSndManager::Instance()->PlayFXSnd(a_oPath, 0, false);
-  };
-  CActivityIndicatorManager::NativeActivityIndicatorHandler() = [](bool a_bIsShow) {
-    CNativeMsgSender::Instance()->SendActivityIndicatorMsg(a_bIsShow);
   };
   CAnalyticsIdentity::SetProvider(&CurrentIdentity);
   CacheObjsCs::TableHook() = [](std::string_view a_oSceneName) -> CacheObjsCs::ObjTable* {

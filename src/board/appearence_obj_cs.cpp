@@ -73,25 +73,19 @@ void AppearenceObjCs::SetDestinations() {
   State& s = Shared();
   qe::Random& random = qe::Engine::get().random();
   ExShuffle(s.sourPositions, random);
-  int j = 0;
+  // CachingObj was given the board's layers, so every object here is one.
   int k = 0;
   for (auto& [name, handle] : s.objs) {
     qe::GameObject* obj = handle.get();
     if (!obj || !obj->activeInHierarchy()) continue;
     s.objDestinations[name] = obj->position().xy();
     const float z = obj->position().z;
-    if (name.find("Layer") != std::string::npos) {
-      const qe::Vec2 point = s.sourPositions[k % s.sourPositions.size()];
-      obj->setPosition({point.x, point.y, z});
-      // Shift so that the layer's centre, not its origin, lies on the point.
-      const qe::Vec2 centre = GTile::GetLayerCenter(*obj);
-      obj->setPosition(obj->position() + qe::Vec3(point - centre));
-      ++k;
-    } else {
-      const qe::Vec2 point = s.sourPositions[j % s.sourPositions.size()];
-      obj->setPosition({point.x, point.y, z});
-    }
-    ++j;
+    const qe::Vec2 point = s.sourPositions[k % s.sourPositions.size()];
+    obj->setPosition({point.x, point.y, z});
+    // Shift so that the layer's centre, not its origin, lies on the point.
+    const qe::Vec2 centre = GTile::GetLayerCenter(*obj);
+    obj->setPosition(obj->position() + qe::Vec3(point - centre));
+    ++k;
   }
   if (s.sourPosIdx > 999999) s.sourPosIdx = 0;
 }
@@ -132,13 +126,9 @@ void AppearenceObjCs::RemoveObjsAll() {
 }
 
 void AppearenceObjCs::StartFlyIn(StageTileHandler& a_oStage) {
-  qe::GameObject* root = a_oStage.stageTile_rect ? a_oStage.stageTile_rect.get() : a_oStage.gameObject();
-  if (!root) return;
   std::vector<qe::GameObject*> layers;
-  for (size_t i = 0; i < root->childCount(); ++i) {
-    qe::GameObject* child = root->child(i);
-    if (child->name().find("TileLayer") != std::string::npos) layers.push_back(child);
-  }
+  for (const TileLayer& layer : a_oStage.tileLayers)
+    if (qe::GameObject* container = layer.parrent_obj.get()) layers.push_back(container);
   const int generation = ++Shared().flyInGeneration;
   const auto isCurrent = [generation] { return Shared().flyInGeneration == generation; };
   CachingObj(layers);

@@ -43,8 +43,8 @@ class AppearenceObjCs : public CComponent {
   // Seconds of this object's flight.
   float apearDuration = 1.0f;
 
-  // The whole fly-in of a board just built (the board's layer containers are its children whose
-  // names contain "TileLayer"); the flights are delayed calls of the board controller.
+  // The whole fly-in of a board just built (the layer containers of its tileLayers); the
+  // flights are delayed calls of the board controller.
   static void StartFlyIn(StageTileHandler& a_oStage);
 
   // The steps, in their order.

@@ -5,8 +5,10 @@
 #include "board/play_status.h"
 #include "board/tile_pool_handler.h"
 #include "framework/core/func.h"
+#include "framework/core/hook_check.h"
 #include "framework/sound/c_snd_manager.h"
 #include "framework/ui/c_activity_indicator_manager.h"
+#include "services/ads/c_ads_func.h"
 
 qe::GameObject* MyPlaySceneManager::GetObj(std::string_view a_oName) {
   auto found = objs().find(std::string(a_oName));
@@ -88,4 +90,18 @@ void MyPlaySceneManager::Start() {
   if (!GData::isTestPlay()) Func::LateCallFunc(this, [](CComponent*) { ActionByLevel(); });
   GData::ApplySoundSettings();
   CSndManager::Instance()->PlayBGSnd(kPlayBgmPath, true);
+}
+
+void MyPlaySceneManager::readFields(const qe::FieldReader& a_oFields) {
+  CSceneManager::readFields(a_oFields);
+  const STHooks& board = Hooks();
+  const STAdsGameHooks& ads = CAdsFunc::Hooks();
+  RequireHooks(a_oFields, {{"MyPlaySceneManager::Hooks().m_oChangeItemsActive", bool(board.m_oChangeItemsActive)},
+                           {"MyPlaySceneManager::Hooks().m_oShowTutorialPage", bool(board.m_oShowTutorialPage)},
+                           {"MyPlaySceneManager::Hooks().m_oOnStageRestarted", bool(board.m_oOnStageRestarted)},
+                           {"MyPlaySceneManager::Hooks().m_oShowEmptyPanel", bool(board.m_oShowEmptyPanel)},
+                           {"CAdsFunc::Hooks().m_oOnRewardAdsCompleted", bool(ads.m_oOnRewardAdsCompleted)},
+                           {"CAdsFunc::Hooks().m_oOnRewardAdsCancelled", bool(ads.m_oOnRewardAdsCancelled)},
+                           {"CAdsFunc::Hooks().m_oAfterShowAds", bool(ads.m_oAfterShowAds)},
+                           {"CAdsFunc::Hooks().m_oIsBuyAdsFree", bool(ads.m_oIsBuyAdsFree)}});
 }

@@ -43,6 +43,8 @@ class MyPlaySceneManager : public CSceneManager {
 
   std::string_view typeName() const override { return "MyPlaySceneManager"; }
   std::string SceneName() const override { return std::string(kSceneName); }
+  // The play scene needs the board's hooks and the ads' filled: its load fails without them.
+  void readFields(const qe::FieldReader& a_oFields) override;
 
   static std::map<std::string, qe::Handle<qe::GameObject>>& objs() { return Shared().objs; }
   static std::map<std::string, qe::Handle<CComponent>>& handlers() { return Shared().handlers; }

@@ -4,13 +4,14 @@
 
 #include <algorithm>
 
+#include "board/bar_rule.h"
 #include "board/board_log.h"
 #include "board/g_data.h"
 #include "board/printable_text.h"
 #include "framework/core/shuffle.h"
 
 namespace {
-constexpr int kTriple = 3;
+constexpr int kTriple = bar_rule::kTriple;
 }  // namespace
 
 StageBuilder::Build StageBuilder::BuildStage(const StageSaveData& record, int pictureCount, int limitTileMaxTypes,

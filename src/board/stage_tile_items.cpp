@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "board/bar_rule.h"
 #include "board/fx/shuffle_flip.h"
 #include "board/g_action.h"
 #include "board/g_data.h"
@@ -29,7 +30,7 @@ constexpr std::string_view kEmptyMessageKey = "DESC_TILE_EMPTY";
 constexpr int kContinueUndoCount = 4;
 constexpr float kContinueUndoDelay = 0.1f;
 constexpr float kContinueDoneDelay = 0.5f;
-constexpr int kTriple = 3;
+constexpr int kTriple = bar_rule::kTriple;
 
 void PlayFx(std::string_view path) {
   if (CSndManager* sounds = CSndManager::Instance()) sounds->PlayFXSnd(path, sounds->FXSndsVolume(), false);

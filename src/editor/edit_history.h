@@ -7,13 +7,14 @@
 #include <deque>
 #include <optional>
 
+#include "board/g_data.h"
 #include "board/save_data.h"
 
 class EditHistory {
  public:
   // Enough to take back a long run of strokes; each step is under 200 bytes.
   static constexpr size_t kMaxSteps = 64;
-  static constexpr int kCellCnt = 72;
+  static constexpr int kCellCnt = GData::tileCellCnt;
 
   struct Step {
     int layer = -1;

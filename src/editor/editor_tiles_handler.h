@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "board/g_data.h"
 #include "board/g_tile.h"
 #include "editor/edit_history.h"
 #include "framework/core/c_component.h"
@@ -27,8 +28,8 @@ class StageDifficultyReadout;
 
 class EditorTilesHandler : public CComponent {
  public:
-  static constexpr int kLayerCnt = 10;  // GData::maxLayerCnt
-  static constexpr int kCellCnt = 72;   // GData::tileCellCnt
+  static constexpr int kLayerCnt = GData::maxLayerCnt;
+  static constexpr int kCellCnt = GData::tileCellCnt;
   static constexpr std::string_view kTestLoadFailMsg = "테스트 파일을 불러올 수 없습니다.";
   static constexpr std::string_view kTestLoadFailKey = "DESC_TEST_STAGE_NO_FILE";  // its text in the tables
   // The edit buttons of the scene, found by name under the scene's roots.

@@ -28,9 +28,10 @@ std::vector<BtnType> TypesListedTwice() {
   std::vector<BtnType> twice;
   for (std::span<const ButtonAction> rows : Domains())
     for (const ButtonAction& row : rows) {
-      if (std::ranges::find(seen, row.type) == seen.end())
+      // std::find, not std::ranges::find: the web build's C++ library has no ranges algorithms.
+      if (std::find(seen.begin(), seen.end(), row.type) == seen.end())
         seen.push_back(row.type);
-      else if (std::ranges::find(twice, row.type) == twice.end())
+      else if (std::find(twice.begin(), twice.end(), row.type) == twice.end())
         twice.push_back(row.type);
     }
   return twice;

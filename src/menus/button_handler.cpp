@@ -132,11 +132,7 @@ void ButtonHandler::SetupButton() {
       ChangeOnOffImg(user.isDisableVibrate);
       break;
     case BtnType::BTN_SKIN_UI:
-      for (qe::GameObject* o = gameObject()->parent(); o; o = o->parent())
-        if (o->name().find("Panel") != std::string::npos) {
-          panelSet.clickHandlerObj = o;
-          break;
-        }
+      if (qe::GameObject* panel = button_parts::NearestPanelHandler(gameObject())) panelSet.clickHandlerObj = panel;
       break;
     default:
       break;
@@ -209,7 +205,7 @@ void ButtonHandler::OnShowPanel() {
 void ButtonHandler::ClosePanel(qe::GameObject* a_oTargetObj) {
   qe::GameObject* target = a_oTargetObj ? a_oTargetObj : panelSet.panelObj.get();
   if (!target) return;
-  if (target->name().find("Shop") != std::string::npos) ItemManager::tempPanelHandler() = nullptr;
+  if (PanelKindOf(target) == PanelKind::kShop) ItemManager::tempPanelHandler() = nullptr;
   PanelHandler::SetActivePanel(target, false);
 }
 
@@ -234,11 +230,8 @@ void ButtonHandler::PausePlay(qe::GameObject* a_oPausePanel) {
 }
 
 void ButtonHandler::ResumePlayWhenNothingHolds() {
-  for (const auto& panel : PanelHandler::openedPanels()) {
-    const std::string& name = panel ? panel->name() : std::string();
-    for (std::string_view holder : {"Win", "Lose", "Pause"})
-      if (name.find(holder) != std::string::npos) return;
-  }
+  for (const auto& panel : PanelHandler::openedPanels())
+    if (panel && HoldsPlay(PanelKindOf(panel.get()))) return;
   PlayStatus::OnHoldingPanelsClosed();
 }
 
@@ -255,8 +248,7 @@ void ButtonHandler::RunAction() { button_actions::Run(*this); }
 void ButtonHandler::ActionByAllBtns() {
   qe::GameObject* panel = panelSet.panelObj.get();
   if (!panel) return;
-  const char* event = panel->name() == "WinPanel"    ? "c_scene_clear"
-                      : panel->name() == "LosePanel" ? "c_scene_failed"
-                                                     : nullptr;
+  const PanelKind kind = PanelKindOf(panel);
+  const char* event = kind == PanelKind::kWin ? "c_scene_clear" : kind == PanelKind::kLose ? "c_scene_failed" : nullptr;
   if (event) MFunc::SendLog(event, {{"option1", GData::GetStrStage()}, {"option2", btnName}});
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "board/item_rules.h"
 #include "board/play_status.h"
 #include "framework/core/c_component.h"
 #include "framework/core/static_state.h"
@@ -33,7 +34,7 @@ class ButtonHandler : public CComponent {
   // A continue for coins costs this much.
   static constexpr int kContinueCoins = 200;
   // Each item comes with this many when it first unlocks.
-  static constexpr int kItemUnlockGift = 3;
+  static constexpr int kItemUnlockGift = item_rules::kUnlockGift;
   // The badge has room for three digits.
   static constexpr int kMaxBadgeCnt = 999;
 

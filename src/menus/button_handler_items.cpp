@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "board/g_data.h"
+#include "board/item_rules.h"
 #include "board/my_play_scene_manager.h"
 #include "board/stage_tile_handler.h"
 #include "menus/button_actions.h"
@@ -26,13 +27,14 @@ struct ItemButton {
 };
 
 constexpr std::array<ItemButton, 3> kItems{{
-    {BtnType::ITM_UNDO, "UndoBtn", "TAB_UNDO", 3, &UserData::isOpenUndo},
-    {BtnType::ITM_HINT, "HintBtn", "TAB_HINT", 5, &UserData::isOpenHint},
-    {BtnType::ITM_SHUFFLE, "ShuffleBtn", "TAB_SHUFFLE", 7, &UserData::isOpenShuffle},
+    {BtnType::ITM_UNDO, "UndoBtn", "TAB_UNDO", item_rules::UnlockStage(0), &UserData::isOpenUndo},
+    {BtnType::ITM_HINT, "HintBtn", "TAB_HINT", item_rules::UnlockStage(1), &UserData::isOpenHint},
+    {BtnType::ITM_SHUFFLE, "ShuffleBtn", "TAB_SHUFFLE", item_rules::UnlockStage(2), &UserData::isOpenShuffle},
 }};
 
 const ItemButton* ItemOf(BtnType a_eType) {
-  const auto found = std::ranges::find(kItems, a_eType, &ItemButton::type);
+  const auto found =
+      std::find_if(kItems.begin(), kItems.end(), [&](const ItemButton& item) { return item.type == a_eType; });
   return found == kItems.end() ? nullptr : &*found;
 }
 

@@ -78,13 +78,13 @@ void InstallMenuHooks() {
   MyPlaySceneManager::STHooks& board = MyPlaySceneManager::Hooks();
   board.m_oChangeItemsActive = ChangeItemsActive;
   board.m_oShowEmptyPanel = &PanelHandler::ShowEmptyPanel;
+  board.m_oShowTutorialPage = &ZoTutorialFront::ShowTutorialPage;
   PlayPanelHooks::State& play = PlayPanelHooks::Hooks();
   play.m_oShowPanel = ShowPanel;
   play.m_oClosePanel = ClosePanel;
   play.m_oShowNotice = ShowNotice;
   play.m_oIsDecisionOpen = IsDecisionOpen;
   reward_ads_flow::Install();
-  MyPlaySceneManager::Hooks().m_oShowTutorialPage = &ZoTutorialFront::ShowTutorialPage;
 }
 
 void RegisterMenuComponents() {
@@ -105,5 +105,4 @@ void RegisterMenuComponents() {
   qe::ComponentRegistry::add<RewardGetButtons>("RewardGetButtons");
   qe::ComponentRegistry::add<CloseButtonHandler>("CloseButtonHandler");
   qe::ComponentRegistry::add<GoTitleBtnHandler>("GoTitleBtnHandler");
-  InstallMenuHooks();
 }

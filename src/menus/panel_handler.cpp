@@ -16,20 +16,20 @@ namespace {
 constexpr std::string_view kNoticePanelName = "NoticePanel";
 constexpr std::string_view kNoticeTitleKey = "TAB_NOTICE";
 
-bool Contains(std::string_view a_oText, std::string_view a_oPart) {
-  return a_oText.find(a_oPart) != std::string_view::npos;
+bool IsTabType(BtnType a_eType) {
+  return a_eType == BtnType::TAB_SKIN || a_eType == BtnType::TAB_TILE || a_eType == BtnType::TAB_STORE ||
+         a_eType == BtnType::TAB_COIN;
 }
 
-// Every descendant named with "Tab_" under the type its button has or will take from its name
-// (tab buttons type themselves when they first start, after the panel's set-up).
+// Every descendant that is a tab, under its type: the one its name gives ("Tab_Skin"; tab buttons
+// type themselves so when they first start, after the panel's set-up), else its button's.
 void CollectTabs(qe::GameObject* a_oObject, std::map<BtnType, qe::Handle<qe::GameObject>>& a_oTabs) {
   for (const auto& child : a_oObject->children()) {
-    if (Contains(child->name(), "Tab_")) {
-      BtnType type = PanelHandler::TitleTabTypeOf(child->name());
-      if (type == BtnType::DEFAULT)
-        if (auto* button = child->getComponent<ButtonHandler>()) type = button->btn.btnType;
-      if (type != BtnType::DEFAULT) a_oTabs[type] = child.get();  // a later tab replaces an earlier
-    }
+    BtnType type = PanelHandler::TitleTabTypeOf(child->name());
+    if (type == BtnType::DEFAULT)
+      if (auto* button = child->getComponent<ButtonHandler>(); button && IsTabType(button->btn.btnType))
+        type = button->btn.btnType;
+    if (type != BtnType::DEFAULT) a_oTabs[type] = child.get();  // a later tab replaces an earlier
     CollectTabs(child.get(), a_oTabs);
   }
 }
@@ -43,6 +43,12 @@ qe::GameObject* PanelHandler::TopPanel() {
 }
 
 void PanelHandler::readFields(const qe::FieldReader& a_oFields) {
+  if (auto word = a_oFields.getString("kind")) {
+    if (auto named = PanelKindNamed(*word))
+      kind = *named;
+    else
+      a_oFields.error("kind: no panel kind \"" + *word + "\"");
+  }
   a_oFields.read("isUseTitleTabs", titleTab.isUseTitleTabs);
   titleTab.defaultTab = ReadBtnType(a_oFields, "defaultTab", titleTab.defaultTab);
   a_oFields.read("isUseFrontPanel", frontPanel.isUseFrontPanel);
@@ -213,7 +219,7 @@ void PanelHandler::ShowEmptyPanel(std::string_view a_oTitleKey, std::string_view
 void PanelHandler::PopOpendPanel() {
   qe::GameObject* top = TopPanel();
   if (!top) return;
-  if (Contains(top->name(), "Lose") || Contains(top->name(), "Win")) return;  // results stay
+  if (IsResultPanelKind(PanelKindOf(top))) return;  // results stay
   SetActivePanel(top, false);
 }
 

@@ -11,6 +11,7 @@
 #include "framework/core/c_component.h"
 #include "framework/core/static_state.h"
 #include "menus/btn_type.h"
+#include "menus/panel_kind.h"
 #include "menus/skin_ui.h"
 #include "platform/core/handle.h"
 
@@ -51,6 +52,7 @@ class PanelHandler : public CComponent {
   qe::Handle<CLocalizer> titleText;
   bool isAwake = false;
   PanelType panelType = PanelType::DEFAULT;
+  PanelKind kind = PanelKind::kPlain;  // the scene's "kind"; a word it does not know fails the load
   SkinUI skinUi;
   TitleTab titleTab;
   FrontPanel frontPanel;
@@ -68,7 +70,7 @@ class PanelHandler : public CComponent {
   virtual void OnShowPanel(qe::GameObject* a_oPanelObj, bool a_bIsCloseParrent);
   // Null closes the panel itself.
   virtual void ClosePanel(qe::GameObject* a_oTargetObj = nullptr);
-  // The back key: hides the topmost panel unless it is a result panel ("Lose", "Win").
+  // The back key: hides the topmost panel unless it is a result panel (kind win or lose).
   static void PopOpendPanel();
   // The root scene's cached "EmptyPanel" with a title key and the key of its "NoticeTxt" message
   // (the empty bar, too few coins); nothing when the scene has none.
@@ -81,7 +83,7 @@ class PanelHandler : public CComponent {
   // split at "_"); DEFAULT for any other name.
   static BtnType TitleTabTypeOf(std::string_view a_oName);
 
-  // --- shop panels (the name contains "Shop"): the page of TAB_STORE or TAB_COIN under
+  // --- shop panels (kind shop): the page of TAB_STORE or TAB_COIN under
   // "ScrollView/Viewport", without the rows the player has bought away.
   void LoadShopPanel(BtnType a_eType);
   bool IsShopPanel() const;

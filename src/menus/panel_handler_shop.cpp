@@ -20,7 +20,7 @@ bool IsRowBought(std::string_view a_oRowName, const UserData& a_oUser) {
 
 }  // namespace
 
-bool PanelHandler::IsShopPanel() const { return Contains(gameObject()->name(), "Shop"); }
+bool PanelHandler::IsShopPanel() const { return kind == PanelKind::kShop; }
 
 void PanelHandler::Load() {
   if (!IsShopPanel()) return;

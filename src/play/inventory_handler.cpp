@@ -1,6 +1,7 @@
 #include "play/inventory_handler.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "board/g_action.h"
@@ -44,7 +45,12 @@ void InventoryHandler::SetupInventory() {
   }
 }
 
-void InventoryHandler::readFields(const qe::FieldReader& fields) { fields.read("max_inven", max_inven); }
+void InventoryHandler::readFields(const qe::FieldReader& fields) {
+  fields.read("max_inven", max_inven);
+  if (max_inven != bar_rule::kSlots)
+    fields.error("max_inven: " + std::to_string(max_inven) + " slots, but the bar rule (and the solver) has " +
+                 std::to_string(bar_rule::kSlots));
+}
 
 void InventoryHandler::resolveReferences(const qe::FieldReader& fields) {
   if (auto* pool = fields.getComponentRef<TilePoolHandler>("tilePoolHandle", "TilePoolHandler")) tilePoolHandle = pool;
@@ -80,9 +86,8 @@ int InventoryHandler::GetSameTileIdxInInven(const std::vector<TileInstancePtr>& 
 }
 
 int InventoryHandler::GetInsertIdx(const std::vector<TileInstancePtr>& a_oList, const qe::SpritePtr& a_oPicture) const {
-  if (static_cast<int>(a_oList.size()) >= max_inven) return -1;
-  const int last = GetSameTileIdxInInven(a_oList, a_oPicture, true);
-  return last == -1 ? static_cast<int>(a_oList.size()) : last + 1;
+  return bar_rule::InsertSlot(static_cast<int>(a_oList.size()), GetSameTileIdxInInven(a_oList, a_oPicture, true),
+                              max_inven);
 }
 
 int InventoryHandler::GetInvenIdxFromLocalPos(float a_fLocalX) {
@@ -141,16 +146,18 @@ void InventoryHandler::MatchedTiles(std::vector<TileInstancePtr>& a_oList, const
                                     const qe::SpritePtr& a_oPicture) {
   const int a = GetSameTileIdxInInven(a_oList, a_oPicture, false);
   const int count = static_cast<int>(a_oList.size());
-  const bool isTriple = a != -1 && a + 2 < count && GTile::IsValidTileInstance(a_oList[a + 1]) &&
-                        GTile::IsValidTileInstance(a_oList[a + 2]) && PictureOf(a_oList[a + 1]) == a_oPicture &&
-                        PictureOf(a_oList[a + 2]) == a_oPicture;
-  if (!isTriple) {
+  // Equal tiles stand side by side, so the run from the first of them is all of them.
+  int equals = 0;
+  while (a != -1 && a + equals < count && GTile::IsValidTileInstance(a_oList[a + equals]) &&
+         PictureOf(a_oList[a + equals]) == a_oPicture)
+    ++equals;
+  if (!bar_rule::Clears(equals)) {
     CheckPlayerLose(GAction::matchDuration());
     return;
   }
-  std::vector<TileInstancePtr> triple(a_oList.begin() + a, a_oList.begin() + a + 3);
+  std::vector<TileInstancePtr> triple(a_oList.begin() + a, a_oList.begin() + a + bar_rule::kTriple);
   GTile::Remove3TilesToHistory(a_oPicture);
-  a_oList.erase(a_oList.begin() + a, a_oList.begin() + a + 3);
+  a_oList.erase(a_oList.begin() + a, a_oList.begin() + a + bar_rule::kTriple);
   m_oClearingTiles.insert(m_oClearingTiles.end(), triple.begin(), triple.end());
   startTask(RunClearing(std::move(triple)));
   BarFx::OnTriple(gameObject());

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "board/bar_rule.h"
 #include "board/inventory_port.h"
 #include "board/tile_records.h"
 #include "platform/anim/tween.h"
@@ -29,7 +30,7 @@ class InventoryHandler : public InventoryPort {
 
   // --- set in the scene (the board controller and the timer are found in the play scene's
   // tables when the scene does not name them; the pool is the board's)
-  int max_inven = 7;
+  int max_inven = bar_rule::kSlots;  // a scene may write it, but only as the rule's (the solver plans with it)
   qe::Handle<TilePoolHandler> tilePoolHandle;
   qe::Handle<StageTileHandler> stageHandle;
   qe::Handle<TimerHandler> timerHandle;
@@ -47,7 +48,7 @@ class InventoryHandler : public InventoryPort {
   bool AddTileToInvenlist(const TileInstancePtr& a_oTile) override;
   void MatchedTiles(std::vector<TileInstancePtr>& a_oList, const TileInstancePtr& a_oTile,
                     const qe::SpritePtr& a_oPicture) override;
-  bool IsInventoryFull() const override { return static_cast<int>(inven_list.size()) >= max_inven; }
+  bool IsInventoryFull() const override { return bar_rule::IsFull(static_cast<int>(inven_list.size()), max_inven); }
   int GetEmptySlotCnt() const override { return max_inven - static_cast<int>(inven_list.size()); }
   TileInstancePtr GetSameTile(const qe::GameObject* a_oTileObject) const override;
   void SortTileInInvenlist(std::vector<TileInstancePtr>& a_oList) override;

@@ -41,5 +41,4 @@ void RegisterPlayComponents() {
   qe::ComponentRegistry::add<TopPauseButtons>("TopPauseButtons");
   qe::ComponentRegistry::add<CheatStars>("CheatStars");
   qe::ComponentRegistry::add<BarFx>("BarFx");
-  InstallPlayHooks();
 }

@@ -1,5 +1,6 @@
 #pragma once
 // Registers the play rules' component types with the scene-file loader.
 void RegisterPlayComponents();
-// The board's hooks that the play rules answer; registration calls it.
+// The play rules' wiring: the board's hooks that they answer. The app's wiring calls it
+// (quenlode::InstallGameHooks).
 void InstallPlayHooks();

@@ -1,6 +1,6 @@
 #pragma once
 // How the play rules open and close panels and notices: the panel stack lives with the menus,
-// a layer above, which fills these hooks when its component types are registered. Without them
+// a layer above, which fills these hooks in its wiring (InstallMenuHooks). Without them
 // (a board-only test scene) the panels are simply shown and hidden.
 #include <string_view>
 

@@ -12,6 +12,7 @@
 #include "board/play_status.h"
 #include "framework/core/c_schedule_manager.h"
 #include "framework/core/func.h"
+#include "framework/core/hook_check.h"
 #include "framework/scene/c_scene_manager.h"
 #include "framework/sound/c_snd_manager.h"
 #include "platform/res/resources.h"
@@ -55,8 +56,19 @@ int StarredLevels(int a_nChapter) {
 
 }  // namespace
 
+void ResultHandler::readFields(const qe::FieldReader& a_oFields) {
+  const PlayPanelHooks::State& panels = PlayPanelHooks::Hooks();
+  RequireHooks(a_oFields, {{"PlayPanelHooks::Hooks().m_oShowPanel", bool(panels.m_oShowPanel)},
+                           {"PlayPanelHooks::Hooks().m_oClosePanel", bool(panels.m_oClosePanel)},
+                           {"PlayPanelHooks::Hooks().m_oShowNotice", bool(panels.m_oShowNotice)},
+                           {"PlayPanelHooks::Hooks().m_oIsDecisionOpen", bool(panels.m_oIsDecisionOpen)}});
+}
+
 void ResultHandler::resolveReferences(const qe::FieldReader& a_oFields) {
   if (auto* timer = a_oFields.getComponentRef<TimerHandler>("timerHandle", "TimerHandler")) timerHandle = timer;
+  // The play scene names its result panels; a panel it names but no longer has fails the load.
+  if (qe::GameObject* win = a_oFields.getObject("winPanel")) win_obj = win;
+  if (qe::GameObject* lose = a_oFields.getObject("losePanel")) lose_obj = lose;
 }
 
 void ResultHandler::Awake() {
@@ -75,8 +87,8 @@ void ResultHandler::Start() {
 
 void ResultHandler::SetupResult() {
   qe::GameObject* self = gameObject();
-  win_obj = self->findDescendant("WinPanel");
-  lose_obj = self->findDescendant("LosePanel");
+  if (!win_obj) win_obj = self->findDescendant("WinPanel");
+  if (!lose_obj) lose_obj = self->findDescendant("LosePanel");
   editor_obj = self->findDescendant("EditorPanel");
   if (win_obj) nextBtn = win_obj->findDescendant("NextBtn");
   if (lose_obj) {

@@ -62,6 +62,8 @@ class ResultHandler : public CComponent {
   void Awake() override;
   void Start() override;
   void OnUpdate(float a_fDeltaTime) override;
+  // The play scene's result handler checks the panel hooks it and its scene need.
+  void readFields(const qe::FieldReader& a_oFields) override;
   void resolveReferences(const qe::FieldReader& a_oFields) override;
 
  private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/g_data.h"
 #include "solver/overflow_check.h"
 #include "solver/solver_random.h"
 
@@ -28,6 +29,7 @@ uint64_t Luby(uint64_t i) {
     if (i < top) return Luby(i - (top >> 1));
   }
 }
+static_assert(GData::maxLayerCnt * GData::tileCellCnt <= 1 << kTileBits, "a tile index must fit its bits");
 
 double SecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

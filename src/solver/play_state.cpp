@@ -71,14 +71,18 @@ void PlayState::Take(int tile) {
   Leave(tile);
   const int p = picture_[tile];
   bar_[barSize_++] = static_cast<uint16_t>(tile);
-  if (++barCount_[p] == kTriple) {
+  const int equals = ++barCount_[p];
+  // A triple clears as its third tile lands, so the bar never holds more: said to the compiler,
+  // which then keeps the clear below as tight as an exact test.
+  if (equals > kTriple) __builtin_unreachable();
+  if (bar_rule::Clears(equals)) {
     // The match test clears the three; the undo history loses every record of the picture.
     barSize_ = static_cast<int>(
         std::remove_if(bar_.begin(), bar_.begin() + barSize_, [&](uint16_t t) { return picture_[t] == p; }) -
         bar_.begin());
     barCount_[p] = 0;
     if (remainingCount_ == 0) outcome_ = Outcome::kWon;
-  } else if (barSize_ >= kBarSlots) {
+  } else if (bar_rule::IsFull(barSize_)) {
     outcome_ = Outcome::kLost;
   }
 }
@@ -120,7 +124,7 @@ bool PlayState::Hint(qe::Random* random) {
     for (int t = 0; t < deal_->TileCount() && picture < 0; ++t) {
       if (IsOnBoard(t) && pick-- == 0) picture = picture_[t];
     }
-  } else if (barSize_ >= kBarSlots) {
+  } else if (bar_rule::IsFull(barSize_)) {
     return false;
   } else if (barSize_ == kBarSlots - 1) {
     for (int t : BarSlots()) {

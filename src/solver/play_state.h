@@ -14,6 +14,7 @@
 #include <span>
 #include <vector>
 
+#include "board/bar_rule.h"
 #include "platform/core/random.h"
 #include "solver/solver_deal.h"
 
@@ -28,8 +29,8 @@ struct ItemStock {
 
 class PlayState {
  public:
-  static constexpr int kBarSlots = 7;  // InventoryHandler.max_inven
-  static constexpr int kTriple = 3;
+  static constexpr int kBarSlots = bar_rule::kSlots;
+  static constexpr int kTriple = bar_rule::kTriple;
 
   enum class Outcome { kPlaying, kWon, kLost };
   using Items = ItemStock;

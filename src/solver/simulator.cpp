@@ -4,13 +4,14 @@
 #include <cmath>
 #include <thread>
 
+#include "board/g_data.h"
+#include "board/item_rules.h"
 #include "solver/solver_random.h"
 
 namespace {
 
 constexpr double kZ95 = 1.959963984540054;  // two-sided 95 % of the normal distribution
-constexpr int kStagesPerChapter = 20;       // GData::stageLimit
-constexpr int kStarterStock = 3;            // given once when an item's button opens
+constexpr int kStagesPerChapter = GData::stageLimit;
 
 bool HasSafeTap(const PlayState& state) {
   const bool roomLeft = state.BarSize() < PlayState::kBarSlots - 1;
@@ -44,7 +45,10 @@ PlayResult PlayDeal(const SolverDeal& deal, PolicyKind policy, PlayState::Items 
 
 PlayState::Items StarterItems(int chapter, int level) {
   const int stage = level + (std::max(chapter, 1) - 1) * kStagesPerChapter;
-  return {stage >= 3 ? kStarterStock : 0, stage >= 5 ? kStarterStock : 0, stage >= 7 ? kStarterStock : 0};
+  const auto stock = [stage](int a_nItem) {
+    return stage >= item_rules::UnlockStage(a_nItem) ? item_rules::kUnlockGift : 0;
+  };
+  return {stock(0), stock(1), stock(2)};
 }
 
 WinRate MakeWinRate(int wins, int deals) {

@@ -20,7 +20,7 @@ std::string Text(const fs::path& path) {
 }
 
 TEST(DataFolderLinks, NoSaveLogIdOrEventLandsWhereALinkInTheDataFolderPoints) {
-  if (!fs::exists(GameBinary())) GTEST_SKIP() << "the game is not built";
+  ASSERT_TRUE(fs::exists(GameBinary())) << "the game is not built: " << GameBinary();
   TempDir dir;
   const fs::path data = dir.path() / "data", outside = dir.path() / "elsewhere";
   fs::create_directories(data / "Save");

@@ -19,6 +19,7 @@
 #include "board/obj_collector.h"
 #include "board/play_status.h"
 #include "board/tile_pool_handler.h"
+#include "framework/core/c_component.h"
 #include "framework/core/static_state.h"
 #include "framework/scene/c_init_scene_manager.h"
 #include "framework/scene/c_loading_scene_manager.h"
@@ -102,6 +103,7 @@ void ForEachState(const std::shared_ptr<IHouseAdsPresenter>& a_oFallbackPresente
   check(CHouseAdsSdk::Presenter() == a_oFallbackPresenter, "CHouseAdsSdk");
   check(CAnalyticsIdentity::Current().m_oDeviceID.empty(), "CAnalyticsIdentity");
   check(!CFacebookManager::ActivityIndicatorHandler(), "CFacebookManager");
+  check(!CComponent::NavigationRemoveHandler(), "CComponent");
 }
 
 TEST(GameStateReset, OneCallPutsEveryStaticClassBack) {
@@ -162,6 +164,7 @@ TEST(GameStateReset, OneCallPutsEveryStaticClassBack) {
   CHouseAdsSdk::SetPresenter(std::make_shared<CHeadlessAdsPresenter>(CHeadlessAdsPresenter::EMode::SKIP));
   CAnalyticsIdentity::SetProvider([] { return STAnalyticsIdentity{"device", "Android", "A", {}}; });
   CFacebookManager::ActivityIndicatorHandler() = [](bool) {};
+  CComponent::NavigationRemoveHandler() = [](CComponent*) {};
 
   // --- the game
   GData::valid_zeroPos() = {1, 2};
@@ -210,6 +213,8 @@ TEST(GameStateReset, OneCallPutsEveryStaticClassBack) {
   static_state::ResetAll();
   ForEachState(fallbackPresenter,
                [](bool fresh, const char* name) { EXPECT_TRUE(fresh) << name << " kept state over the reset"; });
+  // And every state the run used, whether or not the list above names it.
+  for (const std::string& name : static_state::StatesNotFresh()) ADD_FAILURE() << name << " kept state over the reset";
   BoardLog::Warning("after the reset: on the standard error stream, not in the sink");
   EXPECT_EQ(boardLines, 0) << "BoardLog kept its sink over the reset";
 }

@@ -31,7 +31,7 @@ TEST(InstanceLock, OneHolderPerFolderUntilItLetsGo) {
 
 // The game started with the data folder already held, as by a first instance that runs.
 TEST(InstanceLock, ASecondGameOnTheSameFolderStopsWithoutWriting) {
-  if (!fs::exists(GameBinary())) GTEST_SKIP() << "the game is not built";
+  ASSERT_TRUE(fs::exists(GameBinary())) << "the game is not built: " << GameBinary();
   TempDir dir;
   const std::string data = dir.file("data");
   fs::create_directories(data);
@@ -105,7 +105,7 @@ TEST(InstanceLock, ALockFileThatIsNoPlainFileIsRefusedNotSkipped) {
 }
 
 TEST(InstanceLock, TheGameStopsOnAFolderWhoseLockFileIsNoPlainFile) {
-  if (!fs::exists(GameBinary())) GTEST_SKIP() << "the game is not built";
+  ASSERT_TRUE(fs::exists(GameBinary())) << "the game is not built: " << GameBinary();
   for (const UnusableLock& c : kUnusableLocks) {
     SCOPED_TRACE(c.what);
     TempDir dir;

@@ -6,10 +6,12 @@
 #include <filesystem>
 
 #include "app/component_types.h"
+#include "app/game_wiring.h"
 #include "platform/engine.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_file.h"
 #include "platform/sdl/install.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -28,10 +30,11 @@ std::vector<std::string> ShippedDataFiles() {
 
 TEST(ShippedScenes, AllValidate) {
   qe::EngineConfig config;
-  config.dataDir = ::testing::TempDir() + "/qe-shipped";
+  config.dataDir = (TestProcessFolder() / "shipped").string();
   qe::Engine engine(config);
   qe::sdl::installDecoders(engine);
   quenlode::RegisterComponentTypes();
+  quenlode::InstallGameHooks();
   const auto files = ShippedDataFiles();
   EXPECT_FALSE(files.empty());
   for (const std::string& file : files) {

@@ -12,6 +12,7 @@
 #include "platform/engine.h"
 #include "platform/res/resources.h"
 #include "platform/sdl/install.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ class ShippedSkins : public ::testing::Test {
   ShippedSkins() : engine_(Config()) { qe::sdl::installDecoders(engine_); }
   static qe::EngineConfig Config() {
     qe::EngineConfig config;
-    config.dataDir = ::testing::TempDir() + "/qe-shipped-skins";
+    config.dataDir = (TestProcessFolder() / "shipped-skins").string();
     return config;
   }
   std::vector<qe::SpritePtr> Pictures(const char* a_pFolder) { return engine_.resources().loadAllSprites(a_pFolder); }

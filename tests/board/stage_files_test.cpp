@@ -273,7 +273,7 @@ class ShippedStages : public ::testing::Test {
   void SetUp() override {
     qe::EngineConfig config;
     config.assetsDir = std::string(QUENLODE_SOURCE_DIR) + "/assets";
-    config.dataDir = (std::filesystem::temp_directory_path() / ProcessOwnName("quenlode_board_shipped")).string();
+    config.dataDir = (TestProcessFolder() / "board-shipped").string();
     dataDir_ = config.dataDir;
     engine_ = std::make_unique<qe::Engine>(config);
     static_state::ResetAll();

@@ -170,7 +170,9 @@ TEST_F(EditorBoardTest, StrokesPaintFromAnEmptyCellAndEraseFromASwitchedOnOne) {
     EXPECT_EQ(board->tileCntAll, static_cast<int>(c.record.size())) << c.name;
     EXPECT_FALSE(GAction::IS_EDITOR_TILE_DRAG()) << c.name;
     for (int other = 0; other < EditorTilesHandler::kLayerCnt; ++other)
-      if (other != c.layer) EXPECT_FALSE(Entry(other)) << c.name << ", layer " << other;
+      if (other != c.layer) {
+        EXPECT_FALSE(Entry(other)) << c.name << ", layer " << other;
+      }
   }
 }
 

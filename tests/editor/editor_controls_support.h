@@ -24,6 +24,7 @@
 #include "editor/zt_notice_popup.h"
 #include "framework/core/c_schedule_manager.h"
 #include "framework/core/static_state.h"
+#include "menus/menu_components.h"
 #include "platform/engine.h"
 #include "platform/res/resources.h"
 #include "platform/scene/scene.h"
@@ -31,6 +32,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/input_field.h"
+#include "play/play_components.h"
 #include "support/test_engine.h"
 #include "support/test_folder.h"
 
@@ -45,6 +47,8 @@ class EditorControlsTest : public ::testing::Test {
     engine_ = MakeTestEngine(root_, kStep);
     qe::installSceneLoader(*engine_);
     quenlode::RegisterComponentTypes();
+    InstallPlayHooks();
+    InstallMenuHooks();
     // Scenes made in the test: a scene is empty until the test fills it.
     engine_->scenes().setBuilder([](qe::Scene&, const std::string&, std::string&) { return true; });
     std::string error;

@@ -25,11 +25,10 @@ namespace {
 class EditorSceneControlsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    // The board reads the scene's fields; until the board's own code is in, the shipped scene
-    // does not load, and whether it loads is the shipped-scenes test's job.
+    // A shipped editor scene that does not load is a failure here too, not a reason to skip.
     std::string error;
-    if (!qe::validateSceneFile(std::string(QUENLODE_SOURCE_DIR) + "/assets/Scenes/10.EditorScene.json", error))
-      GTEST_SKIP() << "the shipped editor scene does not load yet: " << error;
+    ASSERT_TRUE(qe::validateSceneFile(std::string(QUENLODE_SOURCE_DIR) + "/assets/Scenes/10.EditorScene.json", error))
+        << error;
     ASSERT_TRUE(game.Open(MyEditorSceneManager::kSceneName));
     // The first opening only sends the game through its start-up chain; the editor that comes
     // back after it has its controls set up.

@@ -77,7 +77,9 @@ TEST_F(SaveLoadTest, TheCounterSaysWhetherTheStageCanBePlayedAndTheSaveWarnsWhen
     EXPECT_TRUE(saveBox_->activeSelf());
     EXPECT_EQ(SaveMessage(), "스테이지를 저장했습니다.\n" + PlayerFile(1, 1).string());
     EXPECT_EQ(IsWarnShown(), !c.isPlayable);
-    if (!c.isPlayable) EXPECT_EQ(TextOf(saveBox_, "WarnTxt"), "Warn: Tile not matched -> " + std::to_string(c.missing));
+    if (!c.isPlayable) {
+      EXPECT_EQ(TextOf(saveBox_, "WarnTxt"), "Warn: Tile not matched -> " + std::to_string(c.missing));
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/ui/c_navigation_manager.h"
+#include "framework/wiring/framework_wiring.h"
 #include "platform/engine.h"
 #include "support/fixed_step_engine.h"
 
@@ -26,6 +27,7 @@ struct Entry : CComponent {
 struct NavigationTest : ::testing::Test {
   NavigationTest() : engine(FixedStepConfig("navigation")) {
     g_events.clear();
+    InstallFrameworkHooks();
     nav = CNavigationManager::Create();
   }
   Entry* entry(const std::string& tag) {

@@ -12,6 +12,7 @@
 #include "framework/scene/c_scene_manager.h"
 #include "framework/ui/c_navigation_manager.h"
 #include "framework/ui/register_framework_ui_components.h"
+#include "framework/wiring/framework_wiring.h"
 #include "platform/engine.h"
 #include "platform/input/event_system.h"
 #include "platform/res/resources.h"
@@ -19,17 +20,13 @@
 #include "platform/sdl/image_codec.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
+#include "support/test_engine.h"
 
 namespace popup_test {
 
 inline constexpr float kStep = 1.0f / 60;
 
-inline qe::EngineConfig FixedStepConfig() {
-  qe::EngineConfig config;
-  config.fixedDt = kStep;
-  config.dataDir = ::testing::TempDir() + "/qe-popups";
-  return config;
-}
+using ::FixedStepConfig;  // support/test_engine.h: a data folder named after the running test
 
 inline void ExpectColor(qe::Color a_stActual, qe::Color a_stExpected, float a_fTolerance = 1e-4f) {
   EXPECT_NEAR(a_stActual.r, a_stExpected.r, a_fTolerance);
@@ -45,6 +42,7 @@ class UITest : public ::testing::Test {
     qe::registerEngineComponents();
     RegisterFrameworkUIComponents();
     engine.resources().setImageDecoder(qe::sdl::decodeImage);
+    InstallFrameworkHooks();
     nav = CNavigationManager::Create();
     canvas = engine.createObject("Canvas");
     canvas->addComponent<qe::Canvas>();

@@ -17,6 +17,7 @@ struct Probe {
 
 struct NeverUsed {
   int value = 7;
+  bool operator==(const NeverUsed&) const = default;  // every state keeps one
 };
 
 TEST(StaticState, ResetAllGivesBackAFreshStructInTheSamePlace) {

@@ -101,9 +101,10 @@ TEST(DecoderRobustness, PlayerRecord) {
       const UserData& d = *r.data;
       for (int count : {d.gameGolds, d.itemCnt_undo, d.itemCnt_hint, d.itemCnt_shuffle}) EXPECT_GE(count, 0);
       EXPECT_TRUE(d.openLevel >= 0 && d.openLevel <= user_ranges::kLevelsPerChapter && d.openChapter >= 0);
-      if (d.hasStarCnt)
+      if (d.hasStarCnt) {
         for (const auto& [chapter, levels] : *d.hasStarCnt)
           for (int stars : levels) EXPECT_TRUE(stars >= 0 && stars <= 3) << chapter << ": " << stars;
+      }
     }
     return r.data ? Outcome::DECODED : Outcome::REFUSED;
   });

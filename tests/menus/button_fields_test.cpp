@@ -34,6 +34,7 @@ class ButtonFieldsTest : public PlaySceneTest {
     PlaySceneTest::SetUp();
     qe::registerEngineComponents();
     RegisterMenuComponents();
+    InstallMenuHooks();
     qe::installSceneLoader(engine());
   }
   qe::GameObject* Load(const std::string& name, const std::string& json, std::string& error) {

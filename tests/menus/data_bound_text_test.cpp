@@ -24,6 +24,7 @@ class DataBoundTextTest : public PlayEngineTest {
   DataBoundTextTest() {
     qe::registerEngineComponents();
     RegisterMenuComponents();
+    InstallMenuHooks();
     qe::installSceneLoader(engine);
   }
 

@@ -51,6 +51,7 @@ class ListSceneTest : public ::testing::Test {
     qe::registerEngineComponents();
     qe::ComponentRegistry::add<qe::Button>("Button");
     RegisterMenuComponents();
+    InstallMenuHooks();
     RegisterListComponents();
     WriteTemplates();
     std::string error;

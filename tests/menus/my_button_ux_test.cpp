@@ -31,6 +31,7 @@ class MyButtonUxTest : public PlayEngineTest {
   MyButtonUxTest() {
     qe::registerEngineComponents();
     RegisterMenuComponents();
+    InstallMenuHooks();
     canvas = engine.createObject("Canvas");
     canvas->addComponent<qe::Canvas>();
   }

@@ -50,6 +50,7 @@ class SkinPanelTest : public PlaySceneTest {
     qe::registerEngineComponents();
     qe::ComponentRegistry::add<qe::Button>("Button");
     RegisterMenuComponents();
+    InstallMenuHooks();
     WriteSkinCellTemplate(engine().resources().roots().front(), kCellTemplate);
   }
 

@@ -87,7 +87,9 @@ TEST_F(SkinUiTest, TwelveCellsInFourRowsShowTheFirstTwelveSkinsAndFewerHideTheRe
   const auto& tiles = panel->skinUi.uiImgs[BtnType::TAB_TILE];
   for (size_t k = 0; k < 12; ++k) {
     EXPECT_EQ(Shown(Cell(panel, k)), k < 5) << k;
-    if (k < 5) EXPECT_EQ(PanelHandler::SkinUiImg(Cell(panel, k)), tiles[k]) << k;
+    if (k < 5) {
+      EXPECT_EQ(PanelHandler::SkinUiImg(Cell(panel, k)), tiles[k]) << k;
+    }
   }
 }
 

@@ -13,6 +13,7 @@
 #include "framework/scene/c_scene_manager.h"
 #include "framework/ui/c_navigation_manager.h"
 #include "framework/ui/register_framework_ui_components.h"
+#include "framework/wiring/framework_wiring.h"
 #include "menus/startup/my_loading_scene_manager.h"
 #include "menus/startup/startup_screen_components.h"
 #include "platform/device/device.h"
@@ -22,18 +23,13 @@
 #include "platform/scene/component_registry.h"
 #include "platform/sdl/image_codec.h"
 #include "platform/ui/canvas.h"
+#include "support/test_engine.h"
 
 namespace startup_test {
 
 inline constexpr float kStep = 1.0f / 60;
 
-inline qe::EngineConfig FixedStepConfig() {
-  qe::EngineConfig config;
-  config.fixedDt = kStep;
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  config.dataDir = ::testing::TempDir() + "/qe-menus-" + info->test_suite_name() + "-" + info->name();
-  return config;
-}
+using ::FixedStepConfig;  // support/test_engine.h: a data folder named after the running test
 
 class StartupTest : public ::testing::Test {
  protected:
@@ -44,6 +40,7 @@ class StartupTest : public ::testing::Test {
     RegisterStartupScreenComponents();
     engine.resources().setImageDecoder(qe::sdl::decodeImage);
     engine.device().setOpenURLHandler([](const std::string&) { return true; });  // no real browser
+    InstallFrameworkHooks();
     CNavigationManager::Create();
     canvas = engine.createObject("Canvas");
     canvas->addComponent<qe::Canvas>();

@@ -14,7 +14,10 @@ namespace {
 
 class TutorialFrontTest : public PlayEngineTest {
  protected:
-  TutorialFrontTest() { RegisterMenuComponents(); }
+  TutorialFrontTest() {
+    RegisterMenuComponents();
+    InstallMenuHooks();
+  }
 
   // "TutorialPanel" (hidden) / "TutorialFront" with the pages "Tutorial_1" .. "Tutorial_n", each
   // with its arrows; the pages' component sits on the panel.

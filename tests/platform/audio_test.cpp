@@ -283,7 +283,7 @@ qe::AudioClipPtr wavClip(float seconds) {
 TEST(MixerBackend, PlaysPausesAndStopsOnChannels) {
   std::string err;
   auto mixer = qe::sdl::MixerBackend::open(err);
-  if (!mixer) GTEST_SKIP() << err;
+  ASSERT_TRUE(mixer) << err;
   qe::sdl::MixerBackend* m = mixer.get();
   EXPECT_EQ(qe::sdl::MixerBackend::open(err), nullptr);  // one device per process
   qe::Audio audio;

@@ -63,7 +63,9 @@ TEST(LinkFreeFolder, ALinkedFolderIsSetAsideAndARealOneTakesItsPlace) {
     EXPECT_TRUE(fs::is_empty(f.outside)) << Names(f.outside).front();
     EXPECT_TRUE(fs::is_directory(fs::symlink_status(f.data / c.link)));
     EXPECT_EQ(fs::read_symlink(f.data / (std::string(c.link) + ".link")), f.outside);
-    if (!c.asFolder) EXPECT_EQ(ReadAll(f.data / c.write), "progress");
+    if (!c.asFolder) {
+      EXPECT_EQ(ReadAll(f.data / c.write), "progress");
+    }
     // Set aside once: the next write finds the real folder.
     ASSERT_TRUE(qe::io::writeFile((f.data / c.link / "second").string(), "x"));
     EXPECT_FALSE(fs::exists(f.data / (std::string(c.link) + ".link2")));

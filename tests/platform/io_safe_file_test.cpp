@@ -87,7 +87,9 @@ TEST(SafeFile, AWriteKilledAtAnyStepLeavesTheOldOrTheNewFile) {
     std::vector<std::string> steps;
     {
       TempDir dir;
-      if (hadOldFile) ASSERT_TRUE(qe::io::writeFile(dir.file("sub/stage.txt"), oldText));
+      if (hadOldFile) {
+        ASSERT_TRUE(qe::io::writeFile(dir.file("sub/stage.txt"), oldText));
+      }
       StepRecorder recorder;
       qe::io::ScopedSyscalls scoped(recorder.Calls());
       ASSERT_TRUE(qe::io::writeFile(dir.file("sub/stage.txt"), newText));
@@ -99,7 +101,9 @@ TEST(SafeFile, AWriteKilledAtAnyStepLeavesTheOldOrTheNewFile) {
         if (when == When::HALF_WRITTEN && steps[step] != "write") continue;
         TempDir dir;
         const std::string path = dir.file("sub/stage.txt");
-        if (hadOldFile) ASSERT_TRUE(qe::io::writeFile(path, oldText));
+        if (hadOldFile) {
+          ASSERT_TRUE(qe::io::writeFile(path, oldText));
+        }
         StepRecorder recorder;
         recorder.killAt = step;
         recorder.when = when;

@@ -15,6 +15,7 @@
 #include "platform/sdl/text_raster.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -93,7 +94,8 @@ TEST_F(OffscreenTest, RedImageOnBlackLandsWhereItsRectIsAndSurvivesThePng) {
   EXPECT_EQ(at(p, 130, 140), kBlack);
   EXPECT_EQ(at(p, 170, 160), kBlack);
 
-  const std::string path = (std::filesystem::temp_directory_path() / "quenlode_offscreen_test.png").string();
+  TempDir dir;
+  const std::string path = dir.file("offscreen_test.png");
   std::string err;
   ASSERT_TRUE(renderer->saveScreenshot(path, err)) << err;
   std::ifstream in(path, std::ios::binary);
@@ -211,7 +213,8 @@ TEST_F(OffscreenTest, OneTexturePerPictureDroppedWithThePicture) {
 
 TEST_F(OffscreenTest, NothingRenderedMeansNoScreenshot) {
   std::string err;
-  EXPECT_FALSE(renderer->saveScreenshot("/tmp/never.png", err));
+  TempDir dir;
+  EXPECT_FALSE(renderer->saveScreenshot(dir.file("never.png"), err));
   EXPECT_FALSE(err.empty());
   EXPECT_TRUE(renderer->pixels().rgba.empty());
 }
@@ -232,7 +235,7 @@ TEST_F(OffscreenTest, TextPaintsInItsColourInsideItsBox) {
       const bool in = x >= 10 && x < 170 && y >= 120 && y < 200;  // allow for wrapped lines
       (in ? inside : outside)++;
     }
-  if (inside == 0) GTEST_SKIP() << "no font on this machine";
+  ASSERT_NE(inside, 0) << "no font on this machine (scripts/setup.sh installs them)";
   EXPECT_GT(inside, 100);
   EXPECT_EQ(outside, 0);
   // Korean letters are drawn in the label's colour; the emoji keeps its own.
@@ -297,7 +300,7 @@ TEST_F(OffscreenTest, LettersNeverLeaveTheirLabelsBox) {
         if (at(p, x, y) == kBlue) continue;
         (in ? inside : outside)++;
       }
-    if (inside == 0) GTEST_SKIP() << "no font on this machine";
+    ASSERT_NE(inside, 0) << "no font on this machine (scripts/setup.sh installs them)";
     EXPECT_GT(inside, 100);
     EXPECT_EQ(outside, 0);
   }
@@ -325,7 +328,7 @@ TEST_F(OffscreenTest, ALongKoreanTextShrinksToFitItsBoxAndIsCutWithout) {
   t->minFontSize = 20;
 
   const auto [cutTop, cutBottom] = inkRows(frame(), kBlack);
-  if (cutTop < 0) GTEST_SKIP() << "no font on this machine";
+  ASSERT_GE(cutTop, 0) << "no font on this machine (scripts/setup.sh installs them)";
   // Too tall for its box, the text is cut at the box's top and bottom edges (the bottom row
   // itself may fall between two strokes).
   EXPECT_EQ(cutTop, 140);
@@ -346,7 +349,8 @@ TEST(TextFit, TheLargestSizeThatFitsDownToTheMinimum) {
   style.pixelSize = 40;
   style.wrapWidth = 200;
   const std::string korean = "오늘의 도전 과제를 모두 완료하면 특별한 보상을 받을 수 있습니다";
-  if (qe::sdl::measureText(fonts, korean, style).width == 0) GTEST_SKIP() << "no font on this machine";
+  ASSERT_NE(qe::sdl::measureText(fonts, korean, style).width, 0)
+      << "no font on this machine (scripts/setup.sh installs them)";
   auto fitsAt = [&](const std::string& text, int size, float w, float h) {
     qe::sdl::TextStyle s = style;
     s.pixelSize = size;

@@ -15,6 +15,7 @@
 #include "platform/sdl/window.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ TEST(WindowTest, OpensWithTheScreenAsItsGameArea) {
   qe::Engine engine{qe::EngineConfig{.headless = false}};
   std::string err;
   auto window = qe::sdl::Window::open(engine, err);
-  if (!window) GTEST_SKIP() << "no video: " << err;
+  ASSERT_TRUE(window) << "no video: " << err;
   const qe::Rect area = window->gameArea();
   EXPECT_GT(area.w, 0);
   EXPECT_NEAR(area.w / area.h, 9.0 / 16.0, 0.01);
@@ -74,7 +75,8 @@ TEST(WindowTest, OpensWithTheScreenAsItsGameArea) {
   engine.setRenderer(&window->renderer());
   engine.step(0.016f);
   window->renderer().render(engine);
-  const std::string path = testing::TempDir() + "quenlode_window_shot.png";
+  TempDir dir;
+  const std::string path = dir.file("window_shot.png");
   EXPECT_TRUE(window->renderer().saveScreenshot(path, err)) << err;
 
   engine.quit();
@@ -103,7 +105,7 @@ TEST(WindowTest, AFingerLandsWhereItTouchesBetweenTheBars) {
   qe::Engine engine{qe::EngineConfig{.headless = false}};
   std::string err;
   auto window = qe::sdl::Window::open(engine, err);
-  if (!window) GTEST_SKIP() << "no video: " << err;
+  ASSERT_TRUE(window) << "no video: " << err;
   SDL_Window* sdl = OpenSdlWindow();
   ASSERT_NE(sdl, nullptr);
   SDL_SetWindowSize(sdl, 450, 1000);  // bars of 100 above and below a 450 x 800 picture
@@ -112,7 +114,7 @@ TEST(WindowTest, AFingerLandsWhereItTouchesBetweenTheBars) {
   frame();
   int ww = 0, wh = 0;
   SDL_GetWindowSize(sdl, &ww, &wh);
-  if (ww != 450 || wh != 1000) GTEST_SKIP() << "the video driver keeps the window at " << ww << "x" << wh;
+  ASSERT_TRUE(ww == 450 && wh == 1000) << "the video driver keeps the window at " << ww << "x" << wh;
   ASSERT_EQ(window->gameArea().y, 100);
   const float screenW = float(engine.screen().width()), screenH = float(engine.screen().height());
   struct Touch {
@@ -165,7 +167,7 @@ TEST(WindowTest, AFillingWindowIsTheWholeScreenWithItsSafeArea) {
   qe::sdl::WindowOptions options;
   options.fillWindow = true;
   auto window = qe::sdl::Window::open(engine, err, options);
-  if (!window) GTEST_SKIP() << "no video: " << err;
+  ASSERT_TRUE(window) << "no video: " << err;
   SDL_Window* sdl = OpenSdlWindow();
   ASSERT_NE(sdl, nullptr);
   engine.setRenderer(&window->renderer());
@@ -175,7 +177,7 @@ TEST(WindowTest, AFillingWindowIsTheWholeScreenWithItsSafeArea) {
   frame();
   int ww = 0, wh = 0;
   SDL_GetWindowSize(sdl, &ww, &wh);
-  if (ww != 390 || wh != 844) GTEST_SKIP() << "the video driver keeps the window at " << ww << "x" << wh;
+  ASSERT_TRUE(ww == 390 && wh == 844) << "the video driver keeps the window at " << ww << "x" << wh;
   int ow = 0, oh = 0;
   SDL_GetWindowSizeInPixels(sdl, &ow, &oh);
   const float px = float(ow) / float(ww);  // 1 under the offscreen driver
@@ -218,7 +220,7 @@ TEST(WindowTest, HiddenOrUnfocusedPausesTheAppUntilBothAreBack) {
   qe::Engine engine{qe::EngineConfig{.headless = false}};
   std::string err;
   auto window = qe::sdl::Window::open(engine, err);
-  if (!window) GTEST_SKIP() << "no video: " << err;
+  ASSERT_TRUE(window) << "no video: " << err;
   auto* recorder = engine.createObject("Recorder")->addComponent<PauseRecorder>();
   engine.setRenderer(&window->renderer());
   auto frame = [&] { StepAndDraw(engine, *window); };
@@ -249,7 +251,7 @@ TEST(WindowTest, DrawsAStillFrameAgainOnlyAfterAWindowEvent) {
   qe::Engine engine{qe::EngineConfig{.headless = false}};
   std::string err;
   auto window = qe::sdl::Window::open(engine, err);
-  if (!window) GTEST_SKIP() << "no video: " << err;
+  ASSERT_TRUE(window) << "no video: " << err;
   engine.setRenderer(&window->renderer());
   auto frame = [&] { StepAndDraw(engine, *window); };
   frame();

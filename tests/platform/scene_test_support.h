@@ -13,34 +13,12 @@
 #include "platform/res/resources.h"
 #include "platform/scene/field_reader.h"
 #include "platform/ui/graphic.h"
+#include "support/temp_dir.h"
 
 namespace qe::test {
 
-// A folder that lives as long as the object.
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "qe-test-XXXXXX").string();
-    path_ = mkdtemp(pattern.data()) ? pattern : std::string();
-  }
-  ~TempDir() {
-    std::error_code ec;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-
-  const std::string& path() const { return path_; }
-  std::string file(std::string_view rel) const { return path_ + "/" + std::string(rel); }
-  void write(std::string_view rel, std::string_view content) const {
-    const std::filesystem::path p = file(rel);
-    std::filesystem::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary).write(content.data(), static_cast<std::streamsize>(content.size()));
-  }
-
- private:
-  std::string path_;
-};
+// The tests' one temporary folder class (support/temp_dir.h).
+using ::TempDir;
 
 // Stands in for PNG decoding: a file "PNG <w>x<h>" becomes a w x h picture, anything else fails.
 inline int g_decodes = 0;
@@ -93,9 +71,9 @@ class Probe : public Component {
   }
 };
 
-inline EngineConfig configFor(const std::string& assetsDir, const TempDir& data) {
+inline EngineConfig configFor(const std::filesystem::path& assetsDir, const TempDir& data) {
   EngineConfig c;
-  c.assetsDir = assetsDir;
+  c.assetsDir = assetsDir.string();
   c.dataDir = data.file("data");
   return c;
 }

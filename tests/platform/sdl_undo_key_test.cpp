@@ -33,7 +33,7 @@ TEST(WindowUndoKey, CtrlZBecomesTheUndoKey) {
   qe::Engine engine{qe::EngineConfig{.headless = false}};
   std::string err;
   auto window = qe::sdl::Window::open(engine, err);
-  if (!window) GTEST_SKIP() << "no video: " << err;
+  ASSERT_TRUE(window) << "no video: " << err;
   const std::vector<KeyCase> cases = {
       {"the undo modifier and Z", SDLK_z, SDL_SCANCODE_Z, kUndoMod, 0, true},
       {"the right-hand modifier too", SDLK_z, SDL_SCANCODE_Z, Uint16(kUndoMod << 1), 0, true},

@@ -54,7 +54,9 @@ class Trigger : public Component {
   int fired = 0;
   bool armed = false;  // the test arms it once every scene object has started
 
-  unsigned pointerEvents() const override { return what.callback == Callback::Pointer ? qe::kPointerDown : 0; }
+  unsigned pointerEvents() const override {
+    return what.callback == Callback::Pointer ? static_cast<unsigned>(qe::kPointerDown) : 0u;
+  }
   void update() override { fireIf(Callback::Update); }
   void lateUpdate() override { fireIf(Callback::LateUpdate); }
   void onPointerEvent(qe::PointerEventKind, qe::PointerEventData&) override { fireIf(Callback::Pointer); }
@@ -177,7 +179,9 @@ TEST_P(TreeChanges, AreSafeAndHappenByTheFramesEnd) {
   const bool triggerGoes =
       c.change == Change::LoadSingle || c.change == Change::UnloadOwnScene || c.change == Change::DestroyOwnObject;
   EXPECT_EQ(trigger.alive(), !triggerGoes);
-  if (trigger) EXPECT_GE(trigger->fired, 1);
+  if (trigger) {
+    EXPECT_GE(trigger->fired, 1);
+  }
 
   switch (c.change) {
     case Change::LoadSingle:

@@ -32,6 +32,7 @@ class PlayBoardTest : public BoardSceneTest {
   void SetUp() override {
     BoardSceneTest::SetUp();
     RegisterPlayComponents();
+    InstallPlayHooks();
     qe::ComponentRegistry::add<qe::AudioSource>("AudioSource");  // the sound manager's channels
     engine().time().setFixedStep(kStep);
     CScheduleManager::Instance();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,14 +76,21 @@ class PlaySceneTest : public ::testing::Test {
   qe::Text* Label(const std::string& name, qe::GameObject* parent) {
     return Obj(name, parent)->addComponent<qe::Text>();
   }
-  // A hidden panel with a title and a message text; T is its panel handler.
+  // A hidden panel with a title and a message text; T is its panel handler. It takes the kind the
+  // shipped scenes give the panel of that name.
   template <class T = PanelHandler>
   T* Panel(const std::string& name, qe::GameObject* parent = nullptr) {
     qe::GameObject* o = Obj(name, parent, true);
     o->setActive(false);
     Label("Text", Obj("TitleBg", o));
     Label("NoticeTxt", o);
-    return o->addComponent<T>();
+    T* panel = o->addComponent<T>();
+    static const std::map<std::string, PanelKind> kShippedKinds{{"WinPanel", PanelKind::kWin},
+                                                                {"LosePanel", PanelKind::kLose},
+                                                                {"PausePanel", PanelKind::kPause},
+                                                                {"ShopPanel", PanelKind::kShop}};
+    if (auto found = kShippedKinds.find(name); found != kShippedKinds.end()) panel->kind = found->second;
+    return panel;
   }
   // The play scene's notice panel: a window "Panel" with its title, and the notices.
   NoticePanel* Notices(const std::vector<std::string>& views) {

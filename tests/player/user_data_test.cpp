@@ -163,7 +163,9 @@ TEST(UserDataCodec, NumbersOutsideTheirRangeAreTakenToItsEnds) {
     ASSERT_TRUE(read.ok && read.data) << text;
     EXPECT_EQ((*read.data).*c.field, c.expected) << text;
     ASSERT_EQ(read.outOfRange.size(), c.reported ? 1u : 0u) << text;
-    if (c.reported) EXPECT_EQ(read.outOfRange[0].rfind("element " + std::to_string(c.place) + ": ", 0), 0u);
+    if (c.reported) {
+      EXPECT_EQ(read.outOfRange[0].rfind("element " + std::to_string(c.place) + ": ", 0), 0u);
+    }
   }
 
   // Stars: every level of every chapter, so no sum over a chapter can pass 3 a level.

@@ -13,6 +13,7 @@
 #include "framework/scene/c_scene_manager.h"
 #include "framework/ui/c_navigation_manager.h"
 #include "framework/ui/c_popup.h"
+#include "framework/wiring/framework_wiring.h"
 #include "platform/input/event_system.h"
 #include "platform/render/draw_list.h"
 #include "platform/scene/scene.h"
@@ -30,6 +31,7 @@ struct AdCardTest : AdsTest {
   AdCardTest() {
     qe::sdl::installDecoders(engine);
     quenlode::RegisterComponentTypes();
+    InstallFrameworkHooks();
     nav = CNavigationManager::Create();
     cards = std::make_shared<CHouseAdsCardPresenter>();
   }

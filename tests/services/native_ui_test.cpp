@@ -14,6 +14,7 @@
 #include "framework/ui/c_navigation_manager.h"
 #include "framework/ui/c_toast_popup.h"
 #include "framework/ui/c_toast_popup_manager.h"
+#include "framework/wiring/framework_wiring.h"
 #include "platform/scene/scene.h"
 #include "platform/sdl/install.h"
 #include "platform/ui/button.h"
@@ -30,6 +31,7 @@ struct NativeUITest : ServicesTest {
   NativeUITest() {
     qe::sdl::installDecoders(engine);
     quenlode::RegisterComponentTypes();
+    InstallFrameworkHooks();
     nav = CNavigationManager::Create();
     sender = CNativeMsgSender::Create();
     CDeviceMsgReceiver::Create();

@@ -20,16 +20,12 @@
 #include "services/native/c_desktop_native_layer.h"
 #include "services/native/service_log.h"
 #include "services/native/service_settings.h"
-#include "support/temp_dir.h"
+#include "support/test_folder.h"
 
 // A fresh, empty folder named after the running test.
 struct TestDataDir {
   TestDataDir() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "." + info->name();
-    for (char& c : name)
-      if (c == '/') c = '_';
-    path = ::testing::TempDir() + "/qe-services/" + ProcessOwnName(name);
+    path = (TestProcessFolder() / "services" / RunningTestName(".")).string();
     std::filesystem::remove_all(path);
     std::filesystem::create_directories(path);
   }

@@ -1,18 +1,11 @@
 #pragma once
-// A real engine in fixed steps for tests: 60 frames make one second of game time, with a data
-// folder of the test's own under the build folder.
+// A test fixture around a real engine in fixed steps (FixedStepConfig, support/test_engine.h).
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/engine.h"
-
-inline qe::EngineConfig FixedStepConfig(const std::string& a_oDataName) {
-  qe::EngineConfig cfg;
-  cfg.fixedDt = 1.f / 60;
-  cfg.dataDir = std::string(QUENLODE_BINARY_DIR) + "/test-data/" + a_oDataName;
-  return cfg;
-}
+#include "support/test_engine.h"
 
 class FixedStepEngineTest : public ::testing::Test {
  protected:

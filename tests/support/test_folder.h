@@ -1,7 +1,7 @@
 #pragma once
-// A folder of the running test's own under the system's temporary folder: named by a prefix, the
-// suite and the test (and the process, so two checkouts never share one), emptied, with an empty
-// "assets" folder for the test's own packaged files beside its "data".
+// A folder of the running test's own in the test process's folder (support/temp_dir.h): named by
+// a prefix, the suite and the test, emptied, with an empty "assets" folder for the test's own
+// packaged files beside its "data". It goes with the process's folder at exit.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,12 +9,18 @@
 
 #include "support/temp_dir.h"
 
-inline std::filesystem::path FreshTestFolder(const std::string& a_oPrefix) {
+// The running test's name as a file name: suite and test (parameterised ones name themselves
+// with slashes).
+inline std::string RunningTestName(const std::string& a_oSeparator = "_") {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = a_oPrefix + info->test_suite_name() + "_" + info->name();
+  std::string name = info ? std::string(info->test_suite_name()) + a_oSeparator + info->name() : "no-test";
   for (char& c : name)
-    if (c == '/') c = '_';  // parameterised tests name themselves with slashes
-  const std::filesystem::path root = std::filesystem::temp_directory_path() / ProcessOwnName(name);
+    if (c == '/') c = '_';
+  return name;
+}
+
+inline std::filesystem::path FreshTestFolder(const std::string& a_oPrefix) {
+  const std::filesystem::path root = TestProcessFolder() / (a_oPrefix + RunningTestName());
   std::filesystem::remove_all(root);
   std::filesystem::create_directories(root / "assets");
   return root;

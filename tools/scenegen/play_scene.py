@@ -154,7 +154,7 @@ def corner(h):
 
 def pause_panel():
     h = 780
-    return panel("PausePanel", [{"PanelHandler": {}}, {"PauseHandler": {}}], [
+    return panel("PausePanel", [{"PanelHandler": {"kind": "pause"}}, {"PauseHandler": {}}], [
         window(h, "TAB_STOP", [
             obj("PauseBtns", [{"TopPauseButtons": {}}], [
                 text_button("PausePlayBtn", "BTN_CONTINUE", (0, 0), (420, 100), GREEN, "BTN_CONTINUE", "PausePanel",
@@ -189,7 +189,7 @@ def win_panel():
         pic("Chest", "Images/UI/G_GiftBox", (250, 4), (64, 64)),
         localized("Desc", "DESC_REWARD_GUAGE", (0, 46), (480, 36), 22, SOFT_INK),
     ], r=rect((-16, 0), (440, 36)))
-    return obj("WinPanel", [{"PanelHandler": {}}], [dim(), window(h, "TAB_VICTORY", [
+    return obj("WinPanel", [{"PanelHandler": {"kind": "win"}}], [dim(), window(h, "TAB_VICTORY", [
         obj("ResultStars", children=stars_row(0, 100, 140, 26), r=rect((0, 225), (0, 0))),
         localized("RsrtText", "RSRT_WIN", (0, 140), (500, 56), 36, INK, bold=True),
         gauge,
@@ -207,7 +207,7 @@ def lose_panel():
     coin = text_button("ContinueBtn_Coin", "BTN_CONTINUE", (0, 40), (460, 108), ORANGE, "BTN_RE_CONTINUE_COIN",
                        "LosePanel", extra=price)
     coin["children"][1]["rect"] = rect((-50, 3), (300, 80))  # the label leaves the right for the price
-    return obj("LosePanel", [{"PanelHandler": {}}], [dim(), window(h, "TAB_FAIL", [
+    return obj("LosePanel", [{"PanelHandler": {"kind": "lose"}}], [dim(), window(h, "TAB_FAIL", [
         pic("LoseImg", "Images/UI/G_InvenFull", (0, 255), (300, 84)),
         localized("RsrtText", "RSRT_LOSE", (0, 175), (500, 52), 34, INK, bold=True),
         localized("Desc", "DESC_CONTINUE", (0, 120), (500, 44), 24, SOFT_INK),
@@ -364,7 +364,8 @@ def tutorial_panel():
 
 
 def popups():
-    results = obj("ResultAncr", [{"ResultHandler": {"timerHandle": ref("StageTimer")}},
+    results = obj("ResultAncr", [{"ResultHandler": {"timerHandle": ref("StageTimer"), "winPanel": ref("WinPanel"),
+                                                   "losePanel": ref("LosePanel")}},
                                  {"CacheObjsCs": {"isCacheSelf": False}}],
                   [win_panel(), lose_panel(), editor_panel()], r=rect((0, 0), (0, 0)))
     return obj("PlayPopups", [{"CacheObjsCs": {"isCacheSelf": False}}], [

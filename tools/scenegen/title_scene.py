@@ -174,7 +174,8 @@ def shop_panel():
                                          all_owned],
                  r=rect((0, -40), (580, 700)))
     # The shop finds its pages as its own child "ScrollView/Viewport": beside the window, over it.
-    return panel("ShopPanel", [{"PanelHandler": {"isUseTitleTabs": True, "defaultTab": "TAB_STORE"}}], [
+    shop = {"kind": "shop", "isUseTitleTabs": True, "defaultTab": "TAB_STORE"}
+    return panel("ShopPanel", [{"PanelHandler": shop}], [
         window(h, "TAB_STORE", [
             tabs("ShopPanel", (("Store", "TAB_STORE", -125), ("Coin", "TAB_COIN", 125)), 380),
             close_button("ShopPanel", corner(h)),

@@ -1,10 +1,20 @@
 #include "framework/core/c_component.h"
 
+#include "framework/core/static_state.h"
 #include "platform/engine.h"
 
+namespace {
+
+// Game-wide like every hook, so a reset of the game's state empties it too.
+struct STNavigationHookState {
+  CHook<void(CComponent*)> m_oRemove;
+  bool operator==(const STNavigationHookState&) const = default;
+};
+
+}  // namespace
+
 std::function<void(CComponent*)>& CComponent::NavigationRemoveHandler() {
-  static std::function<void(CComponent*)> handler;
-  return handler;
+  return CStaticState<STNavigationHookState>::Get().m_oRemove;
 }
 
 void CComponent::Awake() {

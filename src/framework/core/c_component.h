@@ -30,8 +30,8 @@ class CComponent : public qe::Component {
   Callback ScheduleCallback;
   Callback NavigationCallback;
 
-  // How the back key reaches the navigation stack; set by the navigation manager so this
-  // layer does not depend on it.
+  // How the back key reaches the navigation stack; set by InstallFrameworkHooks()
+  // (framework/wiring) so this part does not depend on the navigation manager.
   static std::function<void(CComponent*)>& NavigationRemoveHandler();
 
  protected:

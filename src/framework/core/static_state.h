@@ -20,14 +20,22 @@
 // Registration is thread-safe; reading and resetting a state is for the main thread, as the
 // static classes are.
 #include <functional>
+#include <string>
+#include <typeinfo>
+#include <vector>
 
 namespace static_state {
 
 // Every state used so far back to a freshly constructed one (tests; a new game run).
 void ResetAll();
 
-// Called once by each state on its first use.
-void Register(void (*a_pReset)());
+// Called once by each state on its first use: how to reset it, whether it equals a freshly
+// constructed one, and its type's name (as the compiler gives it).
+void Register(void (*a_pReset)(), bool (*a_pIsFresh)(), const char* a_pTypeName);
+
+// The type names of the states used so far that differ from a freshly constructed one: the
+// reset test asks it, so a state no list names is checked too.
+std::vector<std::string> StatesNotFresh();
 
 }  // namespace static_state
 
@@ -39,10 +47,11 @@ class CStaticState {
     return holder.state;
   }
   static void Reset() { Get() = TState{}; }
+  static bool IsFresh() { return Get() == TState{}; }
 
  private:
   struct Holder {
-    Holder() { static_state::Register(&CStaticState::Reset); }
+    Holder() { static_state::Register(&CStaticState::Reset, &CStaticState::IsFresh, typeid(TState).name()); }
     TState state{};
   };
 };

@@ -2,6 +2,7 @@
 
 #include "framework/core/c_event_dispatchers.h"
 #include "framework/core/c_schedule_manager.h"
+#include "framework/core/hook_check.h"
 #include "framework/scene/c_scene_loader.h"
 #include "framework/tables/k_define.h"
 #include "framework/ui/c_navigation_manager.h"
@@ -72,6 +73,11 @@ std::string CSceneManager::RootSceneName() {
 }
 
 // --- creation
+
+void CSceneManager::readFields(const qe::FieldReader& a_oFields) {
+  RequireHooks(a_oFields, {{"CSceneManager::FirstStartHook", bool(FirstStartHook())},
+                           {"CSceneManager::BackKeySoundHook", bool(BackKeySoundHook())}});
+}
 
 void CSceneManager::Awake() {
   CComponent::Awake();

@@ -112,6 +112,9 @@ class CSceneManager : public CComponent {
 
  protected:
   void Awake() override;
+  // Every scene needs the start and back-key hooks: a scene file whose controller loads without
+  // them fails its load, naming the hook.
+  void readFields(const qe::FieldReader& a_oFields) override;
   void Start() override;
   void OnUpdate(float a_fDeltaTime) override;
   void OnDestroy() override;

@@ -2,14 +2,6 @@
 
 #include <algorithm>
 
-void CNavigationManager::Awake() {
-  CSingleton<CNavigationManager>::Awake();
-  // Plain components leave the stack on the back key through this.
-  CComponent::NavigationRemoveHandler() = [](CComponent* a_oComponent) {
-    if (auto* nav = CNavigationManager::InstanceOrNull()) nav->RemoveComponent(a_oComponent);
-  };
-}
-
 bool CNavigationManager::Contains(const CComponent* a_oComponent) const {
   return a_oComponent && std::any_of(m_oComponentInfoList.begin(), m_oComponentInfoList.end(),
                                      [&](const auto& e) { return e.first == a_oComponent->instanceId(); });

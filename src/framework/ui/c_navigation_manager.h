@@ -8,7 +8,6 @@
 
 class CNavigationManager : public CSingleton<CNavigationManager> {
  public:
-  void Awake() override;
   void AddComponent(CComponent* a_oComponent);
   void RemoveComponent(CComponent* a_oComponent);
   void SendNavigationEvent(ENavigationEventType a_eEventType);

@@ -1,16 +1,18 @@
 #include "menus/list/my_list_scene_manager.h"
 
+#include "board/cache_objs_cs.h"
 #include "board/g_data.h"
+#include "framework/core/hook_check.h"
 #include "framework/resources/c_res_manager.h"
 #include "framework/tables/k_define.h"
 #include "framework/ui/c_activity_indicator_manager.h"
+#include "menus/panel_handler.h"
 #include "platform/core/game_object.h"
 #include "platform/engine.h"
 #include "play/root_scene.h"
 
 namespace {
 constexpr std::string_view kPopupAnchorName = "PopupAnchor";
-constexpr std::string_view kPanelWord = "Panel";
 }  // namespace
 
 qe::GameObject* MyListSceneManager::GetObj(std::string_view a_oName) {
@@ -50,5 +52,10 @@ void MyListSceneManager::RegisterPanels() {
   qe::GameObject* anchor = qe::Engine::get().find(kPopupAnchorName);
   if (!anchor) return;
   for (const auto& child : anchor->children())
-    if (child->name().find(kPanelWord) != std::string::npos) allPanels()[child->name()] = child.get();
+    if (child->getComponent<PanelHandler>()) allPanels()[child->name()] = child.get();
+}
+
+void MyListSceneManager::readFields(const qe::FieldReader& a_oFields) {
+  CSceneManager::readFields(a_oFields);
+  RequireHooks(a_oFields, {{"CacheObjsCs::TableHook", bool(CacheObjsCs::TableHook())}});
 }

@@ -18,7 +18,7 @@ class MyListSceneManager : public CSceneManager {
   static constexpr const char* kSkinEmptyName = "UI_Skin_Empty";
 
   struct State {
-    std::map<std::string, qe::Handle<qe::GameObject>> allPanels;  // children of "PopupAnchor"
+    std::map<std::string, qe::Handle<qe::GameObject>> allPanels;  // the panels under "PopupAnchor"
     std::map<std::string, qe::Handle<qe::GameObject>> objs;       // named objects of the list scene
     int startChapter = 0;
     int lastChapter = 0;
@@ -38,6 +38,8 @@ class MyListSceneManager : public CSceneManager {
 
   std::string_view typeName() const override { return "MyListSceneManager"; }
   std::string SceneName() const override { return kSceneName; }
+  // Its buttons and panels find the scene's objects through the board's table hook.
+  void readFields(const qe::FieldReader& a_oFields) override;
 
  protected:
   void Awake() override;

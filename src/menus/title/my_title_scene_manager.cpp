@@ -1,8 +1,10 @@
 #include "menus/title/my_title_scene_manager.h"
 
+#include "board/cache_objs_cs.h"
 #include "board/g_action.h"
 #include "board/g_data.h"
 #include "framework/core/func.h"
+#include "framework/core/hook_check.h"
 #include "framework/sound/c_snd_manager.h"
 #include "framework/storage/app_info_storage.h"
 #include "framework/storage/date_time.h"
@@ -86,4 +88,9 @@ void MyTitleSceneManager::CountAppOpen() {
 void MyTitleSceneManager::OnApplicationQuit() {
   if (GData::isInitScene() && GAction::IS_LOAD_OK()) SaveUserData();
   CSceneManager::OnApplicationQuit();
+}
+
+void MyTitleSceneManager::readFields(const qe::FieldReader& a_oFields) {
+  CSceneManager::readFields(a_oFields);
+  RequireHooks(a_oFields, {{"CacheObjsCs::TableHook", bool(CacheObjsCs::TableHook())}});
 }

@@ -28,6 +28,8 @@ class MyTitleSceneManager : public CSceneManager {
 
   std::string_view typeName() const override { return "MyTitleSceneManager"; }
   std::string SceneName() const override { return kSceneName; }
+  // Its buttons and panels find the scene's objects through the board's table hook.
+  void readFields(const qe::FieldReader& a_oFields) override;
 
   // Reads the record when the save exists; false when there is none.
   static bool LoadUserData();
