@@ -332,6 +332,7 @@ int PlayFromFirstScene(qe::Engine& engine, const GameOptions& options, qe::Scrip
       return;
     }
     frame();
+    PaceBrowserLoop(window && window->renderer().lastFramePresented());
     TellStorageFailure(engine);
     if (!notified) {
       notified = true;

@@ -24,7 +24,32 @@ std::string gAnswer;
 // Set by the page when the browser's storage cannot keep the data folder; taken by the game.
 bool gStorageFailed = false;
 
+// The browser loop's nap (see PaceBrowserLoop).
+constexpr int kStillFramesBeforeNap = 60;  // a second of animation frames that presented nothing
+// A wake every quarter second; under the engine's largest step of a frame (1/3 s), so a napping
+// frame advances game time by all the real time it stood for.
+constexpr int kNapFrameMs = 250;
+int gStillFrames = 0;
+bool gNapping = false;
+
+void WakeBrowserLoop() {
+  gStillFrames = 0;
+  if (!gNapping) return;
+  gNapping = false;
+  emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
+}
+
 }  // namespace
+
+void PaceBrowserLoop(bool presented) {
+  if (presented) {
+    WakeBrowserLoop();
+    return;
+  }
+  if (gNapping || ++gStillFrames < kStillFramesBeforeNap) return;
+  gNapping = true;
+  emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, kNapFrameMs);
+}
 
 void InstallWebHooks(qe::Engine& engine, const qe::sdl::Window* window) {
   gEngine = &engine;
@@ -85,4 +110,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void quenlode_back() {
 
 // The data folder cannot be kept in IndexedDB.
 extern "C" EMSCRIPTEN_KEEPALIVE void quenlode_storage_failed() { quenlode::gStorageFailed = true; }
+
+// Input on the page (a touch, a key, the wheel): back on animation frames before SDL hands the
+// event to the game, so a tap on a still screen answers in the next animation frame.
+extern "C" EMSCRIPTEN_KEEPALIVE void quenlode_wake() { quenlode::WakeBrowserLoop(); }
 #endif

@@ -25,4 +25,12 @@ void NotifyClosed(const std::string& language);
 // Whether the page said it cannot keep the data folder since the last call (then cleared).
 bool TakeStorageFailure();
 
+// The page's loop runs a frame on every animation frame while the picture changes. After a
+// second in which no frame was presented it naps: a frame every quarter second on a timer,
+// which wakes the page a fourth as often as animation frames. The first presented frame, and
+// any input the page sees (quenlode_wake), put it back on animation frames. Game time stays
+// whole while it naps (a frame's real step may be up to a third of a second), so timers and
+// tasks fire on time, at most a nap late on screen.
+void PaceBrowserLoop(bool presented);
+
 }  // namespace quenlode
