@@ -219,7 +219,11 @@ int RunGame(const GameOptions& given) {
 #ifdef __EMSCRIPTEN__
   // The page keeps the data folder in the browser's storage (see web/index.html): each save
   // asks it to copy what changed, so a closed tab or a reload loses no progress.
-  qe::io::setWrittenHook([](const std::string&) { EM_ASM({ if (window.Quenlode) window.Quenlode.saved(); }); });
+  qe::io::setWrittenHook([](const std::string&) {
+    EM_ASM({
+      if (window.Quenlode) window.Quenlode.saved();
+    });
+  });
 #endif
   qe::sdl::installDecoders(engine);
   RegisterComponentTypes();
@@ -296,11 +300,11 @@ int PlayFromFirstScene(qe::Engine& engine, const GameOptions& options, qe::Scrip
     }
     if (!firstGameSceneLogged && InGameScene(engine)) {
       firstGameSceneLogged = true;
-      engine_log::Write(ELogType::LOG,
-                        fmt::format("first game scene {} {:.0f} ms after start ({:.2f} s of game time)",
-                                    engine.scenes().activeScene()->name(), sinceStart(),
-                                    engine.time().realtimeSinceStartup()),
-                        "");
+      engine_log::Write(
+          ELogType::LOG,
+          fmt::format("first game scene {} {:.0f} ms after start ({:.2f} s of game time)",
+                      engine.scenes().activeScene()->name(), sinceStart(), engine.time().realtimeSinceStartup()),
+          "");
     }
   };
 

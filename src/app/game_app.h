@@ -55,9 +55,8 @@ int RunGame(const GameOptions& options);
 inline constexpr int kExitStoppedByException = 4;
 // Runs the frames of a game. An exception that escapes them (every component step, task and
 // late callback and pointer event has a guard of its own that logs and goes on; what is left is
-// a scene being built, a component's set-up, tweens, timers, destruction) stops the game: its exception record is written
-// to the log file first, then the game quits as at the end of a run, and the status is
-// kExitStoppedByException.
+// a scene being built, a component's set-up, tweens, timers, destruction) stops the game: its exception record is
+// written to the log file first, then the game quits as at the end of a run, and the status is kExitStoppedByException.
 int RunStoppingOnException(qe::Engine& engine, const std::function<int()>& run);
 
 }  // namespace quenlode

@@ -66,7 +66,7 @@ class GData {
   static constexpr int tileCellCnt = tileMaxWidth * tileMaxHeight;  // cells 0..71 of a layer
   static constexpr int maxLayerDepth = 10;
   static constexpr int maxLayerCnt = 10;
-  static constexpr int maxTileSetCnt = 23;  // pictures of a tile set; default limit on kinds
+  static constexpr int maxTileSetCnt = 23;                           // pictures of a tile set; default limit on kinds
   static constexpr int stageLimit = user_ranges::kLevelsPerChapter;  // levels per chapter
   // The highest chapter a stage number takes. The stage index of the build decides which exist
   // (twelve today); this only keeps outside numbers (the command line, a stage file's record)

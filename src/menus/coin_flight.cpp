@@ -41,15 +41,16 @@ void CoinFlight::Launch(qe::Vec3 a_stTo) {
     // A little apart at the start, so the handful reads as several coins.
     coin->setPosition(from);
     const qe::Vec3 at = coin->localPosition();
-    coin->setLocalPosition({at.x + kSpread * static_cast<float>(i - coins / 2), at.y + kSpread * static_cast<float>(i % 2),
-                            at.z});
+    coin->setLocalPosition(
+        {at.x + kSpread * static_cast<float>(i - coins / 2), at.y + kSpread * static_cast<float>(i % 2), at.z});
     coin->setLocalScale({1, 1, 1});
     const float start = CoinCountUp::kStagger * static_cast<float>(i);
     qe::Handle<qe::GameObject> handle(coin);
     tweens.sequence()
-        .insertCallback(start, [handle] {
-          if (qe::GameObject* c = handle.get()) c->setActive(true);
-        })
+        .insertCallback(start,
+                        [handle] {
+                          if (qe::GameObject* c = handle.get()) c->setActive(true);
+                        })
         .insert(start, tweens.move(coin, a_stTo, CoinCountUp::kFlightSeconds).ease(qe::Ease::InQuad))
         .insert(start, tweens.scale(coin, {0.7f, 0.7f, 1}, CoinCountUp::kFlightSeconds))
         .appendCallback([handle] {

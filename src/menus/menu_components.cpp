@@ -45,8 +45,8 @@ void ChangeItemsActive(bool a_bIsActive) {
 bool IsDecisionOpen() {
   static constexpr std::array<std::string_view, 3> kDecisionPanels{"NoticePanel", "EmptyPanel", "RewardPanel"};
   const auto isDecision = [](const qe::GameObject* a_oObject) {
-    return a_oObject && std::find(kDecisionPanels.begin(), kDecisionPanels.end(), a_oObject->name()) !=
-                            kDecisionPanels.end();
+    return a_oObject &&
+           std::find(kDecisionPanels.begin(), kDecisionPanels.end(), a_oObject->name()) != kDecisionPanels.end();
   };
   // The stack keeps a notice panel's window ("Panel") as well as the panel itself.
   for (const auto& entry : PanelHandler::openedPanels()) {

@@ -37,10 +37,10 @@ STStoreProduct ProductOf(ShopOffer a_eOffer) {
   STStoreProduct product;
   if (a_eOffer == ShopOffer::STARTER) {
     product.m_oProductID = "starter_pack";
-    product.m_stCard = {Text("TXT_STARTER"),
-                        WithValues(Text("DESC_STARTER_GOODS"), {ShopPurchase::kStarterCoins,
-                                                                ShopPurchase::kStarterItemCnt}),
-                        Text("TXT_PRICE_STARTER"), "Images/UI/G_GiftBox"};
+    product.m_stCard = {
+        Text("TXT_STARTER"),
+        WithValues(Text("DESC_STARTER_GOODS"), {ShopPurchase::kStarterCoins, ShopPurchase::kStarterItemCnt}),
+        Text("TXT_PRICE_STARTER"), "Images/UI/G_GiftBox"};
   } else {
     product.m_oProductID = "remove_ads";
     product.m_stCard = {Text("TXT_NO_ADS"), Text("DESC_NO_ADS"), Text("TXT_PRICE_NO_ADS"), "Images/UI/G_IconNoAds"};

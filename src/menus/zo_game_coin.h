@@ -15,7 +15,7 @@ class ZoGameCoin : public CComponent {
  public:
   std::string_view typeName() const override { return "ZoGameCoin"; }
 
-  int cachedGold = -1;  // the value last shown
+  int cachedGold = -1;                // the value last shown
   qe::Handle<CoinFlight> coinFlight;  // set in the scene: the coins that fly in to the counter
 
   // 1234567 -> "1,234,567"; negative counts keep their sign in front.

@@ -174,8 +174,11 @@ qe::Task InventoryHandler::RunClearing(std::vector<TileInstancePtr> a_oTiles) {
   while (!arrived()) co_await qe::NextFrame();
   for (const TileInstancePtr& tile : a_oTiles) {
     if (GTile::IsValidTileInstance(tile))
-      m_oShrinkTweens.push_back(
-          qe::Engine::get().tweens().scale(tile->tile_obj.get(), {0.0f, 0.0f, 1.0f}, shrink).ease(qe::Ease::InBack).owner(this));
+      m_oShrinkTweens.push_back(qe::Engine::get()
+                                    .tweens()
+                                    .scale(tile->tile_obj.get(), {0.0f, 0.0f, 1.0f}, shrink)
+                                    .ease(qe::Ease::InBack)
+                                    .owner(this));
   }
   BarFx::OnPop(gameObject(), a_oTiles);
   std::erase_if(m_oShrinkTweens, [](const qe::TweenHandle& tween) { return !tween.isActive(); });

@@ -73,14 +73,13 @@ void ItemUnlockNotice::ShowNext() {
     glow->setLocalScale({0.9f, 0.9f, 1});
     // Pulses while the note is up, ending where it began.
     const int pulses = static_cast<int>(kHoldSeconds / kGlowPulseSeconds) / 2 * 2;
-    show.join(tweens.scale(glow, {1.12f, 1.12f, 1}, kGlowPulseSeconds).ease(qe::Ease::InOutSine).loops(pulses,
-                                                                                                         qe::LoopType::Yoyo));
+    show.join(tweens.scale(glow, {1.12f, 1.12f, 1}, kGlowPulseSeconds)
+                  .ease(qe::Ease::InOutSine)
+                  .loops(pulses, qe::LoopType::Yoyo));
   }
   show.insert(kPopSeconds + kHoldSeconds, tweens.fade(face, 0, kPopSeconds));
   if (line) show.join(tweens.fade(line, 0, kPopSeconds));
-  show.appendCallback([this] { Finish(); })
-      .owner(this)
-      .realtime();
+  show.appendCallback([this] { Finish(); }).owner(this).realtime();
 }
 
 void ItemUnlockNotice::Finish() {

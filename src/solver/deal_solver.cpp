@@ -207,7 +207,8 @@ DealSolver::Step DealSolver::Search(int depth) {
     // layers before lower ones, as they tend to hold more beneath them.
     int order = inBar * 100000 + s.FreedBy(t) * 1000 + s.Deal().TileAt(t).depth * 10;
     // Later attempts shuffle the order of the first taps within a count of the picture in the bar.
-    if (attempt_ > 0 && depth < kReorderDepth) order += static_cast<int>(solver_random::Mix(attemptSeed ^ static_cast<uint64_t>(t)) % kReorderSpan);
+    if (attempt_ > 0 && depth < kReorderDepth)
+      order += static_cast<int>(solver_random::Mix(attemptSeed ^ static_cast<uint64_t>(t)) % kReorderSpan);
     moves.emplace_back(-order, t);
   });
   std::sort(moves.begin(), moves.end());

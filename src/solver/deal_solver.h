@@ -112,10 +112,9 @@ class DealSolver {
   std::chrono::steady_clock::time_point start_;
   std::vector<SolverMove> path_;
   size_t keyWords_ = 0;
-  std::vector<uint64_t> keys_;    // per depth, keyWords_ each
-  std::vector<uint64_t> hashes_;  // per depth
+  std::vector<uint64_t> keys_;                             // per depth, keyWords_ each
+  std::vector<uint64_t> hashes_;                           // per depth
   std::vector<std::vector<std::pair<int, int>>> movesAt_;  // per depth: (order key, tile)
   std::vector<PlayState> snapshots_;                       // per depth, for item moves
   OverflowScratch overflowScratch_;
-
 };

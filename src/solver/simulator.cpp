@@ -16,7 +16,8 @@ constexpr int kStagesPerChapter = GData::stageLimit;
 bool HasSafeTap(const PlayState& state) {
   const bool roomLeft = state.BarSize() < PlayState::kBarSlots - 1;
   bool safe = false;
-  state.ForEachFree([&](int t) { safe = safe || roomLeft || state.BarCount(state.Picture(t)) == PlayState::kTriple - 1; });
+  state.ForEachFree(
+      [&](int t) { safe = safe || roomLeft || state.BarCount(state.Picture(t)) == PlayState::kTriple - 1; });
   return safe;
 }
 

@@ -39,9 +39,8 @@ TEST_F(StageFiles, SavingCleansTheLayerMapAndKeepsEveryLayerAtItsDepth) {
            {{"0", Cells(std::vector<int>{5, 6})}, {"1", Cells(std::vector<int>{0})}, {"2", Cells(std::vector<int>{})}}),
        R"({"0":[5,6],"1":[0]})"},
       {"a cleared layer between two leaves its gap: the layer above keeps its depth",
-       RecordWithLayers({{"0", Cells(std::vector<int>{1})},
-                         {"1", Cells(std::vector<int>{})},
-                         {"2", Cells(std::vector<int>{4, 7})}}),
+       RecordWithLayers(
+           {{"0", Cells(std::vector<int>{1})}, {"1", Cells(std::vector<int>{})}, {"2", Cells(std::vector<int>{4, 7})}}),
        R"({"0":[1],"2":[4,7]})"},
       {"keys added as 2, 0 are stored in depth order, each at its depth",
        RecordWithLayers({{"2", Cells(std::vector<int>{30})}, {"0", Cells(std::vector<int>{3})}}),

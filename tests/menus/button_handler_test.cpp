@@ -8,9 +8,9 @@
 #include "framework/sound/c_snd_manager.h"
 #include "menus/little_shop.h"
 #include "menus/reward_ads_flow.h"
-#include "services/ads/ads_type.h"
 #include "play/gift_handler.h"
 #include "play/play_scene_support.h"
+#include "services/ads/ads_type.h"
 
 namespace {
 

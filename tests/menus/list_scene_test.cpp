@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "menus/list_scene_support.h"
 #include "board/board_log.h"
+#include "menus/list_scene_support.h"
 #include "play/result_handler.h"
 
 namespace {
@@ -360,7 +360,8 @@ TEST_F(SecondPagerTest, ItsArrowsTurnPagesOfChaptersAsFarAsTheChaptersGo) {
                             {1, first, false, true}};
   for (const PageCase& c : pages) {
     SCOPED_TRACE(c.page);
-    if (c.page != grid->currentPage) Press(c.page > grid->currentPage ? pager_->arrowNext.get() : pager_->arrowPrev.get());
+    if (c.page != grid->currentPage)
+      Press(c.page > grid->currentPage ? pager_->arrowNext.get() : pager_->arrowPrev.get());
     Frames(1);
     EXPECT_EQ(grid->currentPage, c.page);
     EXPECT_EQ(ShownLabels(*grid), c.labels);

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "menus/menu_components.h"
 #include "board/fx_sound_handler.h"
+#include "menus/menu_components.h"
 #include "menus/my_button_ux.h"
 #include "platform/input/event_system.h"
 #include "platform/scene/component_registry.h"

@@ -7,9 +7,9 @@
 #include "menus/popup_handler.h"
 #include "menus/reward_get_buttons.h"
 #include "play/item_manager.h"
+#include "play/play_scene_support.h"
 #include "play/reward_handler.h"
 #include "play/zt_reward_guage.h"
-#include "play/play_scene_support.h"
 
 namespace {
 

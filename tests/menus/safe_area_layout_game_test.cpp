@@ -27,10 +27,10 @@ struct Rows {
 };
 
 const char* const kRows[][5] = {
-    {"PauseBtn", "StageBg", "GameCoin", nullptr},  // the HUD's top row
-    {"StageTimer", "GiftBoxBtn", nullptr},         // the timer and the gift box
-    {"BackBoard", nullptr},                        // the board's frame
-    {"InvenImg", nullptr},                         // the bar
+    {"PauseBtn", "StageBg", "GameCoin", nullptr},   // the HUD's top row
+    {"StageTimer", "GiftBoxBtn", nullptr},          // the timer and the gift box
+    {"BackBoard", nullptr},                         // the board's frame
+    {"InvenImg", nullptr},                          // the bar
     {"UndoBtn", "HintBtn", "ShuffleBtn", nullptr},  // the item buttons
 };
 

@@ -7,14 +7,14 @@
 #include <memory>
 #include <string>
 
-#include "framework/tables/localizer.h"
-#include "menus/shop_purchase.h"
 #include "board/g_action.h"
 #include "board/g_data.h"
-#include "support/game_session.h"
+#include "framework/tables/localizer.h"
+#include "menus/shop_purchase.h"
 #include "player/user_data_file.h"
 #include "services/ads/c_ads_manager.h"
 #include "services/store/c_store_manager.h"
+#include "support/game_session.h"
 
 namespace {
 
@@ -33,8 +33,9 @@ class ShopPurchaseGameTest : public ::testing::Test {
     game_.reset();
     game_ = std::make_unique<GameSession>();
     if (!a_oDataFrom.empty()) {
-      std::filesystem::copy(a_oDataFrom, game_->dataDir(),
-                            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+      std::filesystem::copy(
+          a_oDataFrom, game_->dataDir(),
+          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     } else {
       // A returning player at level 1-7 (interstitials are on from the sixth stage).
       const std::filesystem::path dir = game_->dataDir() / "Save/User";

@@ -76,8 +76,8 @@ TEST_F(StartupFramesGameTest, FromTheFirstFrameToTheTitleNoFrameIsBlackAndNoLabe
     const std::string scene = game.RootScene();
     const double luminance = MeanLuminance(renderer->pixels());
     if (luminance < kBlackLuminance)
-      faults.push_back("frame " + std::to_string(frame) + " of " + scene + " is black (" +
-                       std::to_string(luminance) + ")");
+      faults.push_back("frame " + std::to_string(frame) + " of " + scene + " is black (" + std::to_string(luminance) +
+                       ")");
     std::vector<std::string> empty;
     for (qe::Scene* s : game.engine().scenes().allScenes())
       for (const auto& root : s->roots()) EmptyLabels(*root, s->name(), empty);

@@ -181,7 +181,8 @@ TEST_F(TitleSettingsTest, TheSupportMailCarriesTheDeviceEscaped) {
   const qe::Device& device = engine().device();
   const auto mailTo = [&](std::string_view a_oAsk) {
     const std::string body = std::string(a_oAsk) + "\n\nDevice: " + device.deviceModel() +
-                             "\nOS: " + device.operatingSystem() + "\nGame Version: " + project.ProjectInfo().m_oBuildVersion;
+                             "\nOS: " + device.operatingSystem() +
+                             "\nGame Version: " + project.ProjectInfo().m_oBuildVersion;
     return "mailto:" + project.ProjectInfo().m_oSupportMail + "?subject=Support%3A%20%5B" + project.m_oProductName +
            "%5D&body=" + Func::EscapeURI(body);
   };

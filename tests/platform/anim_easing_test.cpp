@@ -9,9 +9,9 @@ namespace {
 
 using qe::Ease;
 
-constexpr Ease kAllEases[] = {Ease::Linear,    Ease::InQuad,  Ease::OutQuad, Ease::InOutQuad, Ease::OutCubic,
-                              Ease::InOutSine, Ease::OutBack, Ease::InExpo,  Ease::OutExpo,   Ease::InOutExpo,
-                              Ease::InBack};
+constexpr Ease kAllEases[] = {Ease::Linear,   Ease::InQuad,    Ease::OutQuad, Ease::InOutQuad,
+                              Ease::OutCubic, Ease::InOutSine, Ease::OutBack, Ease::InExpo,
+                              Ease::OutExpo,  Ease::InOutExpo, Ease::InBack};
 
 TEST(Easing, EveryCurveStartsAtExactlyZeroAndEndsAtExactlyOne) {
   for (Ease e : kAllEases) {
@@ -39,8 +39,7 @@ TEST(Easing, KnownValuesInsideTheRange) {
       {Ease::OutBack, 0.5f, 1.0876975f},  // 1 + 2.70158 * (-1/8) + 1.70158 / 4
       {Ease::InExpo, 0.5f, 0.03125f},     // 2^-5
       {Ease::OutExpo, 0.5f, 0.96875f},     {Ease::InOutExpo, 0.25f, 0.015625f},
-      {Ease::InOutExpo, 0.75f, 0.984375f},
-      {Ease::InBack, 0.5f, -0.0876975f},  // 2.70158 / 8 - 1.70158 / 4
+      {Ease::InOutExpo, 0.75f, 0.984375f}, {Ease::InBack, 0.5f, -0.0876975f},  // 2.70158 / 8 - 1.70158 / 4
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "ease " << static_cast<int>(c.ease) << " t " << c.t);

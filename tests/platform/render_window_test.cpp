@@ -232,8 +232,8 @@ TEST(WindowTest, HiddenOrUnfocusedPausesTheAppUntilBothAreBack) {
     bool paused;  // the app afterwards
   };
   const Step steps[] = {
-      {SDL_WINDOWEVENT_HIDDEN, true},       {SDL_WINDOWEVENT_FOCUS_LOST, true},
-      {SDL_WINDOWEVENT_SHOWN, true},        // still without focus
+      {SDL_WINDOWEVENT_HIDDEN, true},        {SDL_WINDOWEVENT_FOCUS_LOST, true},
+      {SDL_WINDOWEVENT_SHOWN, true},  // still without focus
       {SDL_WINDOWEVENT_FOCUS_GAINED, false}, {SDL_WINDOWEVENT_HIDDEN, true},
       {SDL_WINDOWEVENT_SHOWN, false},
   };

@@ -11,15 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "framework/sound/c_snd_manager.h"
 #include "board/fx/shuffle_flip.h"
 #include "board/play_status.h"
+#include "framework/sound/c_snd_manager.h"
 #include "framework/sound/game_sounds.h"
+#include "platform/audio/audio.h"
+#include "platform/audio/silent_backend.h"
 #include "play/fx/bar_fx.h"
 #include "play/fx/clear_combo.h"
 #include "play/fx/picture_colour.h"
-#include "platform/audio/audio.h"
-#include "platform/audio/silent_backend.h"
 #include "play_board_support.h"
 
 namespace {
@@ -50,9 +50,9 @@ class FeelPlay : public PlayBoardTest {
     // Every sound of the table as a file (the silent device never decodes it), so each play
     // reaches the device.
     std::vector<std::string_view> paths(GameSounds::kClearSteps.begin(), GameSounds::kClearSteps.end());
-    for (std::string_view path : {GameSounds::kTilePick, GameSounds::kTileLand, GameSounds::kBlocked,
-                                  GameSounds::kBarWarning, GameSounds::kHint, GameSounds::kShuffle, GameSounds::kUndo,
-                                  GameSounds::kLose})
+    for (std::string_view path :
+         {GameSounds::kTilePick, GameSounds::kTileLand, GameSounds::kBlocked, GameSounds::kBarWarning,
+          GameSounds::kHint, GameSounds::kShuffle, GameSounds::kUndo, GameSounds::kLose})
       paths.push_back(path);
     for (std::string_view path : paths) {
       const std::filesystem::path file = sounds_.path() / (std::string(path) + ".wav");
@@ -303,7 +303,9 @@ TEST(PictureColour, TheAverageOfThePixelsThatShowWeightedByAlpha) {
   };
   const Case cases[] = {
       {"a see-through pixel is left out", {255, 0, 0, 255, 0, 0, 255, 10}, {1, 0, 0, 1}},
-      {"a half-shown pixel counts half", {255, 255, 255, 128, 0, 0, 0, 255}, {128.f / 383, 128.f / 383, 128.f / 383, 1}},
+      {"a half-shown pixel counts half",
+       {255, 255, 255, 128, 0, 0, 0, 255},
+       {128.f / 383, 128.f / 383, 128.f / 383, 1}},
       {"nothing shows: white", {9, 9, 9, 0, 9, 9, 9, 0}, qe::Color::white()},
   };
   for (const Case& c : cases) {

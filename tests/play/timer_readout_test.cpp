@@ -48,8 +48,8 @@ TEST_F(TimerReadoutTest, TheBarTakesTheColourOfTheStarsLeftAtEachThreshold) {
   };
   // Down through each threshold (a star holds while the time is at it), to the end and past it.
   const Case cases[] = {
-      {180, 3, "3:00"}, {135.0f, 3, "2:15"}, {134.9f, 2, "2:15"}, {90.0f, 2, "1:30"},  {89.95f, 1, "1:30"},
-      {45.0f, 1, "0:45"}, {44.99f, 0, "0:45"}, {0.2f, 0, "0:01"},  {-0.05f, 0, "0:00"},
+      {180, 3, "3:00"},   {135.0f, 3, "2:15"}, {134.9f, 2, "2:15"}, {90.0f, 2, "1:30"},  {89.95f, 1, "1:30"},
+      {45.0f, 1, "0:45"}, {44.99f, 0, "0:45"}, {0.2f, 0, "0:01"},   {-0.05f, 0, "0:00"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.left << " s left");
@@ -74,8 +74,8 @@ TEST_F(TimerReadoutTest, SecondsAreShownRoundedUpAsMinutesAndSeconds) {
     float seconds;
     const char* shown;
   };
-  const Case cases[] = {{0, "0:00"},       {-3, "0:00"},       {0.01f, "0:01"}, {59.5f, "1:00"},
-                        {61, "1:01"},      {600, "10:00"},     {1e9f, "99:59"}};
+  const Case cases[] = {{0, "0:00"},  {-3, "0:00"},   {0.01f, "0:01"}, {59.5f, "1:00"},
+                        {61, "1:01"}, {600, "10:00"}, {1e9f, "99:59"}};
   for (const Case& c : cases) {
     char shown[16];
     TimerReadout::FormatSeconds(c.seconds, shown);

@@ -337,7 +337,8 @@ TEST(DealSolver, AnswersEveryTowersDeal) {
     const SolveResult result = DealSolver(deal, seed).Solve(limits);
     ASSERT_EQ(result.verdict, Verdict::kWinnable) << "seed " << seed;
     std::string why;
-    EXPECT_TRUE(solver_test::ReplayWins(solver_test::PlainTiles(deal), Taps(result), &why)) << "seed " << seed << ": " << why;
+    EXPECT_TRUE(solver_test::ReplayWins(solver_test::PlainTiles(deal), Taps(result), &why))
+        << "seed " << seed << ": " << why;
   }
 }
 

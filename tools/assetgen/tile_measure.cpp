@@ -5,12 +5,12 @@
 // tiles apart at a glance, so each picture is laid on the tile's face and shrunk to a few cells; two
 // pictures are as far apart as the mean colour difference (CIELAB ΔE) of their cells.
 //
-// --set DIR LETTER measures the 23 pictures DIR/TileSet_<LETTER>00.png to 22. Prints the least distance of each view and the pair it belongs to (and the K closest pairs of
-// the colour-blind views with --closest). With --min D it exits 1 when any view's least distance is
-// under D, so that a test can keep a set that reads well from losing that. With --pick N it
-// chooses, from more candidates, the N that are farthest apart (how set A was chosen): it drops,
-// one at a time, a picture of the closest pair, measured in each view against that view's median
-// pair distance so that no view's scale outweighs the others.
+// --set DIR LETTER measures the 23 pictures DIR/TileSet_<LETTER>00.png to 22. Prints the least distance of each view
+// and the pair it belongs to (and the K closest pairs of the colour-blind views with --closest). With --min D it exits
+// 1 when any view's least distance is under D, so that a test can keep a set that reads well from losing that. With
+// --pick N it chooses, from more candidates, the N that are farthest apart (how set A was chosen): it drops, one at a
+// time, a picture of the closest pair, measured in each view against that view's median pair distance so that no view's
+// scale outweighs the others.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -36,25 +36,27 @@ using Rgb = std::array<float, 3>;
 using Matrix = std::array<Rgb, 3>;
 
 // Colour-blindness simulation in linear RGB, full severity (Machado, Oliveira and Fernandes, 2009).
-constexpr Matrix kProtan = {{{0.152286f, 1.052583f, -0.204868f},
-                             {0.114503f, 0.786281f, 0.099216f},
-                             {-0.003882f, -0.048116f, 1.051998f}}};
-constexpr Matrix kDeutan = {{{0.367322f, 0.860646f, -0.227968f},
-                             {0.280085f, 0.672501f, 0.047413f},
-                             {-0.011820f, 0.042940f, 0.968881f}}};
-constexpr Matrix kTritan = {{{1.255528f, -0.076749f, -0.178779f},
-                             {-0.078411f, 0.930809f, 0.147602f},
-                             {0.004733f, 0.691367f, 0.303900f}}};
+constexpr Matrix kProtan = {
+    {{0.152286f, 1.052583f, -0.204868f}, {0.114503f, 0.786281f, 0.099216f}, {-0.003882f, -0.048116f, 1.051998f}}};
+constexpr Matrix kDeutan = {
+    {{0.367322f, 0.860646f, -0.227968f}, {0.280085f, 0.672501f, 0.047413f}, {-0.011820f, 0.042940f, 0.968881f}}};
+constexpr Matrix kTritan = {
+    {{1.255528f, -0.076749f, -0.178779f}, {-0.078411f, 0.930809f, 0.147602f}, {0.004733f, 0.691367f, 0.303900f}}};
 
 enum class View { Colour, Grey, Protan, Deutan, Tritan };
 constexpr std::array<View, 5> kViews = {View::Colour, View::Grey, View::Protan, View::Deutan, View::Tritan};
 const char* viewName(View v) {
   switch (v) {
-    case View::Colour: return "colour";
-    case View::Grey: return "greyscale";
-    case View::Protan: return "protanopia";
-    case View::Deutan: return "deuteranopia";
-    case View::Tritan: return "tritanopia";
+    case View::Colour:
+      return "colour";
+    case View::Grey:
+      return "greyscale";
+    case View::Protan:
+      return "protanopia";
+    case View::Deutan:
+      return "deuteranopia";
+    case View::Tritan:
+      return "tritanopia";
   }
   return "?";
 }
@@ -114,11 +116,21 @@ bool load(const std::filesystem::path& path, Picture& out) {
     lab.reserve(cells.size());
     for (const Rgb& c : cells) {
       switch (kViews[v]) {
-        case View::Colour: lab.push_back(linearToLab(c)); break;
-        case View::Grey: lab.push_back({linearToLab(c)[0], 0, 0}); break;
-        case View::Protan: lab.push_back(linearToLab(apply(kProtan, c))); break;
-        case View::Deutan: lab.push_back(linearToLab(apply(kDeutan, c))); break;
-        case View::Tritan: lab.push_back(linearToLab(apply(kTritan, c))); break;
+        case View::Colour:
+          lab.push_back(linearToLab(c));
+          break;
+        case View::Grey:
+          lab.push_back({linearToLab(c)[0], 0, 0});
+          break;
+        case View::Protan:
+          lab.push_back(linearToLab(apply(kProtan, c)));
+          break;
+        case View::Deutan:
+          lab.push_back(linearToLab(apply(kDeutan, c)));
+          break;
+        case View::Tritan:
+          lab.push_back(linearToLab(apply(kTritan, c)));
+          break;
       }
     }
   }
@@ -146,7 +158,8 @@ std::vector<std::vector<float>> scaledWorst(const std::vector<Picture>& pictures
     std::vector<float> all;
     std::vector<std::vector<float>> d(n, std::vector<float>(n, 0));
     for (size_t a = 0; a < n; ++a)
-      for (size_t b = a + 1; b < n; ++b) all.push_back(d[a][b] = d[b][a] = distance(pictures[a].views[v], pictures[b].views[v]));
+      for (size_t b = a + 1; b < n; ++b)
+        all.push_back(d[a][b] = d[b][a] = distance(pictures[a].views[v], pictures[b].views[v]));
     std::nth_element(all.begin(), all.begin() + all.size() / 2, all.end());
     const float median = std::max(all[all.size() / 2], 1e-6f);
     for (size_t a = 0; a < n; ++a)
@@ -206,7 +219,8 @@ int main(int argc, char** argv) {
     }
   }
   if (files.size() < 2) {
-    std::fprintf(stderr, "usage: quenlode-tilemeasure [--min D] [--closest K] [--pick N] [--set DIR LETTER] [PICTURE.png...]\n");
+    std::fprintf(
+        stderr, "usage: quenlode-tilemeasure [--min D] [--closest K] [--pick N] [--set DIR LETTER] [PICTURE.png...]\n");
     return 2;
   }
   std::vector<Picture> pictures(files.size());

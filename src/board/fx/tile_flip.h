@@ -26,8 +26,8 @@ class TileFlip {
 
   // Starts the turn after `delay` seconds; the face shows `shown` in place of the picture until
   // the tile is edge-on. Without a face the new picture shows from the start.
-  void Play(qe::GameObject* a_oTile, qe::Image* a_oPicture, qe::Image* a_oFace, qe::SpritePtr a_oShown,
-            float a_fDelay, qe::Component* a_oOwner);
+  void Play(qe::GameObject* a_oTile, qe::Image* a_oPicture, qe::Image* a_oFace, qe::SpritePtr a_oShown, float a_fDelay,
+            qe::Component* a_oOwner);
   // Ends the turn at once: full size, upright, the new picture showing.
   void Settle(qe::GameObject* a_oTile);
   bool IsPlaying() const { return m_bIsStarted; }

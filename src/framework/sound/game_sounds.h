@@ -20,8 +20,8 @@ inline constexpr std::string_view kStageStart = "Sounds/Chat Message";
 
 // A clear, then each further clear in quick succession one step higher; past the last step the
 // last one repeats.
-inline constexpr std::array<std::string_view, 5> kClearSteps = {
-    "Sounds/Small Win", "Sounds/Combo 2", "Sounds/Combo 3", "Sounds/Combo 4", "Sounds/Combo 5"};
+inline constexpr std::array<std::string_view, 5> kClearSteps = {"Sounds/Small Win", "Sounds/Combo 2", "Sounds/Combo 3",
+                                                                "Sounds/Combo 4", "Sounds/Combo 5"};
 
 // --- items
 inline constexpr std::string_view kHint = "Sounds/Hint";

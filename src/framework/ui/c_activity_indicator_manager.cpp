@@ -22,8 +22,7 @@ CHook<void(bool)>& CActivityIndicatorManager::NativeActivityIndicatorHandler() {
   return CStaticState<STNativeIndicatorState>::Get().m_oHook;
 }
 
-void CActivityIndicatorManager::StartActivityIndicatorForWait(bool a_bIsShowActivityIndicator,
-                                                              bool a_bIsShowBlindUI) {
+void CActivityIndicatorManager::StartActivityIndicatorForWait(bool a_bIsShowActivityIndicator, bool a_bIsShowBlindUI) {
   ++m_nRefCount;
   ++m_nStarts;
   if (a_bIsShowActivityIndicator) startTask(ShowSpinnerAfterDelay(m_nStarts));

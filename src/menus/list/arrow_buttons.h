@@ -10,7 +10,7 @@
 namespace qe {
 class Button;
 class Text;
-}
+}  // namespace qe
 class ListButtonsHandler;
 
 class ArrowButtons : public CComponent {

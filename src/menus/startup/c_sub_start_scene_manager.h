@@ -7,7 +7,7 @@
 namespace qe {
 class GameObject;
 class Image;
-}
+}  // namespace qe
 
 class CSubStartSceneManager : public CStartSceneManager {
  public:

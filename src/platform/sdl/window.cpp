@@ -331,8 +331,7 @@ std::unique_ptr<Window> Window::open(Engine& engine, std::string& error, const W
   // In a page the window is the canvas, which the page fits to the whole viewport (a phone's
   // screen); SDL scales it by the device's pixel ratio and follows the viewport's resizes.
   double cssW = 0, cssH = 0;
-  if (emscripten_get_element_css_size("#canvas", &cssW, &cssH) == EMSCRIPTEN_RESULT_SUCCESS && cssW >= 1 &&
-      cssH >= 1) {
+  if (emscripten_get_element_css_size("#canvas", &cssW, &cssH) == EMSCRIPTEN_RESULT_SUCCESS && cssW >= 1 && cssH >= 1) {
     w = int(cssW);
     h = int(cssH);
   }

@@ -101,15 +101,16 @@ void BarFx::ShowLoss() {
   m_oShake.kill(true);
   const qe::Vec2 rest = self->layout().anchoredPosition;
   qe::Handle<qe::GameObject> bar(self);
-  m_oShake = tweens
-                 .value(
-                     self, [] { return 0.0f; },
-                     [bar, rest](float p) {
-                       if (qe::GameObject* o = bar.get())
-                         o->layout().anchoredPosition = {rest.x + board_fx::Wobble(p, kShakePixels, kShakeSwings), rest.y};
-                     },
-                     1.0f, kShakeSeconds)
-                 .owner(this);
+  m_oShake =
+      tweens
+          .value(
+              self, [] { return 0.0f; },
+              [bar, rest](float p) {
+                if (qe::GameObject* o = bar.get())
+                  o->layout().anchoredPosition = {rest.x + board_fx::Wobble(p, kShakePixels, kShakeSwings), rest.y};
+              },
+              1.0f, kShakeSeconds)
+          .owner(this);
   if (qe::GameObject* dim = m_oDim.get()) {
     qe::Image* shade = ImageOf(dim);
     if (shade) shade->color.a = 0;

@@ -34,8 +34,10 @@ void BarWarning::Show(bool a_bIsOn, bool a_bHasFreeSlot, qe::Component* a_oOwner
   if (qe::Image* glow = m_oGlow.get(); glow && a_bHasFreeSlot) {
     glow->color.a = m_stGlowColour.a * kGlowLow;
     glow->gameObject()->setActive(true);
-    m_oGlowPulse =
-        tweens.fade(glow, m_stGlowColour.a * kGlowHigh, kPulseSeconds).ease(qe::Ease::InOutSine).loops(-1, qe::LoopType::Yoyo).owner(a_oOwner);
+    m_oGlowPulse = tweens.fade(glow, m_stGlowColour.a * kGlowHigh, kPulseSeconds)
+                       .ease(qe::Ease::InOutSine)
+                       .loops(-1, qe::LoopType::Yoyo)
+                       .owner(a_oOwner);
   }
 }
 

@@ -36,10 +36,11 @@ void ClearBurst::Burst(qe::Vec3 a_stWorld, qe::Color a_stColour, int a_nVariant)
     qe::Image* image = spark->getComponent<qe::Image>();
     if (image) image->color = a_stColour;
     qe::Component* owner = m_oOwner.get();
-    qe::TweenHandle flight = tweens.localMove(spark, to, kSeconds)
-                                 .ease(qe::Ease::OutCubic)
-                                 .owner(owner)
-                                 .onComplete([this, handle = qe::Handle<qe::GameObject>(spark)] { Land(handle.get()); });
+    qe::TweenHandle flight =
+        tweens.localMove(spark, to, kSeconds)
+            .ease(qe::Ease::OutCubic)
+            .owner(owner)
+            .onComplete([this, handle = qe::Handle<qe::GameObject>(spark)] { Land(handle.get()); });
     tweens.scale(spark, {0.35f, 0.35f, 1}, kSeconds).ease(qe::Ease::InQuad).owner(owner);
     if (image) tweens.fade(image, 0, kSeconds).ease(qe::Ease::InQuad).owner(owner);
     m_oSparks.push_back({spark, flight});

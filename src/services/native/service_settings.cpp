@@ -27,8 +27,8 @@ bool ParseWord(std::string_view a_oText, const std::pair<std::string_view, E> (&
 }  // namespace
 
 bool CServiceSettings::ParsePlatform(std::string_view a_oText, EServicePlatform& a_eOut) {
-  static constexpr std::pair<std::string_view, EServicePlatform> kWords[] = {
-      {"phone", EServicePlatform::PHONE}, {"desktop", EServicePlatform::DESKTOP}};
+  static constexpr std::pair<std::string_view, EServicePlatform> kWords[] = {{"phone", EServicePlatform::PHONE},
+                                                                             {"desktop", EServicePlatform::DESKTOP}};
   return ParseWord(a_oText, kWords, a_eOut);
 }
 
