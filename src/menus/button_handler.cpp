@@ -97,11 +97,6 @@ void ButtonHandler::Awake() {
   if (GData::isInitScene()) SetupButton();
 }
 
-void ButtonHandler::Start() {
-  CComponent::Start();
-  if (GData::isInitScene()) SetupTitleTabs();
-}
-
 void ButtonHandler::BindClick() {
   qe::Button* button = gameObject()->getComponent<qe::Button>();
   if (!button)
@@ -144,11 +139,6 @@ void ButtonHandler::SetupButton() {
       stageHandle = tiles->getComponent<StageTileHandler>();
   }
   ChangeItemCnt(btn.btnType, true, false, 0);
-}
-
-void ButtonHandler::SetupTitleTabs() {
-  if (const BtnType tab = PanelHandler::TitleTabTypeOf(gameObject()->name()); tab != BtnType::DEFAULT)
-    btn.btnType = tab;
 }
 
 void ButtonHandler::ChangeButtonActive(bool a_bIsActive, bool a_bIsAlwaysOnBtnTxt) {

@@ -47,7 +47,6 @@ class ButtonHandler : public CComponent {
 
   void OnClickButton();
   void SetupButton();
-  void SetupTitleTabs();
 
   void ChangeButtonActive(bool a_bIsActive, bool a_bIsAlwaysOnBtnTxt);
   void ChangeOnOffImg(bool a_bIsOff);
@@ -110,7 +109,6 @@ class ButtonHandler : public CComponent {
   static bool IsItemUnlocked(BtnType a_eType);
 
   void Awake() override;
-  void Start() override;
   void readFields(const qe::FieldReader& a_oFields) override;
   void resolveReferences(const qe::FieldReader& a_oFields) override;
 

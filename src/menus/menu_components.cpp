@@ -18,6 +18,7 @@
 #include "menus/popup_handler.h"
 #include "menus/reward_ads_flow.h"
 #include "menus/reward_get_buttons.h"
+#include "menus/shop_row.h"
 #include "menus/skin_ui_handler.h"
 #include "menus/text_auto_update.h"
 #include "menus/text_handler.h"
@@ -102,6 +103,7 @@ void RegisterMenuComponents() {
   qe::ComponentRegistry::add<LocalBroadCaster>("LocalBroadCaster");
   qe::ComponentRegistry::add<KeyManager>("KeyManager");
   qe::ComponentRegistry::add<LittleShop>("LittleShop");
+  qe::ComponentRegistry::add<ShopRow>("ShopRow");
   qe::ComponentRegistry::add<RewardGetButtons>("RewardGetButtons");
   qe::ComponentRegistry::add<CloseButtonHandler>("CloseButtonHandler");
   qe::ComponentRegistry::add<GoTitleBtnHandler>("GoTitleBtnHandler");

@@ -39,7 +39,7 @@ void NoticePanel::SetupPanel() {
 void NoticePanel::ShowNoticePanel(std::string_view a_oNoticeType) {
   Setup();
   for (const auto& notice : noticeObjlist)
-    if (qe::GameObject* view = notice.get()) view->setActive(view->name().find(a_oNoticeType) != std::string::npos);
+    if (qe::GameObject* view = notice.get()) view->setActive(view->name() == a_oNoticeType);
   // The holder itself may have been hidden; its window is what the stack keeps.
   gameObject()->setActive(true);
   SetNoticeTitle(a_oNoticeType);
@@ -48,7 +48,7 @@ void NoticePanel::ShowNoticePanel(std::string_view a_oNoticeType) {
 
 qe::GameObject* NoticePanel::GetNoticePanel(std::string_view a_oNoticeType) const {
   for (const auto& notice : noticeObjlist)
-    if (qe::GameObject* view = notice.get(); view && view->name().find(a_oNoticeType) != std::string::npos) return view;
+    if (qe::GameObject* view = notice.get(); view && view->name() == a_oNoticeType) return view;
   return nullptr;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// One panel holding many small notices (views under "FrontType"): showing a notice shows every
-// view whose name contains its type and opens the window "Panel".
+// One panel holding many small notices (views under "FrontType", each named by its notice type,
+// as front views are): showing a notice shows the view of that name alone and opens the window
+// "Panel".
 #include <string_view>
 #include <vector>
 
@@ -21,7 +22,7 @@ class NoticePanel : public PanelHandler {
   // goes back to "TAB_NOTICE" when the panel closes.
   static std::string_view TitleKeyOf(std::string_view a_oNoticeType);
   void SetNoticeTitle(std::string_view a_oNoticeType);
-  // The first notice whose name contains the type, or null.
+  // The notice of the type, or null.
   qe::GameObject* GetNoticePanel(std::string_view a_oNoticeType) const;
 
   void SetupPanel() override;

@@ -21,15 +21,12 @@ bool IsTabType(BtnType a_eType) {
          a_eType == BtnType::TAB_COIN;
 }
 
-// Every descendant that is a tab, under its type: the one its name gives ("Tab_Skin"; tab buttons
-// type themselves so when they first start, after the panel's set-up), else its button's.
+// Every descendant that is a tab (its button's type, set in the scene, is a tab type), under its
+// type.
 void CollectTabs(qe::GameObject* a_oObject, std::map<BtnType, qe::Handle<qe::GameObject>>& a_oTabs) {
   for (const auto& child : a_oObject->children()) {
-    BtnType type = PanelHandler::TitleTabTypeOf(child->name());
-    if (type == BtnType::DEFAULT)
-      if (auto* button = child->getComponent<ButtonHandler>(); button && IsTabType(button->btn.btnType))
-        type = button->btn.btnType;
-    if (type != BtnType::DEFAULT) a_oTabs[type] = child.get();  // a later tab replaces an earlier
+    if (auto* button = child->getComponent<ButtonHandler>(); button && IsTabType(button->btn.btnType))
+      a_oTabs[button->btn.btnType] = child.get();  // a later tab replaces an earlier
     CollectTabs(child.get(), a_oTabs);
   }
 }
@@ -227,18 +224,6 @@ void PanelHandler::OnClickTab(BtnType a_eType) {
   ChangeTabActiveAll(a_eType);
   if (skinUi.isUseSkinUI) LoadSkinUis(a_eType);
   LoadShopPanel(a_eType);
-}
-
-BtnType PanelHandler::TitleTabTypeOf(std::string_view a_oName) {
-  const size_t first = a_oName.find('_');
-  if (first == std::string_view::npos || a_oName.substr(0, first) != "Tab") return BtnType::DEFAULT;
-  std::string_view kind = a_oName.substr(first + 1);
-  kind = kind.substr(0, kind.find('_'));
-  if (kind == "Skin") return BtnType::TAB_SKIN;
-  if (kind == "Tile") return BtnType::TAB_TILE;
-  if (kind == "Store") return BtnType::TAB_STORE;
-  if (kind == "Coin") return BtnType::TAB_COIN;
-  return BtnType::DEFAULT;
 }
 
 void PanelHandler::ChangeTabActiveAll(BtnType a_eTarget) {

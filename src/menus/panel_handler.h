@@ -79,9 +79,6 @@ class PanelHandler : public CComponent {
   void OnClickTab(BtnType a_eType);
   void ChangeTabActiveAll(BtnType a_eTarget);
   void ChangeTabActive(BtnType a_eType, bool a_bIsActive);
-  // The tab a tab object's name gives: "Tab_" and "Skin", "Tile", "Store" or "Coin" (the name
-  // split at "_"); DEFAULT for any other name.
-  static BtnType TitleTabTypeOf(std::string_view a_oName);
 
   // --- shop panels (kind shop): the page of TAB_STORE or TAB_COIN under
   // "ScrollView/Viewport", without the rows the player has bought away.

@@ -1,24 +1,9 @@
 // The shop part of PanelHandler: the store and coin pages of a shop panel.
 #include <string>
 
-#include "board/g_data.h"
 #include "menus/panel_handler.h"
+#include "menus/shop_row.h"
 #include "play/item_manager.h"
-
-namespace {
-
-bool Contains(std::string_view a_oText, std::string_view a_oPart) {
-  return a_oText.find(a_oPart) != std::string_view::npos;
-}
-
-// A row the player has bought away: the ad-free offer once ads are off, the starter pack once
-// taken.
-bool IsRowBought(std::string_view a_oRowName, const UserData& a_oUser) {
-  return (a_oUser.isBuyAdsFree && Contains(a_oRowName, "Ads")) ||
-         (a_oUser.isBuyStarter && Contains(a_oRowName, "Starter"));
-}
-
-}  // namespace
 
 bool PanelHandler::IsShopPanel() const { return kind == PanelKind::kShop; }
 
@@ -35,14 +20,13 @@ void PanelHandler::LoadShopPanel(BtnType a_eType) {
   if (pageName.empty()) return;
   qe::GameObject* viewport = gameObject()->findPath("ScrollView/Viewport");
   if (!viewport) return;
-  const UserData& user = GData::userData();
   for (const auto& page : viewport->childHandles()) {
     if (!page) continue;
     const bool shown = page->name() == pageName;
     page->setActive(shown);
     if (!shown) continue;
     for (const auto& row : page->childHandles())
-      if (row) row->setActive(!IsRowBought(row->name(), user));
+      if (row) row->setActive(!ShopRow::IsBought(row.get()));
   }
   ShowAllOwnedNote();
 }
@@ -50,11 +34,10 @@ void PanelHandler::LoadShopPanel(BtnType a_eType) {
 void PanelHandler::HideBoughtRows() {
   qe::GameObject* viewport = gameObject()->findPath("ScrollView/Viewport");
   if (!viewport) return;
-  const UserData& user = GData::userData();
   for (const auto& page : viewport->childHandles()) {
     if (!page) continue;
     for (const auto& row : page->childHandles())
-      if (row && IsRowBought(row->name(), user)) row->setActive(false);
+      if (row && ShopRow::IsBought(row.get())) row->setActive(false);
   }
   ShowAllOwnedNote();
 }

@@ -5,6 +5,7 @@
 #include "board/g_data.h"
 #include "framework/tables/string_table.h"
 #include "menus/panel_handler.h"
+#include "menus/shop_row.h"
 #include "platform/core/game_object.h"
 #include "platform/core/handle.h"
 #include "play/item_manager.h"
@@ -13,10 +14,6 @@
 namespace {
 
 constexpr std::string_view kNoticeTitle = "TAB_NOTICE";
-
-bool Contains(std::string_view a_oText, std::string_view a_oPart) {
-  return a_oText.find(a_oPart) != std::string_view::npos;
-}
 
 std::string Text(std::string_view a_oKey) { return CStringTable::Instance()->GetString(a_oKey); }
 
@@ -69,15 +66,9 @@ void OnAnswer(ShopOffer a_eOffer, const qe::Handle<qe::GameObject>& a_oShop, EPu
 
 }  // namespace
 
-ShopOffer ShopPurchase::OfferOfRow(std::string_view a_oRowName) {
-  if (Contains(a_oRowName, "Starter")) return ShopOffer::STARTER;
-  if (Contains(a_oRowName, "Ads")) return ShopOffer::ADS_FREE;
-  return ShopOffer::DEFAULT;
-}
-
 ShopOffer ShopPurchase::OfferOf(const qe::GameObject* a_oButton) {
   for (const qe::GameObject* o = a_oButton; o && !o->getComponent<PanelHandler>(); o = o->parent())
-    if (const ShopOffer offer = OfferOfRow(o->name()); offer != ShopOffer::DEFAULT) return offer;
+    if (const auto& offers = ShopRow::OffersOf(o); !offers.empty()) return offers.front();
   return ShopOffer::DEFAULT;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The shop's two offers for real money, the rows "Row_Starter" and "Row_Ads" of the coin page,
+// The shop's two offers for real money, the rows of the coin page whose ShopRow sells them,
 // bought through the store (CStoreManager; on the desktop its stand-in card, which charges
 // nothing). A purchase that goes through gives its goods and sets its flag in the player
 // record, which is saved at once: a game killed right after still has it, and the next start
@@ -11,7 +11,6 @@
 //   starter pack: kStarterCoins coins and kStarterItemCnt each of undo, hint and shuffle,
 //                 isBuyStarter;
 //   remove ads:   isBuyAdsFree (no interstitials; rewarded ads stay on offer).
-#include <string_view>
 
 namespace qe {
 class GameObject;
@@ -26,9 +25,8 @@ class ShopPurchase {
   static constexpr int kStarterCoins = 500;
   static constexpr int kStarterItemCnt = 3;
 
-  // The offer of a row by its name, the name the shop hides bought rows by ("Starter", "Ads").
-  static ShopOffer OfferOfRow(std::string_view a_oRowName);
-  // The offer of the row a button sits in (its ancestors up to its panel); DEFAULT when none.
+  // The offer of the row a button sits in (the first its ShopRow sells, looking up its ancestors
+  // to its panel); DEFAULT when none.
   static ShopOffer OfferOf(const qe::GameObject* a_oButton);
   static bool IsOwned(ShopOffer a_eOffer);
 

@@ -2,7 +2,8 @@
 // panels are reached through references and kinds, never their names, so a panel renamed in the
 // scene generator or a kind misspelt there stops the load instead of a game that quietly stops
 // reacting; a bar of another size than the bar rule's (which the solver plans with) stops it too;
-// and so does a hook the scene needs that the wiring left empty, by the hook's name.
+// so does a shop row of the title that names no offer it sells; and so does a hook the scene
+// needs that the wiring left empty, by the hook's name.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -28,12 +29,14 @@ std::string Scene(const std::string& a_oName) {
   return std::string(QUENLODE_SOURCE_DIR) + "/assets/Scenes/" + a_oName + ".json";
 }
 
-std::string ShippedPlayScene() {
-  std::ifstream in(Scene("02.PlayScene"));
+std::string ShippedScene(const std::string& a_oName) {
+  std::ifstream in(Scene(a_oName));
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
 }
+
+std::string ShippedPlayScene() { return ShippedScene("02.PlayScene"); }
 
 // The first occurrence of a_oFrom replaced; fails the test when there is none.
 std::string ReplacedOnce(std::string a_oText, const std::string& a_oFrom, const std::string& a_oTo) {
@@ -86,6 +89,32 @@ TEST_F(SceneDataTest, AChangeTheCodeDoesNotFollowFailsThePlaySceneLoadNamingWher
   for (const Case& c : cases) {
     const std::string file = dir_.file("02.PlayScene.json");
     std::ofstream(file) << ReplacedOnce(ShippedPlayScene(), c.from, c.to);
+    error.clear();
+    EXPECT_FALSE(qe::validateSceneFile(file, error)) << c.what;
+    for (const std::string& part : c.inError) EXPECT_NE(error.find(part), std::string::npos) << c.what << ": " << error;
+  }
+}
+
+// The shop's rows say what they sell in the scene data: a row that names no offer, or one the
+// code has not, stops the title's load at that row.
+TEST_F(SceneDataTest, AShopRowWithoutItsOffersFailsTheTitleSceneLoadNamingTheRow) {
+  struct Case {
+    const char* what;
+    std::string from, to;
+    std::vector<std::string> inError;
+  };
+  const Case cases[] = {
+      {"the offers left out",
+       "\"offers\": [\n                       \"starter\"\n                      ]",
+       "\"x\": 0",
+       {"Row_Starter", "offers"}},
+      {"an offer misspelt", "\"ads_free\"", "\"no_ads\"", {"Row_Ads", "offers", "no_ads"}},
+  };
+  std::string error;
+  ASSERT_TRUE(qe::validateSceneFile(Scene("01.TitleScene"), error)) << error;
+  for (const Case& c : cases) {
+    const std::string file = dir_.file("01.TitleScene.json");
+    std::ofstream(file) << ReplacedOnce(ShippedScene("01.TitleScene"), c.from, c.to);
     error.clear();
     EXPECT_FALSE(qe::validateSceneFile(file, error)) << c.what;
     for (const std::string& part : c.inError) EXPECT_NE(error.find(part), std::string::npos) << c.what << ": " << error;

@@ -79,11 +79,16 @@ TEST_F(PanelStackTest, TheBackKeyWithNothingOpenPausesThePlay) {
   EXPECT_FALSE(Shown(pause_->gameObject()));
 }
 
-TEST_F(PanelStackTest, NoticesShowEveryViewWithTheTypeInItsName) {
+TEST_F(PanelStackTest, NoticesShowTheOneViewNamedByTheirType) {
   NoticePanel* notice = Notices({"LittleShopFunc", "NoticeAdsFunc", "NoticeComingSoon"});
-  notice->ShowNoticePanel("Func");
-  EXPECT_TRUE(Shown(notice->GetNoticePanel("LittleShopFunc")) && Shown(notice->GetNoticePanel("NoticeAdsFunc")));
+  notice->ShowNoticePanel("LittleShopFunc");
+  EXPECT_TRUE(Shown(notice->GetNoticePanel("LittleShopFunc")));
+  EXPECT_FALSE(notice->GetNoticePanel("NoticeAdsFunc")->activeSelf());
   EXPECT_FALSE(notice->GetNoticePanel("NoticeComingSoon")->activeSelf());
+  // A part of a name is no type: it finds and shows nothing.
+  notice->ShowNoticePanel("Func");
+  EXPECT_FALSE(notice->GetNoticePanel("LittleShopFunc")->activeSelf());
+  EXPECT_EQ(notice->GetNoticePanel("Func"), nullptr);
   EXPECT_TRUE(OnStack(notice->panelObj.get()));
   notice->ShowNoticePanel("NoticeComingSoon");
   EXPECT_FALSE(notice->GetNoticePanel("LittleShopFunc")->activeSelf());

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/cache_objs_cs.h"
+#include "menus/shop_row.h"
 #include "menus/skin_panel_support.h"
 #include "menus/title/my_title_scene_manager.h"
 #include "play/item_manager.h"
@@ -13,18 +14,37 @@ namespace {
 
 class ShopPanelTest : public SkinPanelTest {
  protected:
-  // The shop: tabs, and under "ScrollView/Viewport" the two pages with their rows.
-  PanelHandler* ShopPanel() {
+  // A row of a page and the offers its ShopRow sells (none: an item row, with no ShopRow).
+  struct Row {
+    const char* name;
+    std::vector<ShopOffer> offers;
+  };
+  // The rows most tests use, named for what they sell.
+  static std::vector<Row> StoreRows() {
+    return {{"Row_Undo", {}},
+            {"Row_AdsFree", {ShopOffer::ADS_FREE}},
+            {"Row_StarterPack", {ShopOffer::STARTER}},
+            {"Row_StarterAds", {ShopOffer::STARTER, ShopOffer::ADS_FREE}}};
+  }
+  static std::vector<Row> CoinRows() { return {{"Row_Coin100", {}}, {"Row_CoinAds", {ShopOffer::ADS_FREE}}}; }
+  void AddRows(qe::GameObject* a_oPage, const std::vector<Row>& a_oRows) {
+    for (const Row& row : a_oRows) {
+      qe::GameObject* o = Obj(row.name, a_oPage);
+      if (!row.offers.empty()) o->addComponent<ShopRow>()->offers = row.offers;
+    }
+  }
+  // The shop: its store and coin tabs (named "Tab_<name>"), and under "ScrollView/Viewport" the
+  // two pages with their rows.
+  PanelHandler* ShopPanel(const std::vector<Row>& a_oStore = StoreRows(), const std::vector<Row>& a_oCoin = CoinRows(),
+                          const char* a_pStoreTab = "Store", const char* a_pCoinTab = "Coin") {
     PanelHandler* panel = Panel("ShopPanel");
     qe::GameObject* o = panel->gameObject();
     o->findPath("TitleBg/Text")->addComponent<CLocalizer>();
-    Tab("Store", "TAB_STORE", o);
-    Tab("Coin", "TAB_COIN", o);
+    Tab(a_pStoreTab, "TAB_STORE", o);
+    Tab(a_pCoinTab, "TAB_COIN", o);
     qe::GameObject* viewport = Obj("Viewport", Obj("ScrollView", o));
-    qe::GameObject* store = Obj("StoreContent", viewport);
-    for (const char* row : {"Row_Undo", "Row_AdsFree", "Row_StarterPack", "Row_StarterAds"}) Obj(row, store);
-    qe::GameObject* coin = Obj("CoinContent", viewport);
-    for (const char* row : {"Row_Coin100", "Row_CoinAds"}) Obj(row, coin);
+    AddRows(Obj("StoreContent", viewport), a_oStore);
+    AddRows(Obj("CoinContent", viewport), a_oCoin);
     panel->titleTab.isUseTitleTabs = true;
     panel->titleTab.defaultTab = BtnType::TAB_STORE;
     return panel;
@@ -102,6 +122,53 @@ TEST_F(ShopPanelTest, TheStorePageHidesTheRowsThePlayerHasBoughtOnEveryOpening) 
   EXPECT_TRUE(coin->activeSelf());
   EXPECT_TRUE(coin->findChild("Row_Coin100")->activeSelf());
   EXPECT_FALSE(store->activeSelf());
+}
+
+// Which rows hide, what a row's price button buys and which page a tab opens follow the scene's
+// fields, not the objects' names: here the store tab is named "Coin" and the coin tab "Store",
+// and the rows' names say nothing or the wrong thing.
+TEST_F(ShopPanelTest, RowsAndTabsFollowTheirFieldsNotTheirNames) {
+  struct Case {
+    bool adsFree, starter;
+    std::vector<std::string> store, coin;
+  };
+  const Case cases[] = {
+      {false, false, {"Row_Gift", "Row_Ads", "Row_Quiet", "Row_Starter"}, {"Row_Bundle"}},
+      {true, false, {"Row_Gift", "Row_Ads", "Row_Starter"}, {}},
+      {false, true, {"Row_Quiet", "Row_Starter"}, {}},
+  };
+  PanelHandler* shop = ShopPanel({{"Row_Gift", {ShopOffer::STARTER}},
+                                  {"Row_Ads", {ShopOffer::STARTER}},
+                                  {"Row_Quiet", {ShopOffer::ADS_FREE}},
+                                  {"Row_Starter", {}}},
+                                 {{"Row_Bundle", {ShopOffer::ADS_FREE, ShopOffer::STARTER}}}, "Coin", "Store");
+  ButtonHandler* open = Button("StoreBtn", BtnType::DEFAULT, nullptr, shop->gameObject());
+  ButtonHandler* close = Button("CloseBtn", BtnType::DEFAULT, shop->gameObject());
+  qe::GameObject* store = shop->gameObject()->findPath("ScrollView/Viewport/StoreContent");
+  qe::GameObject* coin = shop->gameObject()->findPath("ScrollView/Viewport/CoinContent");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.adsFree) + std::to_string(c.starter));
+    GData::userData().isBuyAdsFree = c.adsFree;
+    GData::userData().isBuyStarter = c.starter;
+    ASSERT_TRUE(PressZone(open->gameObject()));
+    Frames(1);
+    EXPECT_EQ(ShownRows(store), c.store);
+    ASSERT_TRUE(PressZone(TabButton(shop, "Tab_Store")));  // the coin tab
+    EXPECT_TRUE(Shown(coin));
+    EXPECT_FALSE(Shown(store));
+    EXPECT_EQ(ShownRows(coin), c.coin);
+    EXPECT_EQ(KeyOf(shop->gameObject(), "TitleBg/Text"), "TAB_COIN");
+    ASSERT_TRUE(PressZone(close->gameObject()));
+  }
+  // A price button buys the first offer of the row it sits in, whatever the row is called.
+  const std::pair<const char*, ShopOffer> buys[] = {{"StoreContent/Row_Ads", ShopOffer::STARTER},
+                                                    {"StoreContent/Row_Quiet", ShopOffer::ADS_FREE},
+                                                    {"StoreContent/Row_Starter", ShopOffer::DEFAULT},
+                                                    {"CoinContent/Row_Bundle", ShopOffer::ADS_FREE}};
+  for (const auto& [row, offer] : buys) {
+    qe::GameObject* price = Obj("PriceBtn", shop->gameObject()->findPath(std::string("ScrollView/Viewport/") + row));
+    EXPECT_EQ(ShopPurchase::OfferOf(price), offer) << row;
+  }
 }
 
 TEST_F(ShopPanelTest, AnOpenShopIsTheItemManagersAndItsCloseForgetsIt) {

@@ -135,8 +135,8 @@ TEST_F(ShopPurchaseGameTest, AnApprovedPurchaseGivesItsGoodsAndFlagAndIsSavedAtO
     EXPECT_EQ(saved.data->isBuyStarter, c.starter);
     EXPECT_EQ(saved.data->isBuyAdsFree, c.adsFree);
     // Owned now: the offer is never sold or given again.
-    EXPECT_FALSE(ShopPurchase::Buy(ShopPurchase::OfferOfRow(c.row), Shop()));
-    EXPECT_FALSE(ShopPurchase::Grant(ShopPurchase::OfferOfRow(c.row)));
+    EXPECT_FALSE(ShopPurchase::Buy(ShopPurchase::OfferOf(Row(c.row)), Shop()));
+    EXPECT_FALSE(ShopPurchase::Grant(ShopPurchase::OfferOf(Row(c.row))));
     EXPECT_EQ(GData::userData().gameGolds, before.gameGolds + c.coins);
   }
 }

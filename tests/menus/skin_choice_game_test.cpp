@@ -3,6 +3,7 @@
 // The second tile set, the second background and the previews are pictures of the test's own.
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "board/back_img_handler.h"
 #include "board/play_status.h"
@@ -54,11 +55,12 @@ class SkinChoiceGameTest : public WholeGamePlayTest {
   PanelHandler* SkinPanel() {
     qe::GameObject* o = Make("SkinPanel", nullptr);
     o->setActive(false);
-    for (const char* name : {"Tab_Skin", "Tab_Tile"}) {
+    for (const auto& [name, type] :
+         {std::pair{"Tab_Skin", BtnType::TAB_SKIN}, std::pair{"Tab_Tile", BtnType::TAB_TILE}}) {
       qe::GameObject* tab = Make(name, o);
       Make("ClickZone", tab)->addComponent<qe::Button>();
       Make("Cover", tab);
-      tab->addComponent<ButtonHandler>();
+      tab->addComponent<ButtonHandler>()->btn.btnType = type;
     }
     Make("InitPosObj", o);
     auto* panel = o->addComponent<PanelHandler>();

@@ -54,7 +54,8 @@ class SkinPanelTest : public PlaySceneTest {
     WriteSkinCellTemplate(engine().resources().roots().front(), kCellTemplate);
   }
 
-  // A tab button named "Tab_<kind>": its click zone, its cover and its localised label.
+  // A tab button named "Tab_<kind>": its click zone, its cover and its localised label; its type
+  // is its label's key (TAB_SKIN), as the scenes give it.
   void Tab(const std::string& a_oKind, const std::string& a_oKey, qe::GameObject* a_oParent) {
     qe::GameObject* o = Obj("Tab_" + a_oKind, a_oParent);
     o->setActive(false);
@@ -62,7 +63,7 @@ class SkinPanelTest : public PlaySceneTest {
     Obj("Cover", o);
     Label("Text", o);
     o->findChild("Text")->addComponent<CLocalizer>()->SetKey(a_oKey);
-    o->addComponent<ButtonHandler>();
+    o->addComponent<ButtonHandler>()->btn.btnType = BtnTypeFromText(a_oKey).value_or(BtnType::DEFAULT);
     o->setActive(true);
   }
 

@@ -113,10 +113,10 @@ def setting_panel():
 
 def tab(kind, key, x, panel_name, width=240):
     """A title tab "Tab_<kind>": the face, its localised name and the "Cover" shown while it is
-    not the chosen one; its button handler types it by its name."""
+    not the chosen one; its button's type (TAB_<KIND>) makes it the panel's tab of that kind."""
     size = (width, 80)
     return obj(f"Tab_{kind}", [image("Images/UI/G_Tab", type="Sliced"),
-                               handler(clickHandlerObj=ref(panel_name)), *feedback()], [
+                               handler(f"TAB_{kind.upper()}", clickHandlerObj=ref(panel_name)), *feedback()], [
         click_zone(size),
         localized("Text", key, (0, 0), (width - 30, 50), 30, INK, bold=True, min_font=18),
         obj("Cover", [image("Images/UI/G_Tab", (0.55, 0.6, 0.72, 0.55), type="Sliced")], r=rect((0, 0), size)),
@@ -143,10 +143,10 @@ def item_card(item, btn_type, icon, count, price, x, y):
     ], r=rect((x, y), (176, 214)))
 
 
-def offer_row(name, key, desc_key, price_key, icon, y):
+def offer_row(name, offer, key, desc_key, price_key, icon, y):
     """An offer for real money: its price button buys it through the store (on the desktop the
-    stand-in store's card, which charges nothing); the row's name says which offer it is."""
-    return obj(name, [image("Images/UI/G_Cell", type="Sliced")], [
+    stand-in store's card, which charges nothing); its ShopRow says which offer it is."""
+    return obj(name, [image("Images/UI/G_Cell", type="Sliced"), {"ShopRow": {"offers": [offer]}}], [
         pic("Icon", icon, (-210, 0), (96, 96)),
         localized("Title", key, (-10, 34), (300, 44), 30, INK, align="MiddleLeft", bold=True),
         localized("Desc", desc_key, (-10, -16), (300, 60), 22, SOFT_INK, align="MiddleLeft"),
@@ -164,8 +164,9 @@ def shop_panel():
         for i, (item, t, icon) in enumerate(SHOP_ITEMS) for j, (count, price) in enumerate(PACKS)
     ], r=rect((0, 0), (0, 0)))
     coins = obj("CoinContent", children=[
-        offer_row("Row_Starter", "TXT_STARTER", "DESC_STARTER", "TXT_PRICE_STARTER", "Images/UI/G_GiftBox", 190),
-        offer_row("Row_Ads", "TXT_NO_ADS", "DESC_NO_ADS", "TXT_PRICE_NO_ADS", "Images/UI/G_IconNoAds", 20),
+        offer_row("Row_Starter", "starter", "TXT_STARTER", "DESC_STARTER", "TXT_PRICE_STARTER",
+                  "Images/UI/G_GiftBox", 190),
+        offer_row("Row_Ads", "ads_free", "TXT_NO_ADS", "DESC_NO_ADS", "TXT_PRICE_NO_ADS", "Images/UI/G_IconNoAds", 20),
     ], r=rect((0, 0), (0, 0)), active=False)
     # Shown on the coin page once every offer there is owned, so the page is never a blank one.
     all_owned = localized("AllOwnedTxt", "DESC_ALL_OFFERS_OWNED", (0, 190), (520, 120), 30, SOFT_INK)
