@@ -30,12 +30,18 @@ def move_guide():
     return obj("MoveGuide", [{"FirstMoveGuide": {}}], [*dims, hand], r=rect((0, 0), (720, 1280)))
 
 
+# A 90-high note centred 107 above the bar's centre lies on the lower edge of the board's frame,
+# clear of the bar (whose top is 57 above its centre), where a player looks while the tile flies.
+NOTE_ABOVE_BAR = 107
+
+
 def unlock_note(bar_y):
-    """The glow round a newly unlocked item button, and the note over the bar that names it."""
+    """The glow round a newly unlocked item button, and the note between the board and the bar that
+    names it: over the bar it hid the first tiles a player sends there."""
     glow = pic("Glow", "Images/UI/G_Glow", (0, 0), (168, 168), GLOW, active=False)
     note = obj("Note", [image("Images/UI/Button", ORANGE, type="Sliced")], [
         obj("Text", [{"Text": {"text": "", "fontSize": 28, "color": list(WHITE), "raycastTarget": False,
                                "bestFit": True, "minFontSize": 16, "bold": True}},
                      {"CLocalizer": {"m_oKey": "DESC_UNLOCK_UNDO"}}], r=rect((0, 4), (560, 70))),
-    ], r=rect((360, bar_y), (600, 90)), active=False)
+    ], r=rect((360, bar_y + NOTE_ABOVE_BAR), (600, 90)), active=False)
     return obj("UnlockNote", [{"ItemUnlockNotice": {}}], [glow, note], r=rect((0, 0), (0, 0)))
