@@ -24,7 +24,6 @@ class InventoryHandler : public InventoryPort {
   static constexpr std::string_view kInitPositionName = "InitPosition";
   static constexpr std::string_view kInvenImgName = "InvenImg";
   static constexpr std::string_view kStageTimerName = "StageTimer";
-  static constexpr std::string_view kMatchSound = "Sounds/Small Win";
 
   std::string_view typeName() const override { return "InventoryHandler"; }
 

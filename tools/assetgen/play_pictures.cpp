@@ -317,11 +317,10 @@ bool panels(const fs::path& ui) {
     ok &= save(c, ui / "G_BadgeRed.png");
   }
   {
-    Canvas bg(456, 38), fg(440, 24);
+    // The bar's fill is G_TimerFgTint (feel_pictures.cpp), a light picture the timer tints.
+    Canvas bg(456, 38);
     bg.roundRect(0, 0, 456, 38, 19, {0.14f, 0.2f, 0.34f, 0.85f}, {0.2f, 0.27f, 0.42f, 0.85f});
-    fg.roundRect(0, 0, 440, 24, 12, {0.62f, 0.92f, 0.5f, 1}, {0.32f, 0.74f, 0.38f, 1});
-    fg.roundRect(10, 3, 420, 7, 3.5f, {1, 1, 1, 0.4f}, {1, 1, 1, 0.1f});
-    ok &= save(bg, ui / "G_TimerBg.png") && save(fg, ui / "G_TimerFg.png");
+    ok &= save(bg, ui / "G_TimerBg.png");
   }
   {
     Canvas c(624, 118);  // the bar: seven wells at the tile pitch of 80
